@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::printf("pantrova\n");
+    return 0;
+}

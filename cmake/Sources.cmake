@@ -1,0 +1,45 @@
+# The libraries, bottom layer first. The folders that hold other libraries are
+# excluded from the ones above them.
+
+# Engine layer: knows nothing of the game, nothing of SDL.
+file(GLOB_RECURSE platform_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
+list(FILTER platform_srcs EXCLUDE REGEX "/platform/sdl/")
+add_library(platform STATIC ${platform_srcs})
+target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(platform PRIVATE -Wall -Wextra)
+target_link_libraries(platform PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3 Threads::Threads CURL::libcurl)
+
+# Content records and save record: plain data, no nodes or windows.
+pantrova_library(config ${CMAKE_SOURCE_DIR}/src/config)
+target_link_libraries(config PUBLIC platform)
+
+pantrova_library(data ${CMAKE_SOURCE_DIR}/src/data)
+target_link_libraries(data PUBLIC config platform)
+
+# The game: flow, services, kitchen, screens share one library.
+set(game_srcs)
+foreach(sub flow services kitchen screens)
+  file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
+  list(APPEND game_srcs ${s})
+endforeach()
+add_library(game STATIC ${game_srcs})
+target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_options(game PRIVATE -Wall -Wextra)
+target_link_libraries(game PUBLIC data config platform)
+
+# Window backend: the only place besides app/ that links SDL.
+if(PANTROVA_BUILD_SDL)
+  find_package(SDL2 REQUIRED CONFIG)
+  find_package(SDL2_image REQUIRED CONFIG)
+  find_package(SDL2_ttf REQUIRED CONFIG)
+  find_package(SDL2_mixer REQUIRED CONFIG)
+  file(GLOB_RECURSE sdl_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/sdl/*.cpp)
+  if(NOT sdl_srcs)
+    file(WRITE ${CMAKE_BINARY_DIR}/empty_platform_sdl.cpp "")
+    set(sdl_srcs ${CMAKE_BINARY_DIR}/empty_platform_sdl.cpp)
+  endif()
+  add_library(platform_sdl STATIC ${sdl_srcs})
+  target_include_directories(platform_sdl PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(platform_sdl PRIVATE -Wall -Wextra)
+  target_link_libraries(platform_sdl PUBLIC platform SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2::SDL2)
+endif()

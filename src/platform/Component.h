@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Object.h"
+
+namespace pantrova {
+
+class Node;
+
+// Something attached to a node: a widget (data the backend draws) or a behaviour (game code).
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    Node* GetNode() const { return node_; }
+    Node& node() const { return *node_; }
+
+    // Copy for Node::Clone; null when the component cannot be copied (it is then left out).
+    virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+};
+
+// Implemented by components that receive taps (buttons, stations, click handlers).
+class TapHandler {
+public:
+    virtual ~TapHandler() = default;
+    virtual void OnTap() {}
+    // A second tap on the same node within Engine::kDoubleTapSeconds; OnTap ran for both.
+    virtual void OnDoubleTap() {}
+};
+
+}  // namespace pantrova

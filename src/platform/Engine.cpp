@@ -1,0 +1,352 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Behaviour.h"
+#include "platform/Log.h"
+#include "platform/RoutineRecord.h"
+#include "platform/tween/TweenManager.h"
+
+namespace pantrova {
+namespace {
+Engine* gEngine = nullptr;
+
+class WorldRootNode : public Node {
+public:
+    WorldRootNode() : Node("World") {}
+};
+}  // namespace
+
+Engine::Engine(uint32_t seed) : rng_(seed) {
+    previous_ = gEngine;
+    gEngine = this;
+    Random::Shared().Seed(seed);
+    tweens_ = std::make_unique<TweenManager>();
+    world_ = std::make_unique<Node>("World");
+    world_->worldRoot_ = true;
+    world_->size = kDesignSize;
+    world_->pivot = {0.f, 0.f};
+    persistent_ = world_->CreateChild("Persistent");
+    scene_ = world_->CreateChild("Scene");
+    for (Node* n : {persistent_, scene_}) {
+        n->size = kDesignSize;
+        n->anchor = {0.f, 0.f};
+        n->pivot = {0.f, 0.f};
+    }
+}
+
+Engine::~Engine() {
+    Clear();
+    world_.reset();
+    tweens_.reset();
+    gEngine = previous_;
+}
+
+Engine& Engine::Get() { return *gEngine; }
+Engine* Engine::TryGet() { return gEngine; }
+
+void Engine::Clear() {
+    for (auto& r : routines_) r->stopped = true;
+    CompactRoutines();
+    deferred_.clear();
+    if (world_) {
+        while (persistent_->ChildCount()) persistent_->DetachChild(persistent_->Child(persistent_->ChildCount() - 1));
+        while (scene_->ChildCount()) scene_->DetachChild(scene_->Child(scene_->ChildCount() - 1));
+    }
+    // Destruction callbacks may have queued more.
+    deferred_.clear();
+    for (auto& r : routines_) r->stopped = true;
+    CompactRoutines();
+    if (tweens_) tweens_->Clear();
+}
+
+void Engine::SetBackground(bool inBackground) {
+    if (background_ && !inBackground) skipNextDelta_ = true;
+    background_ = inBackground;
+}
+
+void Engine::Step(float realSeconds) {
+    float dt = std::clamp(realSeconds, 0.f, kMaxFrameSeconds);
+    if (skipNextDelta_) {
+        dt = 0.f;
+        skipNextDelta_ = false;
+    }
+    time_.frameCount++;
+    gRoutineFrame = time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+
+    if (poller_) poller_(*this);
+    UpdateBehaviours(time_.deltaTime);
+    RunRoutines(false, time_.deltaTime);
+    tweens_->Update(time_.deltaTime);
+    ApplyDeferred();
+    if (renderer_) renderer_(*this);
+    RunRoutines(true, time_.deltaTime);
+    ApplyDeferred();
+    CompactRoutines();
+}
+
+void Engine::StepFrames(int frames, float seconds) {
+    for (int i = 0; i < frames; ++i) Step(seconds);
+}
+
+bool Engine::StepUntil(const std::function<bool()>& condition, int maxFrames, float seconds) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        Step(seconds);
+    }
+    return condition();
+}
+
+namespace {
+void CollectBehaviours(Node& node, std::vector<Behaviour*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    for (auto& c : node.Components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    for (auto& ch : node.Children()) CollectBehaviours(*ch, out);
+}
+}  // namespace
+
+void Engine::UpdateBehaviours(float dt) {
+    updateList_.clear();
+    CollectBehaviours(*world_, updateList_);
+    std::vector<ObjectRef<Behaviour>> refs(updateList_.begin(), updateList_.end());
+    // Start runs for everything collected before any Update of the frame.
+    for (auto& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->live_ || b->started_) continue;
+        b->started_ = true;
+        b->Start();
+    }
+    for (auto& ref : refs) {
+        Behaviour* b = ref.Get();
+        if (!b || !b->live_ || !b->started_) continue;
+        if (b->GetNode()->IsDestroyed()) continue;
+        b->Update(dt);
+    }
+}
+
+uint64_t Engine::AddRoutine(Behaviour* owner, void* address) {
+    auto rec = std::make_unique<RoutineRecord>();
+    rec->id = nextRoutineId_++;
+    rec->owner = owner;
+    rec->root = Routine::Handle::from_address(address);
+    rec->leaf = rec->root;
+    rec->root.promise().record = rec.get();
+    RoutineRecord* raw = rec.get();
+    uint64_t id = rec->id;
+    routines_.push_back(std::move(rec));
+    ResumeRecord(*raw);  // runs up to its first wait now
+    return id;
+}
+
+void Engine::ResumeRecord(RoutineRecord& record) {
+    if (record.stopped || !record.leaf || record.root.done()) return;
+    RoutineRecord* prev = gCurrentRoutine;
+    gCurrentRoutine = &record;
+    record.running = true;
+    auto& p = record.leaf.promise();
+    p.wait = WaitKind::None;
+    p.until = nullptr;
+    record.leaf.resume();
+    record.running = false;
+    gCurrentRoutine = prev;
+    if (record.root.done()) record.stopped = true;
+}
+
+void Engine::RunRoutines(bool endOfFrame, float dt) {
+    size_t count = routines_.size();  // routines started during this pass wait for the next
+    for (size_t i = 0; i < count; ++i) {
+        RoutineRecord* r = routines_[i].get();
+        if (r->stopped || !r->leaf || r->root.done()) continue;
+        auto& p = r->leaf.promise();
+        bool resume = false;
+        switch (p.wait) {
+            case WaitKind::None: break;
+            case WaitKind::EndOfFrame: resume = endOfFrame && p.waitFrame <= time_.frameCount; break;
+            case WaitKind::NextFrame: resume = !endOfFrame && p.waitFrame < time_.frameCount; break;
+            case WaitKind::Seconds:
+                if (!endOfFrame && p.waitFrame < time_.frameCount) {
+                    p.secondsLeft -= dt;
+                    // A little slack so 5 frames of 0.1 s finish a 0.5 s wait despite rounding.
+                    resume = p.secondsLeft <= 1e-5f;
+                }
+                break;
+            case WaitKind::Until:
+                if (!endOfFrame && p.waitFrame < time_.frameCount) resume = !p.until || p.until();
+                break;
+        }
+        if (resume) ResumeRecord(*r);
+    }
+}
+
+void Engine::CompactRoutines() {
+    std::vector<std::unique_ptr<RoutineRecord>> keep;
+    keep.reserve(routines_.size());
+    for (auto& r : routines_) {
+        if (r->running) {
+            keep.push_back(std::move(r));
+            continue;
+        }
+        if (r->stopped || !r->root || r->root.done()) {
+            if (r->root) r->root.destroy();
+            continue;
+        }
+        keep.push_back(std::move(r));
+    }
+    routines_ = std::move(keep);
+}
+
+void Engine::StopRoutine(uint64_t id) {
+    for (auto& r : routines_)
+        if (r->id == id) r->stopped = true;
+}
+
+void Engine::StopRoutinesOf(Behaviour* owner) {
+    for (auto& r : routines_)
+        if (r->owner == owner) r->stopped = true;
+    // Frames that are not executing can go at once, so they never outlive their owner.
+    bool anyRunning = false;
+    for (auto& r : routines_) anyRunning |= r->running;
+    if (!anyRunning) CompactRoutines();
+}
+
+size_t Engine::RunningRoutineCount() const {
+    size_t n = 0;
+    for (auto& r : routines_)
+        if (!r->stopped && r->root && !r->root.done()) ++n;
+    return n;
+}
+
+void Engine::NodeDestroyed(Node* node) {
+    if (tweens_) tweens_->KillTarget(node);
+    if (lastTapNode_ == node) lastTapNode_ = nullptr;
+}
+
+Node* Engine::FindNode(std::string_view path) { return world_->Find(path); }
+
+void Engine::RegisterScene(const std::string& name, SceneFactory factory) { scenes_[name] = std::move(factory); }
+
+std::shared_ptr<Engine::SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name = name;
+    Defer([this, load]() {
+        auto it = scenes_.find(load->name);
+        if (it == scenes_.end()) {
+            Log::Error("Scene '" + load->name + "' couldn't be loaded: it is not registered.");
+            load->failed = true;
+            load->isDone = true;
+            return;
+        }
+        while (scene_->ChildCount()) scene_->DetachChild(scene_->Child(scene_->ChildCount() - 1));
+        activeScene_ = load->name;
+        it->second(*scene_);
+        load->isDone = true;
+    });
+    return load;
+}
+
+void Engine::Defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
+
+void Engine::ApplyDeferred() {
+    // Changes may queue more changes; apply until quiet, with a bound against loops.
+    for (int round = 0; round < 16 && !deferred_.empty(); ++round) {
+        auto batch = std::move(deferred_);
+        deferred_.clear();
+        for (auto& change : batch) change();
+    }
+}
+
+int Engine::LayerIndex(const std::string& layer) {
+    static const char* kLayers[] = {"Default", "Scene", "Game", "Popup", "Loading"};
+    for (int i = 0; i < 5; ++i)
+        if (layer == kLayers[i]) return i;
+    return 0;
+}
+
+namespace {
+struct DrawEntry {
+    Node* node;
+    int layer;
+    int order;
+    int index;
+};
+void CollectDraw(Node& node, std::vector<DrawEntry>& out, int& index) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    out.push_back({&node, Engine::LayerIndex(node.EffectiveLayer()), node.EffectiveOrder(), index++});
+    for (auto& ch : node.Children()) CollectDraw(*ch, out, index);
+}
+}  // namespace
+
+void Engine::CollectDrawOrder(std::vector<Node*>& out) {
+    std::vector<DrawEntry> entries;
+    int index = 0;
+    CollectDraw(*world_, entries, index);
+    std::stable_sort(entries.begin(), entries.end(), [](const DrawEntry& a, const DrawEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.index < b.index;
+    });
+    out.clear();
+    for (auto& e : entries) out.push_back(e.node);
+}
+
+Node* Engine::HitTest(Vec2 p) {
+    std::vector<Node*> order;
+    CollectDrawOrder(order);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Node* n = *it;
+        bool tappable = false;
+        for (auto& c : n->Components())
+            if (dynamic_cast<TapHandler*>(c.get())) tappable = true;
+        if (!tappable || n->size.x <= 0.f || n->size.y <= 0.f) continue;
+        Vec2 local = n->WorldTransform().Inverse().Apply(p);
+        if (n->LocalRect().Contains(local)) return n;
+    }
+    return nullptr;
+}
+
+bool Engine::TapAt(Vec2 p) {
+    Node* n = HitTest(p);
+    if (!n) return false;
+    TapNode(n);
+    return true;
+}
+
+void Engine::TapNode(Node* node) {
+    if (!node || !node->ActiveInHierarchy()) return;
+    bool isDouble = lastTapNode_ == node && !lastTapToken_.expired() &&
+                    time_.unscaledTime - lastTapTime_ <= kDoubleTapSeconds;
+    ObjectRef<Node> ref(node);
+    std::vector<ObjectRef<Component>> handlers;
+    for (auto& c : node->Components())
+        if (dynamic_cast<TapHandler*>(c.get())) handlers.emplace_back(c.get());
+    for (auto& h : handlers)
+        if (auto* c = h.Get()) dynamic_cast<TapHandler*>(c)->OnTap();
+    if (isDouble) {
+        for (auto& h : handlers)
+            if (auto* c = h.Get()) dynamic_cast<TapHandler*>(c)->OnDoubleTap();
+        lastTapNode_ = nullptr;  // a third tap starts a new pair
+        return;
+    }
+    if (ref) {
+        lastTapNode_ = node;
+        lastTapToken_ = node->LifeToken();
+        lastTapTime_ = time_.unscaledTime;
+    }
+}
+
+bool Engine::InjectTap(std::string_view path) {
+    Node* n = FindNode(path);
+    if (!n || !n->ActiveInHierarchy()) {
+        Log::Warning("Tap on a missing or inactive node: " + std::string(path));
+        return false;
+    }
+    TapNode(n);
+    return true;
+}
+
+}  // namespace pantrova

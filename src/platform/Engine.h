@@ -1,0 +1,143 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+
+namespace pantrova {
+
+class TweenManager;
+class Behaviour;
+struct RoutineRecord;
+
+struct FrameTime {
+    float deltaTime = 0.f;          // game seconds of this frame (clamped, scaled)
+    float unscaledDeltaTime = 0.f;  // clamped, not scaled
+    double time = 0.0;              // game seconds since start
+    double unscaledTime = 0.0;      // clamped seconds since start, not scaled
+    uint64_t frameCount = 0;        // frames stepped so far; the current one while stepping
+    float timeScale = 1.f;
+};
+
+// The frame loop and the world it runs. One engine is current at a time (the game's, or a
+// test's); nodes, behaviours, routines and tweens reach it through Engine::Get().
+//
+// A frame: taps -> Start/Update of behaviours -> routines -> tweens -> deferred structural
+// changes -> draw -> end-of-frame routines -> deferred changes again.
+class Engine {
+public:
+    static constexpr float kMaxFrameSeconds = 0.25f;
+    static constexpr float kDoubleTapSeconds = 0.3f;
+    static constexpr Vec2 kDesignSize{720.f, 1280.f};
+
+    explicit Engine(uint32_t seed = 1);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static Engine* TryGet();
+
+    // Advances one frame by `realSeconds` (clamped to kMaxFrameSeconds; zero for the first
+    // frame after returning from the background).
+    void Step(float realSeconds);
+    void StepFrames(int frames, float seconds = 1.f / 60.f);
+    // Steps fixed frames until `condition` holds; false when `maxFrames` ran out first.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames, float seconds = 1.f / 60.f);
+
+    const FrameTime& Time() const { return time_; }
+    void SetTimeScale(float scale) { time_.timeScale = scale; }
+    void SetBackground(bool inBackground);
+    bool InBackground() const { return background_; }
+    Random& Rng() { return rng_; }
+
+    // The tree: the world root holds the persistent root (managers that live for the whole
+    // run) and the scene root (replaced on every scene change).
+    Node& WorldRoot() { return *world_; }
+    Node& PersistentRoot() { return *persistent_; }
+    Node& SceneRoot() { return *scene_; }
+    Node* FindNode(std::string_view path);  // from the world root, e.g. "Scene/Kitchen/Cooker"
+
+    // Scenes by name, built by factories that the application registers.
+    using SceneFactory = std::function<void(Node& sceneRoot)>;
+    void RegisterScene(const std::string& name, SceneFactory factory);
+    bool HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+    struct SceneLoad {
+        std::string name;
+        bool isDone = false;
+        bool failed = false;
+    };
+    // Replaces the scene at the next fixed point; the returned load reports when done.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    const std::string& ActiveSceneName() const { return activeScene_; }
+
+    // Structural changes queued from anywhere, applied at the frame's fixed point.
+    void Defer(std::function<void()> change);
+    void ApplyDeferred();
+
+    // Taps: real ones arrive as screen points; tests may name a node.
+    bool TapAt(Vec2 designPoint);
+    void TapNode(Node* node);
+    bool InjectTap(std::string_view path);
+    // Topmost tappable active node under the point, by drawing order.
+    Node* HitTest(Vec2 designPoint);
+
+    // Draw order: layer, then order within it, then tree order.
+    static int LayerIndex(const std::string& layer);
+    void CollectDrawOrder(std::vector<Node*>& out);
+
+    TweenManager& Tweens() { return *tweens_; }
+
+    // Called after the world is drawn each frame (the window backend renders here).
+    void SetRenderer(std::function<void(Engine&)> renderer) { renderer_ = std::move(renderer); }
+    // Called at the start of each frame (the window backend polls input here).
+    void SetInputPoller(std::function<void(Engine&)> poller) { poller_ = std::move(poller); }
+
+    // Routines (used by Behaviour).
+    uint64_t AddRoutine(Behaviour* owner, void* handle);
+    void StopRoutine(uint64_t id);
+    void StopRoutinesOf(Behaviour* owner);
+    size_t RunningRoutineCount() const;
+
+    // Node bookkeeping (used by Node).
+    void NodeDestroyed(Node* node);
+
+    // Destroys every node, routine and tween (tests and quitting).
+    void Clear();
+
+private:
+    void UpdateBehaviours(float dt);
+    void RunRoutines(bool endOfFrame, float dt);
+    void CompactRoutines();
+    void ResumeRecord(RoutineRecord& record);
+
+    FrameTime time_;
+    bool background_ = false;
+    bool skipNextDelta_ = false;
+    Random rng_;
+    std::unique_ptr<Node> world_;
+    Node* persistent_ = nullptr;
+    Node* scene_ = nullptr;
+    std::map<std::string, SceneFactory> scenes_;
+    std::string activeScene_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<std::unique_ptr<RoutineRecord>> routines_;
+    uint64_t nextRoutineId_ = 1;
+    std::unique_ptr<TweenManager> tweens_;
+    std::function<void(Engine&)> renderer_;
+    std::function<void(Engine&)> poller_;
+    std::vector<Behaviour*> updateList_;
+    Node* lastTapNode_ = nullptr;
+    std::weak_ptr<char> lastTapToken_;
+    double lastTapTime_ = -1.0;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace pantrova

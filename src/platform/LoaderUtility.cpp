@@ -1,0 +1,53 @@
+#include "platform/LoaderUtility.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace pantrova {
+
+LoaderUtility& LoaderUtility::Instance() {
+    static LoaderUtility instance;
+    return instance;
+}
+
+LoaderUtility::AssetData* LoaderUtility::FindEntry(const std::string& path, std::type_index type) {
+    for (auto& e : loadeds_)
+        if (e.path == path && e.type == type) return &e;
+    return nullptr;
+}
+
+bool LoaderUtility::ReadAssetText(const std::string& path, std::string& out) const {
+    if (!resources_) {
+        Log::Error("LoaderUtility: no content folder set, cannot load " + path);
+        return false;
+    }
+    auto text = resources_->ReadText(path);
+    if (!text) return false;
+    out = std::move(*text);
+    return true;
+}
+
+std::string LoaderUtility::GetText(const std::string& path) {
+    std::string text;
+    if (!ReadAssetText(path, text)) return {};
+    return text;
+}
+
+bool LoaderUtility::HasAsset(const std::string& path) const {
+    return std::any_of(loadeds_.begin(), loadeds_.end(), [&](auto& e) { return e.path == path; });
+}
+
+bool LoaderUtility::HasAsset(const std::string& scene, const std::string& path) const {
+    return std::any_of(loadeds_.begin(), loadeds_.end(), [&](auto& e) { return e.path == path && e.scene == scene; });
+}
+
+void LoaderUtility::UnLoad(const std::string& path) {
+    std::erase_if(loadeds_, [&](auto& e) { return e.path == path; });
+}
+
+void LoaderUtility::UnLoadScene(const std::string& scene) {
+    std::erase_if(loadeds_, [&](auto& e) { return e.scene == scene; });
+}
+
+}  // namespace pantrova

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/Resources.h"
+
+namespace pantrova {
+
+// Assets by content path, cached by path and tagged with the scene that loaded them.
+// A type T is loadable when it has
+//   static std::shared_ptr<T> LoadAsset(const std::string& text, const std::string& path);
+// which returns null (after logging what is wrong and where) for a malformed file.
+// Assets are shared read-only: the cache and every holder keep them alive together.
+class LoaderUtility {
+public:
+    struct AssetData {
+        std::string scene;
+        std::string path;
+        std::type_index type{typeid(void)};
+        std::shared_ptr<const void> asset;
+    };
+
+    static LoaderUtility& Instance();
+
+    void SetResources(Resources* resources) { resources_ = resources; }
+    Resources* GetResources() const { return resources_; }
+
+    template <class T>
+    std::shared_ptr<const T> GetAsset(const std::string& path) {
+        if (auto* hit = FindEntry(path, typeid(T))) return std::static_pointer_cast<const T>(hit->asset);
+        std::string text;
+        if (!ReadAssetText(path, text)) return nullptr;
+        std::shared_ptr<T> loaded = T::LoadAsset(text, path);
+        if (!loaded) return nullptr;
+        loadeds_.push_back({"Application", path, typeid(T), loaded});
+        return loaded;
+    }
+
+    // The text at `path`, or the empty text when there is none.
+    std::string GetText(const std::string& path);
+    bool HasAsset(const std::string& path) const;
+    bool HasAsset(const std::string& scene, const std::string& path) const;
+    void UnLoad(const std::string& path);
+    void UnLoadScene(const std::string& scene);
+    void Clear() { loadeds_.clear(); }
+    const std::vector<AssetData>& Loadeds() const { return loadeds_; }
+
+private:
+    AssetData* FindEntry(const std::string& path, std::type_index type);
+    bool ReadAssetText(const std::string& path, std::string& out) const;
+
+    Resources* resources_ = nullptr;
+    std::vector<AssetData> loadeds_;
+};
+
+}  // namespace pantrova

@@ -1,0 +1,142 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Object.h"
+
+namespace pantrova {
+
+class Component;
+class Behaviour;
+class Engine;
+
+// One element of the scene tree. Positions are in design pixels (720x1280 screen, y down),
+// relative to the parent's anchor point; `pivot` is the point of the node's own rect that
+// sits at its position.
+class Node : public Object {
+public:
+    explicit Node(std::string name = "Node");
+    ~Node() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Hierarchy.
+    Node* Parent() const { return parent_; }
+    const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+    size_t ChildCount() const { return children_.size(); }
+    Node* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    Node* AddChild(std::unique_ptr<Node> child);
+    Node* CreateChild(std::string name);
+    // Moves this node under `newParent` (last child). Returns false for a cycle.
+    bool SetParent(Node* newParent);
+    std::unique_ptr<Node> DetachChild(Node* child);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+
+    // "a/b/c" below this node; "" is this node.
+    Node* Find(std::string_view path) const;
+    // First node of that name anywhere below (depth first), or null.
+    Node* FindDeep(std::string_view name) const;
+    // Names from the world root down, "/" between them.
+    std::string Path() const;
+    Node* Root();
+
+    // Active state.
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    // True while attached below an engine's world root.
+    bool InWorld() const;
+    bool IsDestroyed() const { return destroyed_; }
+    // Queued: applied at the engine's fixed point of the frame (or now when not in a world).
+    void Destroy();
+
+    // Transform and drawing.
+    Vec2 localPosition{0.f, 0.f};
+    Vec2 localScale{1.f, 1.f};
+    float rotation = 0.f;  // degrees, clockwise on screen
+    Vec2 size{0.f, 0.f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchor{0.5f, 0.5f};
+    // An empty layer inherits the parent's; order sorts within a layer.
+    std::string sortingLayer;
+    int sortingOrder = 0;
+    bool overrideSorting = false;
+
+    Affine LocalTransform() const;
+    // From this node's local space (origin at its pivot) to screen design pixels.
+    Affine WorldTransform() const;
+    Vec2 WorldPosition() const { return WorldTransform().Apply({0.f, 0.f}); }
+    void SetWorldPosition(Vec2 p);
+    // Rect in local space (relative to pivot).
+    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    // Inherited layer name and order, for drawing and hit testing.
+    const std::string& EffectiveLayer() const;
+    int EffectiveOrder() const;
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    Component* AttachComponent(std::unique_ptr<Component> component);
+    void RemoveComponent(Component* component);
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_) {
+            if (!includeInactive && !ch->activeSelf_) continue;
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_)
+            if (includeInactive || ch->activeSelf_) ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Node* n = this; n; n = n->parent_)
+            if (auto* t = n->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // A deep copy: transform, names, active flags and every component that can clone itself.
+    std::unique_ptr<Node> Clone() const;
+
+private:
+    friend class Engine;
+    void PropagateActive(bool wasActive);
+    void MarkDestroyed();
+    void NotifyEnabled(bool enabled);
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool worldRoot_ = false;
+};
+
+}  // namespace pantrova

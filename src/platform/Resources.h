@@ -1,0 +1,41 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pantrova {
+
+// Content by path below a root folder: "Games/Configs/Maps/5" finds
+// <root>/Games/Configs/Maps/5.json (or .txt, or the bare name). Paths that climb out of the
+// root are refused.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return root_; }
+    void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+    // The file a content path names, trying `extensions` in order after the bare name.
+    std::optional<std::filesystem::path> Resolve(std::string_view path,
+                                                 const std::vector<std::string>& extensions = kTextExtensions) const;
+    bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
+    std::optional<std::string> ReadText(std::string_view path) const;
+    // Content paths directly below a folder, without extensions, sorted.
+    std::vector<std::string> List(std::string_view folder) const;
+
+    // A path is safe when it is relative and never climbs above its start.
+    static bool IsSafeRelative(std::string_view path);
+
+    // $PANTROVA_CONTENT_DIR, else "content" beside the executable's folder, else the
+    // source tree's content folder (development builds).
+    static std::filesystem::path DefaultRoot();
+
+    static const std::vector<std::string> kTextExtensions;
+
+private:
+    std::filesystem::path root_;
+};
+
+}  // namespace pantrova

@@ -1,0 +1,8 @@
+#include "platform/Services.h"
+
+namespace pantrova {
+Services& Services::Get() {
+    static Services services;
+    return services;
+}
+}  // namespace pantrova
