@@ -16,7 +16,8 @@ namespace pantrova {
 std::string ReadableTypeName(const std::type_info& type);
 
 // Base of every manager: one live instance, found in the world or created on first use
-// (under the current scene, as "Temp Instance of <type>"), initialised once.
+// (as "Temp Instance of <type>", under the persistent root so that a manager made on demand
+// is not lost with the next scene change), initialised once.
 // Derived classes put their one-time set-up in Init(); one that overrides Awake or
 // OnDestroy calls the base first.
 template <class T>
@@ -32,7 +33,7 @@ public:
             Log::Warning("No instance of " + type + ", a temporary one is created.");
             isTemporaryInstance = true;
             if (engine) {
-                Node* node = engine->SceneRoot().CreateChild("Temp Instance of " + type);
+                Node* node = engine->PersistentRoot().CreateChild("Temp Instance of " + type);
                 node->template AddComponent<T>();  // Awake registers it
             }
             if (!m_Instance) {
