@@ -17,6 +17,10 @@ public:
     virtual void StopMusic() = 0;
     virtual void SetEffectsMuted(bool muted) = 0;
     virtual void SetMusicMuted(bool muted) = 0;
+    // Per-player control, for pools of players that the game manages itself.
+    virtual bool IsPlaying(int /*playerId*/) const { return false; }
+    virtual void SetPlayerMuted(int /*playerId*/, bool /*muted*/) {}
+    virtual void SetPlayerLooping(int /*playerId*/, bool /*looping*/) {}
 };
 
 }  // namespace pantrova
