@@ -1,0 +1,211 @@
+#include "platform/store/SqliteKeyValueStore.h"
+
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace pantrova {
+namespace {
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : SqliteKeyValueStore(std::move(path), Options{}) {}
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
+    : path_(std::move(path)), options_(options) {
+    if (!Open()) Close();
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+
+std::string SqliteKeyValueStore::DataFolder() {
+    namespace fs = std::filesystem;
+    fs::path folder;
+    if (const char* dir = std::getenv("PANTROVA_DATA_DIR"); dir && *dir) {
+        folder = dir;
+    } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        // A relative XDG_DATA_HOME is invalid and must be ignored.
+        folder = fs::path(xdg) / "pantrova";
+    } else {
+        folder = fs::path(HomeFolder()) / ".local" / "share" / "pantrova";
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Log::Error("data folder " + Quoted(folder.string()) + ": cannot create it: " + ec.message());
+    return folder.string();
+}
+
+std::string SqliteKeyValueStore::DefaultPath() {
+    return (std::filesystem::path(DataFolder()) / "save.db").string();
+}
+
+void SqliteKeyValueStore::Fail(const std::string& what) {
+    lastError_ = "save store " + Quoted(path_) + ": " + what;
+    if (db_) {
+        lastError_ += ": ";
+        lastError_ += sqlite3_errmsg(db_);
+        lastError_ += " (code " + std::to_string(sqlite3_extended_errcode(db_)) + ")";
+    }
+    Log::Error(lastError_);
+}
+
+bool SqliteKeyValueStore::Exec(const char* sql, const char* what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Fail(what);
+    return false;
+}
+
+bool SqliteKeyValueStore::Prepare(const char* sql, sqlite3_stmt** stmt) {
+    if (sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK) return true;
+    Fail(std::string("cannot prepare ") + Quoted(sql));
+    return false;
+}
+
+bool SqliteKeyValueStore::Open() {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        Fail("cannot open the file");
+        return false;
+    }
+    sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout * 1000.f));
+
+    // Read the header before anything could write: a file that is not a database is refused
+    // here and left untouched.
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'", -1,
+                                &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    bool hasTable = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0;
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) {
+        Fail("cannot read the file as a database");
+        return false;
+    }
+
+    // Both settings belong to the connection, so they are made on every open.
+    if (!Prepare("PRAGMA journal_mode=WAL", &stmt)) return false;
+    std::string mode;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        if (const unsigned char* text = sqlite3_column_text(stmt, 0)) mode = reinterpret_cast<const char*>(text);
+    }
+    sqlite3_finalize(stmt);
+    if (mode != "wal") {
+        Log::Warning("save store " + Quoted(path_) + ": journal mode is " + Quoted(mode) + ", not wal: " +
+                     sqlite3_errmsg(db_));
+    }
+    if (!Exec(options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF", "cannot set synchronous"))
+        return false;
+
+    if (!hasTable &&
+        !Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", "cannot create table kv"))
+        return false;
+    if (!Prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 &upsert_))
+        return false;
+    if (!Prepare("DELETE FROM kv WHERE key = ?1", &erase_)) return false;
+    return LoadAll();
+}
+
+bool SqliteKeyValueStore::LoadAll() {
+    sqlite3_stmt* stmt = nullptr;
+    if (!Prepare("SELECT key, value FROM kv", &stmt)) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        // A TEXT primary key of a rowid table still admits NULL; such a row has no name to read by.
+        if (sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
+            Log::Warning("save store " + Quoted(path_) + ": skipping a row of kv with a NULL key");
+            continue;
+        }
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string keyText(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        const char* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        values_[std::move(keyText)].assign(value ? value : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        values_.clear();
+        Fail("cannot read table kv");
+        return false;
+    }
+    return true;
+}
+
+void SqliteKeyValueStore::Close() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    upsert_ = erase_ = nullptr;
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+bool SqliteKeyValueStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+
+std::string SqliteKeyValueStore::GetText(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? fallback : it->second;
+}
+
+void SqliteKeyValueStore::SetText(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    pending_.insert(key);
+}
+
+void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    pending_.insert(key);
+}
+
+bool SqliteKeyValueStore::WritePending() {
+    if (!Exec("BEGIN IMMEDIATE", "flush: cannot begin a transaction")) return false;
+    for (const std::string& key : pending_) {
+        auto it = values_.find(key);
+        sqlite3_stmt* stmt = it == values_.end() ? erase_ : upsert_;
+        sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (it != values_.end())
+            sqlite3_bind_text64(stmt, 2, it->second.data(), it->second.size(), SQLITE_STATIC, SQLITE_UTF8);
+        int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (rc != SQLITE_DONE) {
+            Fail("flush: cannot write key " + Quoted(key));
+            return false;
+        }
+    }
+    return Exec("COMMIT", "flush: cannot commit");
+}
+
+bool SqliteKeyValueStore::Flush() {
+    if (!db_) {
+        // Never write over a file that could not be read.
+        lastError_ = "save store " + Quoted(path_) + ": flush refused: the store is not open";
+        Log::Error(lastError_);
+        return false;
+    }
+    if (pending_.empty()) {
+        lastError_.clear();
+        return true;
+    }
+    if (!WritePending()) {
+        // Leave the file as it was; the changes stay pending for the next flush.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    pending_.clear();
+    lastError_.clear();
+    return true;
+}
+
+}  // namespace pantrova
