@@ -33,4 +33,12 @@ public:
     virtual void OnDoubleTap() {}
 };
 
+// Implemented by components that can stop taps reaching their node and everything below it
+// (a fade group that is not interactable).
+class TapFilter {
+public:
+    virtual ~TapFilter() = default;
+    virtual bool BlocksTaps() const = 0;
+};
+
 }  // namespace pantrova

@@ -318,6 +318,9 @@ bool Engine::TapAt(Vec2 p) {
 
 void Engine::TapNode(Node* node) {
     if (!node || !node->ActiveInHierarchy()) return;
+    for (const Node* n = node; n; n = n->Parent())
+        for (auto& c : n->Components())
+            if (auto* f = dynamic_cast<const TapFilter*>(c.get()); f && f->BlocksTaps()) return;
     bool isDouble = lastTapNode_ == node && !lastTapToken_.expired() &&
                     time_.unscaledTime - lastTapTime_ <= kDoubleTapSeconds;
     ObjectRef<Node> ref(node);

@@ -1,0 +1,378 @@
+#include "platform/prefab/Prefab.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/prefab/PrefabBinder.h"
+#include "platform/prefab/PrefabLink.h"
+#include "platform/prefab/PrefabReader.h"
+#include "platform/prefab/TypeRegistry.h"
+#include "platform/widgets/Button.h"
+
+namespace pantrova {
+namespace {
+
+constexpr int kMaxDepth = 64;
+
+// Prefabs being loaded right now, outermost first, to catch a prefab that contains itself.
+std::vector<std::string>& LoadingStack() {
+    static std::vector<std::string> stack;
+    return stack;
+}
+
+std::string JoinPath(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+
+class Builder {
+public:
+    Builder(const std::string& file, JsonErrors& errors) : file_(file), errors_(errors) {}
+
+    std::unique_ptr<Node> BuildNode(const Json& j, const std::string& ptr, const std::string& parentPath,
+                                    int depth) {
+        if (!j.is_object()) {
+            errors_.SetRecord(parentPath.empty() ? "" : "below node '" + parentPath + "'");
+            errors_.Add(ptr, "expected a node object, found " + json_detail::TypeName(j));
+            return nullptr;
+        }
+        if (depth > kMaxDepth) {
+            errors_.SetRecord("below node '" + parentPath + "'");
+            errors_.Add(ptr, "nodes nested deeper than " + std::to_string(kMaxDepth));
+            return nullptr;
+        }
+        PrefabReader r(j, ptr, errors_);
+        std::string name;
+        bool hasName = j.contains("name") && j["name"].is_string();
+        if (hasName) name = j["name"].get<std::string>();
+        std::string path = JoinPath(parentPath, hasName ? name : "?");
+        errors_.SetRecord("node '" + path + "'");
+
+        std::unique_ptr<Node> node;
+        std::string ref;
+        if (r.Read("prefab", ref)) node = Graft(ref, ptr);
+        if (!node) node = std::make_unique<Node>("Node");
+        if (r.Read("name", name)) {
+            if (name.empty() || name.find('/') != std::string::npos)
+                r.Error("name", "a node name must be non-empty and hold no '/'");
+            node->SetName(name);
+        } else if (!j.contains("name") && ref.empty()) {
+            errors_.Add(ptr + "/name", "missing field");
+        }
+        path = JoinPath(parentPath, node->Name());
+        errors_.SetRecord("node '" + path + "'");
+
+        r.Read("position", node->localPosition);
+        r.Read("size", node->size);
+        r.Read("pivot", node->pivot);
+        r.Read("anchor", node->anchor);
+        r.Read("scale", node->localScale);
+        r.Read("rotation", node->rotation);
+        bool active = node->ActiveSelf();
+        if (r.Read("active", active)) node->SetActive(active);
+        r.Read("layer", node->sortingLayer);
+        r.Read("order", node->sortingOrder);
+        r.Read("overrideSorting", node->overrideSorting);
+        if (node->size.x < 0.f || node->size.y < 0.f) r.Error("size", "a size cannot be negative");
+
+        if (j.contains("widgets")) ReadWidgets(j["widgets"], ptr + "/widgets", *node, r);
+        r.Skip("widgets");
+        if (j.contains("behaviour")) ReadBehaviour(j["behaviour"], ptr + "/behaviour", *node);
+        r.Skip("behaviour");
+        r.Skip("children");
+        r.ReportUnknown();
+
+        if (j.contains("children")) {
+            const Json& kids = j["children"];
+            if (!kids.is_array()) {
+                errors_.Add(ptr + "/children", "expected a list, found " + json_detail::TypeName(kids));
+            } else {
+                for (size_t i = 0; i < kids.size(); ++i) {
+                    auto child = BuildNode(kids[i], ptr + "/children/" + std::to_string(i), path, depth + 1);
+                    if (child) node->AddChild(std::move(child));
+                }
+            }
+        }
+        return node;
+    }
+
+private:
+    std::unique_ptr<Node> Graft(const std::string& ref, const std::string& ptr) {
+        auto& stack = LoadingStack();
+        if (std::find(stack.begin(), stack.end(), ref) != stack.end()) {
+            std::string chain;
+            for (auto& s : stack) chain += s + " -> ";
+            errors_.Add(ptr + "/prefab", "prefab '" + ref + "' contains itself (" + chain + ref + ")");
+            return nullptr;
+        }
+        auto child = LoaderUtility::Instance().GetAsset<Prefab>(ref);
+        if (!child) {
+            errors_.Add(ptr + "/prefab", "child prefab '" + ref + "' is missing or broken");
+            return nullptr;
+        }
+        return child->Template().Clone();
+    }
+
+    void ReadWidgets(const Json& list, const std::string& ptr, Node& node, PrefabReader& r) {
+        if (!list.is_array()) {
+            r.Error("widgets", "expected a list, found " + json_detail::TypeName(list));
+            return;
+        }
+        auto& registry = TypeRegistry::Instance();
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string wptr = ptr + "/" + std::to_string(i);
+            const Json& w = list[i];
+            if (!w.is_object() || !w.contains("type") || !w["type"].is_string()) {
+                errors_.Add(wptr, "a widget needs an object with a \"type\" text");
+                continue;
+            }
+            std::string type = w["type"].get<std::string>();
+            const TypeRegistry::Entry* entry = registry.Find(type);
+            if (!entry) {
+                errors_.Add(wptr + "/type", "unknown type '" + type + "'");
+                continue;
+            }
+            if (entry->isBehaviour) {
+                errors_.Add(wptr + "/type", "'" + type + "' is a behaviour; name it under \"behaviour\"");
+                continue;
+            }
+            // A widget the grafted prefab already has takes these fields as overrides.
+            Component* target = nullptr;
+            for (auto& c : node.Components())
+                if (registry.NameOf(*c) == type) target = c.get();
+            if (!target) target = node.AttachComponent(entry->create());
+            PrefabReader wr(w, wptr, errors_);
+            wr.Skip("type");
+            if (entry->read) entry->read(*target, wr);
+            wr.ReportUnknown();
+        }
+    }
+
+    void ReadBehaviour(const Json& b, const std::string& ptr, Node& node) {
+        if (!b.is_object()) {
+            errors_.Add(ptr, "expected an object with a \"type\", found " + json_detail::TypeName(b));
+            return;
+        }
+        PrefabReader r(b, ptr, errors_);
+        std::string type;
+        if (!r.Read("type", type)) {
+            if (!b.contains("type")) errors_.Add(ptr + "/type", "missing field");
+            return;
+        }
+        const TypeRegistry::Entry* entry = TypeRegistry::Instance().Find(type);
+        if (!entry) {
+            errors_.Add(ptr + "/type", "unknown type '" + type + "'");
+            return;
+        }
+        if (!entry->isBehaviour) {
+            errors_.Add(ptr + "/type", "'" + type + "' is a widget; list it under \"widgets\"");
+            return;
+        }
+        PrefabLink* link = nullptr;
+        for (auto& c : node.Components())
+            if (auto* l = dynamic_cast<PrefabLink*>(c.get()); l && l->behaviourType == type) link = l;
+        if (!link) {
+            link = node.AddComponent<PrefabLink>();
+            link->behaviourType = type;
+        }
+        link->file = file_;
+        link->pointer = ptr;
+        std::map<std::string, std::string> fields;
+        if (r.Read("fields", fields))
+            for (auto& [k, v] : fields) link->fields[k] = v;
+        if (b.contains("values")) {
+            if (!b["values"].is_object())
+                errors_.Add(ptr + "/values",
+                            "expected an object, found " + json_detail::TypeName(b["values"]));
+            else
+                for (auto it = b["values"].begin(); it != b["values"].end(); ++it)
+                    link->values[it.key()] = it.value();
+        }
+        r.Skip("values");
+        r.ReportUnknown();
+    }
+
+    std::string file_;
+    JsonErrors& errors_;
+};
+
+struct BoundOperations {
+    ObjectRef<Component> owner;
+    std::map<std::string, std::function<void()>> operations;
+};
+
+void Walk(Node& node, const std::function<void(Node&)>& fn) {
+    fn(node);
+    for (auto& ch : node.Children()) Walk(*ch, fn);
+}
+
+// Creates missing behaviours, binds their fields and values, then connects every button to
+// the nearest behaviour above it that offers its operation.
+bool BindTree(Node& root, JsonErrors& errors, bool fresh) {
+    size_t before = errors.List().size();
+    auto& registry = TypeRegistry::Instance();
+    std::map<const Node*, std::vector<BoundOperations>> ops;
+
+    Walk(root, [&](Node& node) {
+        std::vector<PrefabLink*> links;
+        for (auto& c : node.Components())
+            if (auto* l = dynamic_cast<PrefabLink*>(c.get())) links.push_back(l);
+        std::vector<Component*> claimed;
+        for (PrefabLink* link : links) {
+            errors.SetRecord("node '" + node.Path() + "'");
+            std::string where = link->pointer;
+            Component* behaviour = nullptr;
+            for (auto& c : node.Components())
+                if (registry.NameOf(*c) == link->behaviourType &&
+                    std::find(claimed.begin(), claimed.end(), c.get()) == claimed.end()) {
+                    behaviour = c.get();
+                    break;
+                }
+            bool created = false;
+            if (!behaviour) {
+                const TypeRegistry::Entry* entry = registry.Find(link->behaviourType);
+                if (!entry) {
+                    errors.Add(where + "/type", "unknown type '" + link->behaviourType + "'");
+                    continue;
+                }
+                behaviour = node.AttachComponent(entry->create());
+                created = true;
+            }
+            claimed.push_back(behaviour);
+            auto* bindable = dynamic_cast<Bindable*>(behaviour);
+            if (!bindable) {
+                if (!link->fields.empty() || !link->values.empty())
+                    errors.Add(where, "'" + link->behaviourType + "' has no bindable fields or values");
+                continue;
+            }
+            PrefabBinder binder;
+            bindable->Bind(binder);
+            for (auto& [name, childPath] : link->fields) {
+                auto slot = binder.Fields().find(name);
+                if (slot == binder.Fields().end()) {
+                    errors.Add(where + "/fields/" + name,
+                               "'" + link->behaviourType + "' has no field '" + name + "'");
+                    continue;
+                }
+                Node* target = node.Find(childPath);
+                if (!target) {
+                    errors.Add(where + "/fields/" + name, "bound child '" + childPath + "' not found");
+                    slot->second.assign(nullptr);
+                    continue;
+                }
+                if (!slot->second.assign(target)) {
+                    std::string typeName = registry.NameOf(slot->second.type);
+                    errors.Add(where + "/fields/" + name,
+                               "child '" + childPath + "' has no " +
+                                   (typeName.empty() ? "component of the field's type" : typeName));
+                }
+            }
+            for (auto& [name, slot] : binder.Fields())
+                if (slot.required && !link->fields.count(name))
+                    errors.Add(where + "/fields",
+                               "field '" + name + "' of '" + link->behaviourType + "' is not bound");
+            if (fresh || created) {
+                for (auto it = link->values.begin(); it != link->values.end(); ++it) {
+                    auto slot = binder.Values().find(it.key());
+                    if (slot == binder.Values().end()) {
+                        errors.Add(where + "/values/" + it.key(),
+                                   "'" + link->behaviourType + "' has no value '" + it.key() + "'");
+                        continue;
+                    }
+                    slot->second.read(it.value(), errors, where + "/values/" + it.key());
+                }
+            }
+            ops[&node].push_back({ObjectRef<Component>(behaviour), binder.Operations()});
+        }
+    });
+
+    Walk(root, [&](Node& node) {
+        for (auto& c : node.Components()) {
+            auto* button = dynamic_cast<Button*>(c.get());
+            if (!button || button->operation.empty()) continue;
+            std::function<void()> fn;
+            ObjectRef<Component> owner;
+            for (const Node* n = &node; n && !fn; n = n->Parent()) {
+                auto it = ops.find(n);
+                if (it != ops.end())
+                    for (auto& bound : it->second) {
+                        auto op = bound.operations.find(button->operation);
+                        if (op != bound.operations.end()) {
+                            fn = op->second;
+                            owner = bound.owner;
+                            break;
+                        }
+                    }
+                if (n == &root) break;
+            }
+            if (!fn) {
+                errors.SetRecord("node '" + node.Path() + "'");
+                errors.Add("", "unknown operation '" + button->operation +
+                                   "': no behaviour above the button offers it");
+                continue;
+            }
+            button->SetBoundListener([owner, fn]() {
+                if (owner) fn();
+            });
+        }
+    });
+    return errors.List().size() == before;
+}
+
+}  // namespace
+
+std::unique_ptr<Prefab> Prefab::Load(const std::string& text, const std::string& path, JsonErrors& errors) {
+    size_t before = errors.List().size();
+    Json j;
+    if (!ParseJson(text, j, errors)) return nullptr;
+    auto& stack = LoadingStack();
+    stack.push_back(path);
+    Builder builder(path, errors);
+    auto root = builder.BuildNode(j, "", "", 0);
+    stack.pop_back();
+    if (!root || errors.List().size() != before) return nullptr;
+    auto prefab = std::make_unique<Prefab>();
+    prefab->path_ = path;
+    prefab->template_ = std::move(root);
+    // Bind a trial copy now, so a broken binding fails the load rather than a later show.
+    if (!prefab->Build(errors)) return nullptr;
+    return prefab;
+}
+
+std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& text, const std::string& path) {
+    JsonErrors errors(path);
+    auto prefab = Load(text, path, errors);
+    if (!prefab) {
+        for (auto& e : errors.List()) Log::Error(e);
+        return nullptr;
+    }
+    return std::shared_ptr<Prefab>(std::move(prefab));
+}
+
+std::unique_ptr<Node> Prefab::Build(JsonErrors& errors) const {
+    auto root = template_->Clone();
+    if (!BindTree(*root, errors, true)) return nullptr;
+    return root;
+}
+
+bool Prefab::Rebind(Node& root, JsonErrors& errors) {
+    return BindTree(root, errors, false);
+}
+
+Node* Prefab::Instantiate(Node* parent) const {
+    if (!parent) {
+        Log::Error(path_ + ": cannot instantiate without a parent");
+        return nullptr;
+    }
+    JsonErrors errors(path_);
+    auto root = Build(errors);
+    if (!root) {
+        for (auto& e : errors.List()) Log::Error(e);
+        return nullptr;
+    }
+    return parent->AddChild(std::move(root));
+}
+
+}  // namespace pantrova

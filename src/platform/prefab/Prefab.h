@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Json.h"
+#include "platform/Node.h"
+
+namespace pantrova {
+
+// A node tree described in a JSON file and loaded by content path
+// ("GUI/Demo/DemoScene" is content/GUI/Demo/DemoScene.json):
+//
+//   {"name": "Dialog", "size": [720, 1280], "anchor": [0, 0], "pivot": [0, 0],
+//    "widgets": [{"type": "Image", "picture": "Art/UI/panel"}],
+//    "behaviour": {"type": "PauseGameDialog", "fields": {"panel": "Panel"}, "values": {}},
+//    "children": [{"name": "Panel", "prefab": "GUI/Commons/Panel", "position": [0, 40]}]}
+//
+// Every type, field, child path and operation is checked when the file loads; an error
+// names the file, the node's path and the JSON pointer. Load through
+// LoaderUtility::Instance().GetAsset<Prefab>(path), then Instantiate under a parent.
+class Prefab {
+public:
+    static std::shared_ptr<Prefab> LoadAsset(const std::string& text, const std::string& path);
+    // Null when anything is wrong; `errors` lists all that was found.
+    static std::unique_ptr<Prefab> Load(const std::string& text, const std::string& path, JsonErrors& errors);
+
+    // Builds a bound copy detached from the world and attaches it as the last child of
+    // `parent`, so Awake and OnEnable see a complete tree. Null (logged) on failure.
+    Node* Instantiate(Node* parent) const;
+    // A bound copy not yet attached anywhere.
+    std::unique_ptr<Node> Build(JsonErrors& errors) const;
+
+    // Binds a tree copied with Node::Clone again: fields point into the copy, buttons call
+    // the copy's behaviours, and behaviours that could not be copied are created anew.
+    static bool Rebind(Node& root, JsonErrors& errors);
+
+    const std::string& Path() const { return path_; }
+    const Node& Template() const { return *template_; }
+
+private:
+    std::string path_;
+    std::unique_ptr<Node> template_;
+};
+
+}  // namespace pantrova

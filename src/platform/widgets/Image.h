@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace pantrova {
+
+enum class ImageType { Simple, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Horizontal: Left/Right; Vertical: Bottom/Top; Radial360: the edge the sweep starts from.
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+// A picture on its node's rect: a content path ("Art/UI/panel", "Art/Emoji/1f354") drawn by
+// the backend at the rect's size. No picture draws a plain rect in `color`.
+class Image : public Component {
+public:
+    std::string picture;
+    Color color{};
+    ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    bool raycastTarget = true;
+
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+
+    std::unique_ptr<Component> CloneComponent() const override;
+
+private:
+    float fillAmount_ = 1.f;
+};
+
+}  // namespace pantrova

@@ -1,0 +1,17 @@
+#include "platform/widgets/Text.h"
+
+namespace pantrova {
+
+std::unique_ptr<Component> Text::CloneComponent() const {
+    auto c = std::make_unique<Text>();
+    c->text = text;
+    c->fontSize = fontSize;
+    c->color = color;
+    c->align = align;
+    c->verticalAlign = verticalAlign;
+    c->wrap = wrap;
+    c->bold = bold;
+    return c;
+}
+
+}  // namespace pantrova
