@@ -1,0 +1,22 @@
+#include "config/BoosterConfigs.h"
+
+#include "config/ConfigLoader.h"
+#include "platform/LoaderUtility.h"
+
+namespace pantrova {
+
+std::shared_ptr<const BoosterConfigs> BoosterConfigs::Instance() {
+    return LoaderUtility::Instance().GetAsset<BoosterConfigs>(PATH);
+}
+
+std::shared_ptr<BoosterConfigs> BoosterConfigs::LoadAsset(const std::string& text, const std::string& path) {
+    return LoadConfigAsset<BoosterConfigs>(text, path, "BoosterConfigs");
+}
+
+const BoosterConfig* BoosterConfigs::GetBoosterConfig(BoosterType type) const {
+    for (auto& c : configs)
+        if (c.type == type) return &c;
+    return nullptr;
+}
+
+}  // namespace pantrova

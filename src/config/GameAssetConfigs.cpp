@@ -1,0 +1,50 @@
+#include "config/GameAssetConfigs.h"
+
+#include "config/ConfigLoader.h"
+#include "platform/LoaderUtility.h"
+
+namespace pantrova {
+
+namespace {
+template <class T, class E>
+const T* FirstOfType(const std::vector<T>& list, E type) {
+    for (auto& item : list)
+        if (item.type == type) return &item;
+    return nullptr;
+}
+}  // namespace
+
+std::shared_ptr<const KitchenAssetCommon> KitchenAssetCommon::Instance() {
+    auto assets = GameAssetConfigs::Instance();
+    if (!assets) return nullptr;
+    return std::shared_ptr<const KitchenAssetCommon>(assets, &assets->kitchens);
+}
+
+const GameLevelType* KitchenAssetCommon::GetGameLevelType(GameType type) const {
+    return FirstOfType(gametypeConfig, type);
+}
+const LevelPassTypeConfig* KitchenAssetCommon::GetLevelPassType(LevelPassType type) const {
+    return FirstOfType(levelPassConfig, type);
+}
+const LevelFailTypeConfig* KitchenAssetCommon::GetLevelFailType(LevelFailType type) const {
+    return FirstOfType(LevelFailConfig, type);
+}
+
+std::shared_ptr<const GameAssetConfigs> GameAssetConfigs::Instance() {
+    return LoaderUtility::Instance().GetAsset<GameAssetConfigs>(PATH);
+}
+
+std::shared_ptr<GameAssetConfigs> GameAssetConfigs::LoadAsset(const std::string& text,
+                                                              const std::string& path) {
+    return LoadConfigAsset<GameAssetConfigs>(text, path, "GameAssetConfigs");
+}
+
+const BoosterConfig* GameAssetConfigs::GetBooster(BoosterType type) const {
+    return FirstOfType(boosters, type);
+}
+
+const RewardSpriteConfig* GameAssetConfigs::GetRewardSpriteConfig(BoosterType type) const {
+    return FirstOfType(rewardSpriteConfigs, type);
+}
+
+}  // namespace pantrova

@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "config/LevelConfig.h"
+
+namespace pantrova {
+
+struct LevelConfigs {
+    std::vector<LevelConfig> levels;
+
+    const LevelConfig* GetLevelConfig(int map, int level, int state) const;
+    const LevelConfig* GetLevelConfig(const ScheduleLevel& schedule) const {
+        return GetLevelConfig(schedule.map, schedule.level, schedule.state);
+    }
+    // Every state of one level, in content order.
+    std::vector<const LevelConfig*> GetLevelConfigs(int map, int level) const;
+
+    template <class V>
+    void Visit(V& v) {
+        v("levels", levels);
+    }
+};
+
+}  // namespace pantrova
