@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/DesktopDevice.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/SilentAudio.h"
+#include "platform/store/MemoryKeyValueStore.h"
+
+namespace pantrova {
+
+// The game loop without a window or sound, for tests and the simulator: fixed frames, taps
+// at node paths, and a record of what the game did (sounds played, links opened). It
+// installs its own services and content root and puts back the previous ones when it goes.
+class HeadlessBackend {
+public:
+    struct Options {
+        uint32_t seed = 1;
+        std::filesystem::path contentRoot = Resources::DefaultRoot();
+        // Where the device keeps its id; a fresh temporary folder when empty.
+        std::string dataFolder;
+    };
+
+    HeadlessBackend();
+    explicit HeadlessBackend(Options options);
+    ~HeadlessBackend();
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    Engine& GetEngine() { return *engine_; }
+    SilentAudio& GetAudio() { return audio_; }
+    DesktopDevice& GetDevice() { return *device_; }
+    MemoryKeyValueStore& GetStore() { return store_; }
+    Resources& GetResources() { return resources_; }
+
+    // Loads a registered scene and steps until it is in place; false when it failed or the
+    // frame cap ran out.
+    bool LoadScene(const std::string& name, int maxFrames = 10);
+    void RunFrames(int frames, float seconds = 1.f / 60.f) { engine_->StepFrames(frames, seconds); }
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames) {
+        return engine_->StepUntil(condition, maxFrames);
+    }
+    // A tap on the node at `path` from the world root ("Scene/Demo/Items/Item1"), then one
+    // frame so deferred changes land.
+    bool Tap(std::string_view path);
+
+    std::vector<std::string> SoundsPlayed() const { return audio_.PlayedPaths(); }
+    const std::vector<std::string>& LinksOpened() const { return device_->OpenedUrls(); }
+
+private:
+    std::unique_ptr<Engine> engine_;
+    Resources resources_;
+    SilentAudio audio_;
+    std::unique_ptr<DesktopDevice> device_;
+    MemoryKeyValueStore store_;
+    std::filesystem::path tempFolder_;
+    Services previousServices_;
+    Resources* previousResources_ = nullptr;
+};
+
+}  // namespace pantrova

@@ -1,0 +1,230 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/widgets/TextInput.h"
+
+namespace pantrova {
+
+SdlBackend::SdlBackend() = default;
+SdlBackend::~SdlBackend() {
+    Shutdown();
+}
+
+void SdlBackend::Shutdown() {
+    audio_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (sdlInit_) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+        sdlInit_ = false;
+    }
+}
+
+bool SdlBackend::Init(const Options& options, Resources& resources) {
+    options_ = options;
+    if (options_.offscreen) {
+        options_.software = true;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (options_.software) {
+        // Otherwise SDL may stand up a threaded software OpenGL behind the window surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Window: SDL could not start: ") + SDL_GetError());
+        return false;
+    }
+    sdlInit_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) Log::Warning(std::string("Window: no text drawing: ") + TTF_GetError());
+
+    int w = options_.windowWidth, h = options_.windowHeight;
+    if (w <= 0 || h <= 0) {
+        w = static_cast<int>(Engine::kDesignSize.x);
+        h = static_cast<int>(Engine::kDesignSize.y);
+        SDL_Rect usable;
+        if (!options_.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 &&
+            usable.h < h + 80) {
+            // Keep the portrait shape on a screen lower than the design.
+            h = std::max(320, usable.h - 80);
+            w = h * 9 / 16;
+        }
+    }
+    Uint32 flags = options_.offscreen ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!window_) {
+        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    Uint32 rflags = options_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options_.vsync && !options_.software) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_ && !options_.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+        Shutdown();
+        return false;
+    }
+    int ow = w, oh = h;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    viewport_ = Viewport::Fit(ow, oh);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, resources);
+    SDL_DisableScreenSaver();
+    SDL_StopTextInput();
+    if (options_.audio) {
+        audio_ = std::make_unique<SdlAudio>(resources);
+        audio_->Open();  // silent when it fails; the game goes on
+    }
+    return true;
+}
+
+void SdlBackend::Attach(Engine& engine) {
+    engine.SetInputPoller([this](Engine& e) { Poll(e); });
+    engine.SetRenderer([this](Engine& e) { Render(e); });
+}
+
+void SdlBackend::Detach(Engine& engine) {
+    engine.SetInputPoller(nullptr);
+    engine.SetRenderer(nullptr);
+}
+
+void SdlBackend::Tap(Engine& engine, Vec2 windowPoint) {
+    // Window points are in window coordinates; the renderer may have more pixels (HiDPI).
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    Vec2 pixel{windowPoint.x * ow / std::max(1, ww), windowPoint.y * oh / std::max(1, wh)};
+    Vec2 p = viewport_.ToDesign(pixel);
+    if (p.x < 0.f || p.y < 0.f || p.x > Engine::kDesignSize.x || p.y > Engine::kDesignSize.y) return;
+    Node* hit = engine.HitTest(p);
+    if (TextInput* focused = TextInput::Focused(); focused && focused->GetNode() != hit) focused->EndEdit();
+    if (hit) engine.TapNode(hit);
+}
+
+void SdlBackend::Poll(Engine& engine) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.SetBackground(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.SetBackground(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    engine.SetBackground(true);
+                else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                         ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                    engine.SetBackground(false);
+                else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int ow = 1, oh = 1;
+                    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+                    viewport_ = Viewport::Fit(ow, oh);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                // Touches also arrive as synthetic mouse events; the finger event handles them.
+                if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                    Tap(engine, {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+                break;
+            case SDL_FINGERDOWN: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                Tap(engine, {ev.tfinger.x * ww, ev.tfinger.y * wh});
+                break;
+            }
+            case SDL_TEXTINPUT:
+                if (TextInput* focused = TextInput::Focused()) focused->InsertText(ev.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (TextInput* focused = TextInput::Focused()) {
+                    if (ev.key.keysym.sym == SDLK_BACKSPACE) focused->Backspace();
+                    if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
+                        focused->EndEdit();
+                    if (ev.key.keysym.sym == SDLK_ESCAPE) focused->EndEdit();
+                } else if (ev.key.keysym.sym == SDLK_AC_BACK) {
+                    quit_ = true;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    bool wantText = TextInput::Focused() != nullptr;
+    if (wantText != textInputOn_) {
+        wantText ? SDL_StartTextInput() : SDL_StopTextInput();
+        textInputOn_ = wantText;
+    }
+    if (audio_) audio_->Update();
+}
+
+void SdlBackend::Render(Engine& engine, bool present) {
+    if (!drawer_) return;
+    drawer_->Draw(engine, viewport_);
+    if (present) SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& file) {
+    if (!renderer_) return false;
+    Render(engine, false);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                              surface->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write '" + file + "': " + SDL_GetError());
+    if (surface) SDL_FreeSurface(surface);
+    SDL_RenderPresent(renderer_);
+    return ok;
+}
+
+void SdlBackend::Run(Engine& engine, int frames) {
+    const float step = 1.f / 60.f;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool paced = !(options_.vsync && !options_.software) && frames == 0;
+    for (int i = 0; !quit_ && (frames == 0 || i < frames); ++i) {
+        if (engine.InBackground() && frames == 0) {
+            Poll(engine);  // paused: wait for the focus to come back
+            SDL_Delay(50);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = frames ? step : static_cast<float>(now - last) / freq;
+        last = now;
+        engine.Step(dt);
+        if (paced) {
+            // Without vsync, hold the frame to about 60 per second.
+            float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < step) SDL_Delay(static_cast<Uint32>((step - spent) * 1000.f));
+        }
+    }
+}
+
+}  // namespace pantrova

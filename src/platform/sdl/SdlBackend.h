@@ -1,0 +1,75 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace pantrova {
+
+class Engine;
+class Resources;
+class SdlAudio;
+
+// The window: 720x1280 design pixels scaled and letterboxed into it, mouse and touch as
+// taps, typing into the focused text field, pause while the window has no focus, and
+// screenshots. `offscreen` uses SDL's dummy video driver and the software renderer, so it
+// needs no display and gives the same pixels everywhere.
+class SdlBackend {
+public:
+    struct Options {
+        bool offscreen = false;
+        bool software = false;  // forced on when offscreen
+        bool vsync = true;
+        bool audio = true;
+        int windowWidth = 0;  // 0: fit the display (the design size when offscreen)
+        int windowHeight = 0;
+        std::string title = "Pantrova";
+    };
+
+    SdlBackend();
+    ~SdlBackend();
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    // False (logged) when no window could be made.
+    bool Init(const Options& options, Resources& resources);
+    // Installs the input poller and renderer into the engine's frame.
+    void Attach(Engine& engine);
+    void Detach(Engine& engine);
+
+    // Runs frames until quit or until `frames` fixed frames of 1/60 s ran (0: no limit, real
+    // frame times).
+    void Run(Engine& engine, int frames = 0);
+    bool QuitRequested() const { return quit_; }
+    void RequestQuit() { quit_ = true; }
+
+    // Draws the current tree and writes it as PNG, read back before the frame is presented.
+    bool SaveScreenshot(Engine& engine, const std::string& file);
+
+    SdlAudio* Audio() { return audio_.get(); }
+    SDL_Renderer* Renderer() { return renderer_; }
+    SdlRenderer* Drawer() { return drawer_.get(); }
+    const Viewport& View() const { return viewport_; }
+    // Poll input without stepping (also used while paused).
+    void Poll(Engine& engine);
+    void Render(Engine& engine, bool present = true);
+
+private:
+    void Tap(Engine& engine, Vec2 windowPoint);
+    void Shutdown();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SdlAudio> audio_;
+    Viewport viewport_;
+    Options options_;
+    bool quit_ = false;
+    bool textInputOn_ = false;
+    bool sdlInit_ = false;
+};
+
+}  // namespace pantrova

@@ -1,0 +1,341 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/widgets/FadeGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/TextInput.h"
+
+namespace pantrova {
+namespace {
+constexpr int kMaxRaster = 2048;
+constexpr uint64_t kEvictAfterFrames = 120;
+
+// Raster sizes move in steps so a scale tween does not rasterise every frame.
+int Bucket(float pixels) {
+    int v = static_cast<int>(std::ceil(pixels));
+    v = ((v + 7) / 8) * 8;
+    return std::clamp(v, 8, kMaxRaster);
+}
+
+SDL_Color ToSdl(Color c, float alpha) {
+    auto u8 = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.f, 1.f) * 255.f)); };
+    return {u8(c.r), u8(c.g), u8(c.b), u8(c.a * alpha)};
+}
+
+float ScaleX(const Affine& m) {
+    return std::hypot(m.a, m.b);
+}
+float ScaleY(const Affine& m) {
+    return std::hypot(m.c, m.d);
+}
+}  // namespace
+
+Viewport Viewport::Fit(int w, int h) {
+    Viewport v;
+    v.scale = std::min(w / Engine::kDesignSize.x, h / Engine::kDesignSize.y);
+    if (!(v.scale > 0.f)) v.scale = 1.f;
+    v.offsetX = std::floor((w - Engine::kDesignSize.x * v.scale) * 0.5f);
+    v.offsetY = std::floor((h - Engine::kDesignSize.y * v.scale) * 0.5f);
+    return v;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources)
+    : renderer_(renderer), resources_(resources) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    ClearCaches();
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+void SdlRenderer::ClearCaches() {
+    for (auto& [key, c] : pictures_) SDL_DestroyTexture(c.texture);
+    for (auto& [key, c] : texts_) SDL_DestroyTexture(c.texture);
+    pictures_.clear();
+    texts_.clear();
+}
+
+void SdlRenderer::WarnOnce(const std::string& key, const std::string& message) {
+    if (warned_.insert(key).second) Log::Warning(message);
+}
+
+void SdlRenderer::Evict() {
+    auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kEvictAfterFrames; };
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (old(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = pictures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (old(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
+    ++frame_;
+    if (frame_ % 60 == 0) Evict();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Color bg = ToSdl(background, 1.f);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_FRect area{vp.offsetX, vp.offsetY, Engine::kDesignSize.x * vp.scale,
+                   Engine::kDesignSize.y * vp.scale};
+    SDL_RenderFillRectF(renderer_, &area);
+
+    Affine toScreen{vp.scale, 0.f, 0.f, vp.scale, vp.offsetX, vp.offsetY};
+    std::vector<Node*> order;
+    engine.CollectDrawOrder(order);
+    for (Node* n : order) DrawNode(*n, toScreen);
+}
+
+void SdlRenderer::DrawNode(Node& node, const Affine& toScreen) {
+    if (node.Components().empty()) return;
+    float alpha = FadeGroup::AlphaOf(node);
+    if (alpha <= 0.f) return;
+    Affine m = toScreen * node.WorldTransform();
+    for (auto& c : node.Components()) {
+        if (auto* image = dynamic_cast<const Image*>(c.get())) {
+            DrawImage(*image, node, m, alpha);
+        } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
+            DrawText(text->text, text->fontSize, text->bold, text->wrap, static_cast<int>(text->align),
+                     static_cast<int>(text->verticalAlign), text->color, node, m, alpha);
+        } else if (auto* input = dynamic_cast<const TextInput*>(c.get())) {
+            bool empty = input->GetText().empty();
+            std::string shown = empty ? input->placeholder : input->GetText();
+            // A caret that blinks twice a second while the field is focused.
+            if (input->IsFocused() && (frame_ / 30) % 2 == 0) shown = (empty ? std::string() : shown) + "|";
+            DrawText(shown, input->fontSize, false, false, static_cast<int>(TextAlign::Left),
+                     static_cast<int>(TextVerticalAlign::Middle),
+                     empty && !input->IsFocused() ? input->placeholderColor : input->color, node, m, alpha);
+        }
+    }
+}
+
+SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h) {
+    auto file = resources_.Resolve(path, {".svg", ".png"});
+    if (!file) {
+        WarnOnce("pic:" + path, "Renderer: no picture at '" + path + "'");
+        return nullptr;
+    }
+    bool svg = file->extension() == ".svg";
+    auto key = svg ? std::make_tuple(path, w, h) : std::make_tuple(path, 0, 0);
+    if (auto it = pictures_.find(key); it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (svg) {
+        auto& text = svgText_[path];
+        if (text.empty()) {
+            std::ifstream in(*file, std::ios::binary);
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            text = ss.str();
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        surface = IMG_LoadSizedSVG_RW(rw, w, h);
+        SDL_RWclose(rw);
+    } else {
+        surface = IMG_Load(file->string().c_str());
+    }
+    Cached c;
+    c.lastUsed = frame_;
+    if (!surface) {
+        WarnOnce("pic:" + path, "Renderer: cannot read picture '" + path + "': " + IMG_GetError());
+    } else {
+        c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        c.w = surface->w;
+        c.h = surface->h;
+        SDL_FreeSurface(surface);
+        if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto& slot = pictures_[key] = c;
+    return slot.texture ? &slot : nullptr;
+}
+
+void SdlRenderer::Quad(SDL_Texture* texture, Rect r, Rect uv, const Affine& m, SDL_Color color) {
+    Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
+                 m.Apply({r.x, r.y + r.h})};
+    float u[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
+    float v[4] = {uv.y, uv.y, uv.y + uv.h, uv.y + uv.h};
+    SDL_Vertex verts[4];
+    for (int i = 0; i < 4; ++i) verts[i] = {{p[i].x, p[i].y}, color, {u[i], v[i]}};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, verts, 4, kIndices, 6);
+}
+
+void SdlRenderer::RadialFill(SDL_Texture* texture, Rect r, Rect uv, float amount, int origin, bool clockwise,
+                             const Affine& m, SDL_Color color) {
+    if (amount <= 0.f) return;
+    if (amount >= 1.f) return Quad(texture, r, uv, m, color);
+    // Angles on screen (y down): 0 points right, 90 down. The sweep starts at the origin's edge.
+    static const float kStart[] = {180.f, 0.f, 90.f, -90.f};  // Left, Right, Bottom, Top
+    float start = kStart[std::clamp(origin, 0, 3)];
+    float dir = clockwise ? 1.f : -1.f;
+    float sweep = amount * 360.f;
+    Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    float hw = r.w * 0.5f, hh = r.h * 0.5f;
+    std::vector<float> steps;
+    for (float s = 0.f; s < sweep; s += 5.f) steps.push_back(s);
+    steps.push_back(sweep);
+    for (float cx : {-hw, hw})
+        for (float cy : {-hh, hh}) {
+            float a = std::atan2(cy, cx) * 180.f / 3.14159265f;
+            float s = std::fmod(dir * (a - start) + 720.f, 360.f);
+            if (s < sweep) steps.push_back(s);
+        }
+    std::sort(steps.begin(), steps.end());
+    auto vertexAt = [&](Vec2 local) {
+        Vec2 sp = m.Apply(local);
+        float tu = r.w > 0.f ? uv.x + (local.x - r.x) / r.w * uv.w : uv.x;
+        float tv = r.h > 0.f ? uv.y + (local.y - r.y) / r.h * uv.h : uv.y;
+        return SDL_Vertex{{sp.x, sp.y}, color, {tu, tv}};
+    };
+    vertices_.clear();
+    indices_.clear();
+    vertices_.push_back(vertexAt(c));
+    for (float s : steps) {
+        float a = (start + dir * s) * 3.14159265f / 180.f;
+        float dx = std::cos(a), dy = std::sin(a);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        vertices_.push_back(vertexAt({c.x + dx * t, c.y + dy * t}));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(i);
+        indices_.push_back(i + 1);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& m, float alpha) {
+    Rect r = node.LocalRect();
+    if (r.w <= 0.f || r.h <= 0.f) return;
+    SDL_Color color = ToSdl(image.color, alpha);
+    if (color.a == 0) return;
+    SDL_Texture* texture = nullptr;
+    if (!image.picture.empty()) {
+        float pw = r.w * ScaleX(m), ph = r.h * ScaleY(m);
+        if (pw < 0.5f || ph < 0.5f) return;
+        Cached* pic = Picture(image.picture, Bucket(pw), Bucket(ph));
+        if (!pic) return;
+        texture = pic->texture;
+        if (image.preserveAspect && pic->w > 0 && pic->h > 0) {
+            float aspect = static_cast<float>(pic->w) / pic->h;
+            float w = std::min(r.w, r.h * aspect), h = w / aspect;
+            r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+        }
+    }
+    Rect uv{0.f, 0.f, 1.f, 1.f};
+    if (image.type == ImageType::Filled) {
+        float f = image.FillAmount();
+        if (f <= 0.f) return;
+        switch (image.fillMethod) {
+            case FillMethod::Horizontal:
+                if (image.fillOrigin == FillOrigin::Right) {
+                    r = {r.x + r.w * (1.f - f), r.y, r.w * f, r.h};
+                    uv = {1.f - f, 0.f, f, 1.f};
+                } else {
+                    r.w *= f;
+                    uv.w = f;
+                }
+                break;
+            case FillMethod::Vertical:
+                if (image.fillOrigin == FillOrigin::Top) {
+                    r.h *= f;
+                    uv.h = f;
+                } else {
+                    r = {r.x, r.y + r.h * (1.f - f), r.w, r.h * f};
+                    uv = {0.f, 1.f - f, 1.f, f};
+                }
+                break;
+            case FillMethod::Radial360:
+                return RadialFill(texture, r, uv, f, static_cast<int>(image.fillOrigin), image.fillClockwise,
+                                  m, color);
+        }
+    }
+    Quad(texture, r, uv, m, color);
+}
+
+TTF_Font* SdlRenderer::Font(int pixels, bool bold) {
+    auto key = std::make_pair(pixels, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    const char* name = bold ? "Fonts/DejaVuSans-Bold" : "Fonts/DejaVuSans";
+    auto file = resources_.Resolve(name, {".ttf"});
+    TTF_Font* font = nullptr;
+    if (!file) {
+        WarnOnce(name, std::string("Renderer: font '") + name +
+                           "' is missing from the content folder; texts are not drawn");
+    } else {
+        font = TTF_OpenFont(file->string().c_str(), pixels);
+        if (!font)
+            WarnOnce(name, std::string("Renderer: cannot open font '") + name + "': " + TTF_GetError());
+    }
+    fonts_[key] = font;
+    return font;
+}
+
+void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, bool wrap, int align,
+                           int valign, Color color, const Node& node, const Affine& m, float alpha) {
+    if (text.empty()) return;
+    SDL_Color tint = ToSdl(color, alpha);
+    if (tint.a == 0) return;
+    float sx = ScaleX(m), sy = ScaleY(m);
+    if (sx <= 0.f || sy <= 0.f) return;
+    int pixels = std::clamp(static_cast<int>(std::lround(fontSize * sy)), 1, 2048);
+    Rect r = node.LocalRect();
+    int wrapPixels = wrap && r.w > 0.f ? std::max(1, static_cast<int>(r.w * sx)) : 0;
+    auto key = std::make_tuple(text, pixels, bold, wrapPixels, align);
+    Cached* entry = nullptr;
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        entry = &it->second;
+    } else {
+        TTF_Font* font = Font(pixels, bold);
+        if (!font) return;
+        static const int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+        TTF_SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+        Cached c;
+        if (surface) {
+            c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            c.w = surface->w;
+            c.h = surface->h;
+            SDL_FreeSurface(surface);
+        } else {
+            WarnOnce("text:" + text, std::string("Renderer: cannot render a text: ") + TTF_GetError());
+        }
+        entry = &(texts_[key] = c);
+    }
+    entry->lastUsed = frame_;
+    if (!entry->texture) return;
+    float w = entry->w / sx, h = entry->h / sy;
+    float x = align == 0 ? r.x : align == 2 ? r.x + r.w - w : r.x + (r.w - w) * 0.5f;
+    float y = valign == 0 ? r.y : valign == 2 ? r.y + r.h - h : r.y + (r.h - h) * 0.5f;
+    Quad(entry->texture, {x, y, w, h}, {0.f, 0.f, 1.f, 1.f}, m, tint);
+}
+
+}  // namespace pantrova
