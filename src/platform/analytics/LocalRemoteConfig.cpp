@@ -1,0 +1,188 @@
+#include "platform/analytics/LocalRemoteConfig.h"
+
+#include <curl/curl.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+namespace pantrova {
+namespace {
+
+std::once_flag gCurlInit;
+
+struct Download {
+    std::string body;
+    bool tooLarge = false;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* d = static_cast<Download*>(user);
+    size_t n = size * count;
+    if (d->body.size() + n > LocalRemoteConfig::kMaxBytes) {
+        d->tooLarge = true;
+        return 0;  // stops the transfer
+    }
+    d->body.append(data, n);
+    return n;
+}
+
+bool ReadWeb(const std::string& url, std::string& text, std::string& error) {
+    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        error = "cannot start a web request";
+        return false;
+    }
+    Download d;
+    char curlError[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, LocalRemoteConfig::kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (d.tooLarge) {
+        error = "the answer is larger than " + std::to_string(LocalRemoteConfig::kMaxBytes) + " bytes";
+        return false;
+    }
+    if (rc != CURLE_OK) {
+        error = curlError[0] ? curlError : curl_easy_strerror(rc);
+        return false;
+    }
+    if (status < 200 || status >= 300) {
+        error = "the server answered HTTP " + std::to_string(status);
+        return false;
+    }
+    text = std::move(d.body);
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return false;
+    }
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the file";
+        return false;
+    }
+    text = out.str();
+    if (text.size() > LocalRemoteConfig::kMaxBytes) {
+        error = "the file is larger than " + std::to_string(LocalRemoteConfig::kMaxBytes) + " bytes";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(std::string source) : source_(std::move(source)) {}
+
+LocalRemoteConfig::~LocalRemoteConfig() {
+    if (worker_.joinable()) worker_.join();
+}
+
+bool LocalRemoteConfig::IsWebAddress(const std::string& source) {
+    return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
+}
+
+bool LocalRemoteConfig::ReadSource(const std::string& source, std::string& text, std::string& error) {
+    if (source.empty()) {
+        error = "no remote configuration source is set";
+        return false;
+    }
+    return IsWebAddress(source) ? ReadWeb(source, text, error) : ReadFile(source, text, error);
+}
+
+bool LocalRemoteConfig::ParseValues(const std::string& text, std::map<std::string, std::string>& values,
+                                    std::string& error) {
+    Json doc;
+    JsonErrors errors;
+    if (!ParseJson(text, doc, errors)) {
+        error = errors.Joined();
+        return false;
+    }
+    if (!doc.is_object()) {
+        error = "expected an object of keys, found " + json_detail::TypeName(doc);
+        return false;
+    }
+    std::map<std::string, std::string> out;
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        out[it.key()] = it.value().is_string() ? it.value().get<std::string>() : DumpJson(it.value());
+    values = std::move(out);
+    return true;
+}
+
+void LocalRemoteConfig::Fetch(float, std::function<void(FetchCompletion)> done) {
+    if (fetching_) {
+        // The running fetch answers; this call only learns that it is still going.
+        info_.status = LastFetchStatus::Pending;
+        if (done) done(FetchCompletion::Canceled);
+        return;
+    }
+    if (worker_.joinable()) worker_.join();
+    fetching_ = true;
+    done_ = std::move(done);
+    info_ = FetchInfo{};
+    info_.status = LastFetchStatus::Pending;
+    std::string source = source_;
+    worker_ = std::thread([this, source] {
+        Result r;
+        std::string text;
+        r.ok = ReadSource(source, text, r.error) && ParseValues(text, r.values, r.error);
+        std::lock_guard lock(mutex_);
+        result_ = std::move(r);
+    });
+}
+
+void LocalRemoteConfig::Pump() {
+    std::optional<Result> r;
+    {
+        std::lock_guard lock(mutex_);
+        if (!result_) return;
+        r = std::move(result_);
+        result_.reset();
+    }
+    if (worker_.joinable()) worker_.join();
+    fetching_ = false;
+    info_ = FetchInfo{};
+    if (r->ok) {
+        info_.status = LastFetchStatus::Success;
+        fetched_ = std::move(r->values);
+    } else {
+        info_.status = LastFetchStatus::Failure;
+        info_.reason = FetchFailureReason::Error;
+        // The source may be an address with a key in it: name it only by its kind.
+        info_.message = std::string(IsWebAddress(source_) ? "remote configuration address"
+                                                          : "remote configuration file \"" + source_ + "\"") +
+                        ": " + r->error;
+    }
+    auto done = std::move(done_);
+    done_ = nullptr;
+    if (done) done(r->ok ? FetchCompletion::Completed : FetchCompletion::Faulted);
+}
+
+void LocalRemoteConfig::Activate() {
+    active_ = fetched_;
+}
+
+std::string LocalRemoteConfig::GetString(const std::string& key) const {
+    auto it = active_.find(key);
+    return it == active_.end() ? std::string() : it->second;
+}
+
+}  // namespace pantrova

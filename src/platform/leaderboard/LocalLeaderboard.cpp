@@ -1,0 +1,145 @@
+#include "platform/leaderboard/LocalLeaderboard.h"
+
+#include <sqlite3.h>
+
+#include "platform/Log.h"
+
+namespace pantrova {
+namespace {
+
+LeaderboardService* gInstalled = nullptr;
+
+// Closes a statement on every path out.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    ~Statement() { sqlite3_finalize(stmt); }
+};
+
+}  // namespace
+
+LeaderboardService* LeaderboardService::Installed() {
+    return gInstalled;
+}
+void LeaderboardService::Install(LeaderboardService* service) {
+    gInstalled = service;
+}
+
+LocalLeaderboard::LocalLeaderboard(std::string dbPath, std::string playerId)
+    : path_(std::move(dbPath)), playerId_(std::move(playerId)) {
+    if (!Open() && db_) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+}
+
+LocalLeaderboard::~LocalLeaderboard() {
+    if (db_) sqlite3_close(db_);
+}
+
+bool LocalLeaderboard::Open() {
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        Log::Error("leaderboard \"" + path_ +
+                   "\": cannot open the file: " + (db_ ? sqlite3_errmsg(db_) : "no memory"));
+        return false;
+    }
+    // The save store holds the same file open: wait for it rather than fail.
+    sqlite3_busy_timeout(db_, 250);
+    const char* create =
+        "CREATE TABLE IF NOT EXISTS leaderboard(board TEXT NOT NULL, player TEXT NOT NULL, nickname TEXT NOT "
+        "NULL, "
+        "score INTEGER NOT NULL, PRIMARY KEY(board, player))";
+    if (sqlite3_exec(db_, create, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Error("leaderboard \"" + path_ + "\": cannot create its table: " + sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+void LocalLeaderboard::Initialize(const LeaderboardClientConfig& config) {
+    debugLog_ = config.debugLog;
+}
+
+void LocalLeaderboard::Authenticate(std::function<void(bool)> done) {
+    due_.push_back([this, done = std::move(done)] {
+        bool ok = signInAllowed_ && db_ != nullptr;
+        if (ok) authenticated_ = true;
+        if (debugLog_) Log::Debug(std::string("Local leaderboard: sign-in ") + (ok ? "succeeded" : "failed"));
+        if (done) done(ok);
+    });
+}
+
+bool LocalLeaderboard::Store(const std::string& boardId, int64_t score) {
+    if (!db_) return false;
+    Statement s;
+    const char* sql =
+        "INSERT INTO leaderboard(board, player, nickname, score) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(board, player) DO UPDATE SET nickname = excluded.nickname, "
+        "score = max(score, excluded.score)";
+    if (sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("leaderboard: cannot prepare the score update: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    sqlite3_bind_text(s.stmt, 1, boardId.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s.stmt, 2, playerId_.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(s.stmt, 3, nickname_.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(s.stmt, 4, score);
+    if (sqlite3_step(s.stmt) != SQLITE_DONE) {
+        Log::Error(std::string("leaderboard: cannot store the score: ") + sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+void LocalLeaderboard::ReportScore(int64_t score, const std::string& boardId,
+                                   std::function<void(bool)> done) {
+    posted_.push_back({boardId, playerId_, score});
+    due_.push_back([this, score, boardId, done = std::move(done)] {
+        bool ok = authenticated_ && Store(boardId, score);
+        if (done) done(ok);
+    });
+}
+
+void LocalLeaderboard::ShowLeaderboardUI(const std::string& boardId) {
+    ++shownCount_;
+    if (onShowLeaderboard) onShowLeaderboard(boardId);
+}
+
+std::vector<LeaderboardEntry> LocalLeaderboard::LoadScores(const std::string& boardId, int limit) {
+    std::vector<LeaderboardEntry> out;
+    if (!db_ || limit <= 0) return out;
+    Statement s;
+    const char* sql =
+        "SELECT player, nickname, score FROM leaderboard WHERE board = ?1 ORDER BY score DESC, player ASC "
+        "LIMIT ?2";
+    if (sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr) != SQLITE_OK) {
+        Log::Error(std::string("leaderboard: cannot prepare the score list: ") + sqlite3_errmsg(db_));
+        return out;
+    }
+    sqlite3_bind_text(s.stmt, 1, boardId.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(s.stmt, 2, limit);
+    int rc;
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) {
+        LeaderboardEntry e;
+        e.rank = static_cast<int>(out.size()) + 1;
+        auto text = [&](int col) {
+            const unsigned char* t = sqlite3_column_text(s.stmt, col);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        };
+        e.playerId = text(0);
+        e.nickname = text(1);
+        e.score = sqlite3_column_int64(s.stmt, 2);
+        out.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE)
+        Log::Error(std::string("leaderboard: cannot read the scores: ") + sqlite3_errmsg(db_));
+    return out;
+}
+
+void LocalLeaderboard::Pump() {
+    auto due = std::move(due_);
+    due_.clear();
+    for (auto& fn : due) fn();
+}
+
+}  // namespace pantrova
