@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sqlite3.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -259,6 +261,35 @@ TEST(SqliteStore, ReadOnlyFileFailsTheFlushAndTheStoredValueStays) {
     EXPECT_EQ(store.GetText("USER_DATA"), "stored");
 }
 
+TEST(SqliteStore, FullDiskFailsTheFlushAndAFlushAfterwardsSucceeds) {
+    TempFolder folder;
+    fs::path path = folder / "save.db";
+    SqliteKeyValueStore store(path.string());
+    store.SetText("USER_DATA", "stored");
+    ASSERT_TRUE(store.Flush());
+
+    // A file-size limit makes the next large write fail the way a full disk does.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 256 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string big(4 << 20, 'b');
+    store.SetText("USER_DATA", big);
+    bool flushed = store.Flush();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_NE(store.LastError(), "");
+    EXPECT_EQ(store.GetText("USER_DATA"), big);
+    EXPECT_EQ(SqliteKeyValueStore(path.string()).GetText("USER_DATA"), "stored");
+
+    ASSERT_TRUE(store.Flush()) << store.LastError();
+    EXPECT_EQ(SqliteKeyValueStore(path.string()).GetText("USER_DATA"), big);
+}
+
 TEST(SqliteStore, RefusesAFileThatIsNotADatabaseAndLeavesItAlone) {
     const std::pair<const char*, std::string> files[] = {
         {"text", "This is a note, not a database.\n" + std::string(4096, '.')},
@@ -280,6 +311,7 @@ TEST(SqliteStore, RefusesAFileThatIsNotADatabaseAndLeavesItAlone) {
         store.SetText("USER_DATA", "new player");
         EXPECT_FALSE(store.Flush());
         EXPECT_EQ(ReadBytes(path), bytes);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
     }
 }
 
