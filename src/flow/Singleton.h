@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Object.h"
 
 namespace pantrova {
 
@@ -24,31 +25,37 @@ template <class T>
 class Singleton : public Behaviour {
 public:
     static T* Instance() {
-        if (!m_Instance) {
-            if (auto* engine = Engine::TryGet()) m_Instance = engine->WorldRoot().template GetComponentInChildren<T>(true);
+        T* instance = Live();
+        if (!instance) {
+            if (auto* engine = Engine::TryGet()) {
+                instance = engine->WorldRoot().template GetComponentInChildren<T>(true);
+                if (instance) m_Instance = ObjectRef<T>(instance);
+            }
         }
-        if (!m_Instance) {
+        if (!instance) {
             Engine* engine = Engine::TryGet();
             std::string type = ReadableTypeName(typeid(T));
             Log::Warning("No instance of " + type + ", a temporary one is created.");
             isTemporaryInstance = true;
             if (engine) {
                 Node* node = engine->PersistentRoot().CreateChild("Temp Instance of " + type);
-                node->template AddComponent<T>();  // Awake registers it
+                T* created = node->template AddComponent<T>();  // Awake registers it
+                if (!Live()) m_Instance = ObjectRef<T>(created);
             }
-            if (!m_Instance) {
+            instance = Live();
+            if (!instance) {
                 Log::Error("Problem during the creation of " + type);
                 return nullptr;
             }
         }
         if (!_isInitialized) {
             _isInitialized = true;
-            m_Instance->Init();
+            instance->Init();
         }
-        return m_Instance;
+        return instance;
     }
 
-    static bool HasInstance() { return m_Instance != nullptr; }
+    static bool HasInstance() { return Live() != nullptr; }
 
     virtual void Init() {}
 
@@ -56,13 +63,17 @@ public:
 
 protected:
     void Awake() override {
-        if (m_Instance && m_Instance != static_cast<T*>(this)) {
-            Log::Error("Another instance of " + ReadableTypeName(typeid(T)) + " is already exist! Destroying self...");
+        T* live = Live();
+        if (live && live != static_cast<T*>(this)) {
+            Log::Error("Another instance of " + ReadableTypeName(typeid(T)) +
+                       " is already exist! Destroying self...");
             duplicate_ = true;
+            // Disabled first: the node would otherwise enable the removed copy right after Awake.
+            SetEnabled(false);
             node().RemoveComponent(this);
             return;
         }
-        m_Instance = static_cast<T*>(this);
+        m_Instance = ObjectRef<T>(static_cast<T*>(this));
         if (!_isInitialized) {
             _isInitialized = true;
             Init();
@@ -70,8 +81,8 @@ protected:
     }
 
     void OnDestroy() override {
-        if (m_Instance == static_cast<T*>(this) && !duplicate_) {
-            m_Instance = nullptr;
+        if (m_Instance.Get() == static_cast<T*>(this) && !duplicate_) {
+            m_Instance = ObjectRef<T>();
             _isInitialized = false;
             isTemporaryInstance = false;
         }
@@ -80,7 +91,18 @@ protected:
     bool IsDuplicate() const { return duplicate_; }
 
 private:
-    static inline T* m_Instance = nullptr;
+    // The live instance, or null. An instance that went without OnDestroy (its node was never
+    // active) leaves stale flags behind; they are reset so the next one is initialised.
+    static T* Live() {
+        if (m_Instance.Expired()) {
+            m_Instance = ObjectRef<T>();
+            _isInitialized = false;
+            isTemporaryInstance = false;
+        }
+        return m_Instance.Get();
+    }
+
+    static inline ObjectRef<T> m_Instance;
     static inline bool _isInitialized = false;
     bool duplicate_ = false;
 };
