@@ -32,7 +32,8 @@ static void BM_StoreSetAndFlush50K(benchmark::State& state) {
                 break;
             }
         }
-        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(value.size()));
+        state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                                static_cast<int64_t>(value.size()));
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -63,7 +63,9 @@ DesktopDevice::DesktopDevice() : DesktopDevice(SqliteKeyValueStore::DataFolder()
 
 DesktopDevice::DesktopDevice(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
-DesktopDevice::~DesktopDevice() { ReapChildren(); }
+DesktopDevice::~DesktopDevice() {
+    ReapChildren();
+}
 
 bool DesktopDevice::IsValidUuid(const std::string& text) {
     if (text.size() != 36) return false;
@@ -107,8 +109,8 @@ std::string DesktopDevice::LoadOrCreateId() {
         fs::path kept = file;
         kept += ".invalid";
         fs::rename(file, kept, ec);
-        Log::Warning("device id file \"" + file.string() + "\": not a UUID; moved aside to \"" + kept.string() +
-                     "\" and replaced with a new id");
+        Log::Warning("device id file \"" + file.string() + "\": not a UUID; moved aside to \"" +
+                     kept.string() + "\" and replaced with a new id");
     }
     std::string id = NewUuidV4();
     std::string error;
@@ -141,9 +143,11 @@ bool DesktopDevice::IsWebUrl(const std::string& url) {
     std::string lower = url.substr(0, 8);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    bool web = (lower.rfind("http://", 0) == 0 && url.size() > 7) || (lower.rfind("https://", 0) == 0 && url.size() > 8);
+    bool web = (lower.rfind("http://", 0) == 0 && url.size() > 7) ||
+               (lower.rfind("https://", 0) == 0 && url.size() > 8);
     // Control characters and spaces have no place in a link and could confuse the opener.
-    return web && std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
+    return web &&
+           std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {

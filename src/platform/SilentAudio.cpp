@@ -42,7 +42,9 @@ void SilentAudio::SetMusicMuted(bool muted) {
     Record({"SetMusicMuted", "", 0.f, -1, muted});
 }
 
-void SilentAudio::SetPlayerMuted(int playerId, bool muted) { Record({"SetPlayerMuted", "", 0.f, playerId, muted}); }
+void SilentAudio::SetPlayerMuted(int playerId, bool muted) {
+    Record({"SetPlayerMuted", "", 0.f, playerId, muted});
+}
 
 void SilentAudio::SetPlayerLooping(int playerId, bool looping) {
     // An effect switched to looping keeps playing; a loop switched off ends, as nothing is heard.
@@ -56,7 +58,8 @@ void SilentAudio::SetPlayerLooping(int playerId, bool looping) {
 std::vector<std::string> SilentAudio::PlayedPaths() const {
     std::vector<std::string> paths;
     for (const Call& call : calls_)
-        if (call.op == "PlayEffect" || call.op == "PlayLoop" || call.op == "PlayMusic") paths.push_back(call.path);
+        if (call.op == "PlayEffect" || call.op == "PlayLoop" || call.op == "PlayMusic")
+            paths.push_back(call.path);
     return paths;
 }
 

@@ -12,7 +12,7 @@ namespace pantrova {
 class SilentAudio : public Audio {
 public:
     struct Call {
-        std::string op;    // "PlayEffect", "PlayLoop", "Stop", "PlayMusic", "StopMusic", "SetEffectsMuted", ...
+        std::string op;  // "PlayEffect", "PlayLoop", "Stop", "PlayMusic", "StopMusic", "SetEffectsMuted", ...
         std::string path;  // the sound, for the play calls
         float volume = 0.f;
         int playerId = -1;  // the player made or addressed

@@ -39,8 +39,8 @@ TEST(SilentAudio, RecordsEveryCallInOrder) {
         EXPECT_EQ(audio.Calls()[i].flag, expected[i].flag);
     }
     EXPECT_FLOAT_EQ(audio.Calls()[0].volume, 0.5f);
-    EXPECT_EQ(audio.PlayedPaths(),
-              (std::vector<std::string>{"Sounds/Games/snd_OrderShow", "Sounds/Games/snd_Fry", "Sounds/Music/home"}));
+    EXPECT_EQ(audio.PlayedPaths(), (std::vector<std::string>{"Sounds/Games/snd_OrderShow",
+                                                             "Sounds/Games/snd_Fry", "Sounds/Music/home"}));
     EXPECT_TRUE(audio.EffectsMuted());
     EXPECT_EQ(audio.Music(), "");
 }

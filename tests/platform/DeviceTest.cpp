@@ -69,7 +69,7 @@ TEST(DesktopDevice, UniqueIdIsAUuidV4KeptAcrossRuns) {
 
 TEST(DesktopDevice, UnreadableIdFileIsMovedAsideAndReplaced) {
     const std::pair<std::string, bool> files[] = {
-        {"0f8fad5b-d9cb-469f-a165-70867728950e\n", true},  // written by us
+        {"0f8fad5b-d9cb-469f-a165-70867728950e\n", true},       // written by us
         {"  0F8FAD5B-D9CB-469F-A165-70867728950E \r\n", true},  // hand-edited: kept
         {"", false},
         {"not-a-uuid", false},
@@ -147,7 +147,8 @@ TEST(DesktopDevice, RecordsLinksAndLaunchesOnlyWhenAllowed) {
     // A stand-in opener that writes down each argument it got on its own line.
     fs::path opener = folder.path / "xdg-open";
     fs::path out = folder.path / "opened.txt";
-    std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << out.string() << "'; done\n";
+    std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << out.string()
+                          << "'; done\n";
     fs::permissions(opener, fs::perms::owner_all);
     ScopedEnv path("PATH", (folder.path.string() + ":/usr/bin:/bin").c_str());
 

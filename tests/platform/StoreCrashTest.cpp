@@ -25,7 +25,8 @@ struct CrashFolder {
 
 uint32_t Seed() {
     // A failing seed can be replayed with PANTROVA_CRASH_SEED.
-    if (const char* seed = std::getenv("PANTROVA_CRASH_SEED")) return static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
+    if (const char* seed = std::getenv("PANTROVA_CRASH_SEED"))
+        return static_cast<uint32_t>(std::strtoul(seed, nullptr, 10));
     return std::random_device{}();
 }
 
@@ -37,8 +38,8 @@ TEST(StoreCrash, ValueFormatRejectsTornAndAlteredTexts) {
     EXPECT_EQ(crash::ParseValue(value), 42u);
     std::string altered = value;
     altered[value.size() / 2] ^= 1;
-    const std::string broken[] = {"", value.substr(0, value.size() / 2), value.substr(0, value.size() - 1), altered,
-                                  crash::MakeValue(41).substr(0, 3000) + value.substr(3000)};
+    const std::string broken[] = {"", value.substr(0, value.size() / 2), value.substr(0, value.size() - 1),
+                                  altered, crash::MakeValue(41).substr(0, 3000) + value.substr(3000)};
     for (const std::string& text : broken) EXPECT_EQ(crash::ParseValue(text), std::nullopt) << text.size();
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sqlite3.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -78,7 +78,8 @@ public:
             return;
         }
         __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        lowered[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
         ok_ = ::syscall(SYS_capset, &header, lowered) == 0;
         dropped_ = ok_;
     }
@@ -100,11 +101,14 @@ class RawConnection {
 public:
     explicit RawConnection(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
     ~RawConnection() { sqlite3_close(db_); }
-    bool Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Exec(const std::string& sql) {
+        return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     std::string Text(const std::string& sql) {
         sqlite3_stmt* stmt = nullptr;
         std::string out;
-        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
+            sqlite3_step(stmt) == SQLITE_ROW)
             if (const unsigned char* t = sqlite3_column_text(stmt, 0)) out = reinterpret_cast<const char*>(t);
         sqlite3_finalize(stmt);
         return out;
@@ -158,7 +162,8 @@ TEST_P(StoreRoundTrip, KeepsAwkwardKeysAndValuesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, StoreRoundTrip,
-    ::testing::Values(StoreKind{"Memory", [](const TempFolder&) { return std::make_unique<MemoryKeyValueStore>(); }},
+    ::testing::Values(StoreKind{"Memory",
+                                [](const TempFolder&) { return std::make_unique<MemoryKeyValueStore>(); }},
                       StoreKind{"Sqlite",
                                 [](const TempFolder& f) {
                                     return std::make_unique<SqliteKeyValueStore>((f / "save.db").string());
@@ -174,7 +179,7 @@ TEST(SqliteStore, ReopenSeesOnlyWhatWasFlushed) {
         store.SetText("kept", "1");
         store.SetText("deleted", "1");
         ASSERT_TRUE(store.Flush());
-        store.SetText("kept", "2");      // pending only
+        store.SetText("kept", "2");       // pending only
         store.SetText("unflushed", "x");  // pending only
         store.DeleteKey("deleted");       // pending only
         EXPECT_TRUE(store.HasPendingChanges());

@@ -4,16 +4,22 @@
 
 namespace pantrova {
 
-bool MemoryKeyValueStore::HasKey(const std::string& key) const { return current_.count(key) > 0; }
+bool MemoryKeyValueStore::HasKey(const std::string& key) const {
+    return current_.count(key) > 0;
+}
 
 std::string MemoryKeyValueStore::GetText(const std::string& key, const std::string& fallback) const {
     auto it = current_.find(key);
     return it == current_.end() ? fallback : it->second;
 }
 
-void MemoryKeyValueStore::SetText(const std::string& key, const std::string& value) { current_[key] = value; }
+void MemoryKeyValueStore::SetText(const std::string& key, const std::string& value) {
+    current_[key] = value;
+}
 
-void MemoryKeyValueStore::DeleteKey(const std::string& key) { current_.erase(key); }
+void MemoryKeyValueStore::DeleteKey(const std::string& key) {
+    current_.erase(key);
+}
 
 bool MemoryKeyValueStore::Flush() {
     if (failFlushes_) {

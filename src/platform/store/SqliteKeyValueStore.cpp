@@ -12,7 +12,9 @@
 namespace pantrova {
 namespace {
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
 
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -22,14 +24,17 @@ std::string HomeFolder() {
 
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path) : SqliteKeyValueStore(std::move(path), Options{}) {}
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
+    : SqliteKeyValueStore(std::move(path), Options{}) {}
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
     : path_(std::move(path)), options_(options) {
     if (!Open()) Close();
 }
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    Close();
+}
 
 std::string SqliteKeyValueStore::DataFolder() {
     namespace fs = std::filesystem;
@@ -85,8 +90,8 @@ bool SqliteKeyValueStore::Open() {
     // Read the header before anything could write: a file that is not a database is refused
     // here and left untouched.
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'", -1,
-                                &stmt, nullptr);
+    int rc = sqlite3_prepare_v2(
+        db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
     bool hasTable = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0;
     sqlite3_finalize(stmt);
@@ -99,21 +104,24 @@ bool SqliteKeyValueStore::Open() {
     if (!Prepare("PRAGMA journal_mode=WAL", &stmt)) return false;
     std::string mode;
     if (sqlite3_step(stmt) == SQLITE_ROW) {
-        if (const unsigned char* text = sqlite3_column_text(stmt, 0)) mode = reinterpret_cast<const char*>(text);
+        if (const unsigned char* text = sqlite3_column_text(stmt, 0))
+            mode = reinterpret_cast<const char*>(text);
     }
     sqlite3_finalize(stmt);
     if (mode != "wal") {
-        Log::Warning("save store " + Quoted(path_) + ": journal mode is " + Quoted(mode) + ", not wal: " +
-                     sqlite3_errmsg(db_));
+        Log::Warning("save store " + Quoted(path_) + ": journal mode is " + Quoted(mode) +
+                     ", not wal: " + sqlite3_errmsg(db_));
     }
-    if (!Exec(options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF", "cannot set synchronous"))
+    if (!Exec(options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
+              "cannot set synchronous"))
         return false;
 
-    if (!hasTable &&
-        !Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)", "cannot create table kv"))
+    if (!hasTable && !Exec("CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                           "cannot create table kv"))
         return false;
-    if (!Prepare("INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                 &upsert_))
+    if (!Prepare(
+            "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            &upsert_))
         return false;
     if (!Prepare("DELETE FROM kv WHERE key = ?1", &erase_)) return false;
     return LoadAll();
@@ -132,7 +140,8 @@ bool SqliteKeyValueStore::LoadAll() {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         std::string keyText(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
         const char* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        values_[std::move(keyText)].assign(value ? value : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+        values_[std::move(keyText)].assign(value ? value : "",
+                                           static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
@@ -151,7 +160,9 @@ void SqliteKeyValueStore::Close() {
     db_ = nullptr;
 }
 
-bool SqliteKeyValueStore::HasKey(const std::string& key) const { return values_.count(key) > 0; }
+bool SqliteKeyValueStore::HasKey(const std::string& key) const {
+    return values_.count(key) > 0;
+}
 
 std::string SqliteKeyValueStore::GetText(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);

@@ -8,8 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -46,7 +46,8 @@ inline std::string MakeValue(uint64_t counter) {
     std::string body = "{\"counter\":" + std::to_string(counter) + ",\"levels\":[";
     char item[96];
     for (int i = 0; i < 110; ++i) {
-        std::snprintf(item, sizeof item, "%s{\"id\":%d,\"stars\":%d,\"coins\":%" PRIu64 ",\"tag\":\"%08" PRIx64 "\"}",
+        std::snprintf(item, sizeof item,
+                      "%s{\"id\":%d,\"stars\":%d,\"coins\":%" PRIu64 ",\"tag\":\"%08" PRIx64 "\"}",
                       i ? "," : "", i, static_cast<int>((counter + i) % 4), counter * 7 + i,
                       Fnv1a(std::to_string(counter * 131 + i)) & 0xFFFFFFFFu);
         body += item;
@@ -61,13 +62,15 @@ inline std::string MakeValue(uint64_t counter) {
 inline std::optional<uint64_t> ParseValue(const std::string& text) {
     static const std::string marker = ",\"checksum\":\"";
     size_t at = text.rfind(marker);
-    if (at == std::string::npos || text.size() != at + marker.size() + 18 || text.compare(text.size() - 2, 2, "\"}"))
+    if (at == std::string::npos || text.size() != at + marker.size() + 18 ||
+        text.compare(text.size() - 2, 2, "\"}"))
         return std::nullopt;
     char sum[20];
     std::snprintf(sum, sizeof sum, "%016" PRIx64, Fnv1a(text.substr(0, at)));
     if (text.compare(at + marker.size(), 16, sum) != 0) return std::nullopt;
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.contains("counter") || !json["counter"].is_number_unsigned()) return std::nullopt;
+    if (json.is_discarded() || !json.contains("counter") || !json["counter"].is_number_unsigned())
+        return std::nullopt;
     return json["counter"].get<uint64_t>();
 }
 
@@ -202,8 +205,9 @@ inline CrashReport RunCrashRounds(const std::string& helper, const std::string& 
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         std::string start = std::to_string(report.lastAck + 1);
         std::string mode = "write";
-        std::vector<char*> argv = {const_cast<char*>(helper.c_str()), mode.data(), const_cast<char*>(kind.c_str()),
-                                   const_cast<char*>(path.c_str()), start.data(), nullptr};
+        std::vector<char*> argv = {
+            const_cast<char*>(helper.c_str()), mode.data(),  const_cast<char*>(kind.c_str()),
+            const_cast<char*>(path.c_str()),   start.data(), nullptr};
         pid_t pid = 0;
         int rc = posix_spawn(&pid, helper.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -220,10 +224,12 @@ inline CrashReport RunCrashRounds(const std::string& helper, const std::string& 
         // Most kills land in the steady write loop; some during start-up, open and recovery.
         if (random() % 4 == 0) {
             ReadAcks(fds[0], buffer, ack, acks,
-                     Clock::now() + std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(random)));
+                     Clock::now() +
+                         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 8000)(random)));
         } else if (ReadAcks(fds[0], buffer, ack, acks, std::nullopt)) {
             ReadAcks(fds[0], buffer, ack, acks,
-                     Clock::now() + std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
+                     Clock::now() +
+                         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random)));
         }
         ::kill(pid, SIGKILL);
         // Everything already in the pipe was acknowledged before the kill.
@@ -246,7 +252,8 @@ inline CrashReport RunCrashRounds(const std::string& helper, const std::string& 
             continue;
         }
         if (!store->HasKey(kSaveKey)) {
-            if (report.lastAck > 0) fail("the value is gone; last acknowledged " + std::to_string(report.lastAck));
+            if (report.lastAck > 0)
+                fail("the value is gone; last acknowledged " + std::to_string(report.lastAck));
             continue;
         }
         std::optional<uint64_t> stored = ParseValue(store->GetText(kSaveKey));
@@ -256,7 +263,8 @@ inline CrashReport RunCrashRounds(const std::string& helper, const std::string& 
             fail("the value went back to " + std::to_string(*stored) + "; last acknowledged " +
                  std::to_string(report.lastAck));
         } else if (store->GetText(kCounterKey) != std::to_string(*stored)) {
-            fail("the keys of one flush disagree: " + store->GetText(kCounterKey) + " vs " + std::to_string(*stored));
+            fail("the keys of one flush disagree: " + store->GetText(kCounterKey) + " vs " +
+                 std::to_string(*stored));
         }
     }
     return report;

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         std::string kind = argv[2];
         std::filesystem::path folder = argv[3];
         int rounds = std::atoi(argv[4]);
-        uint32_t seed = argc == 6 ? static_cast<uint32_t>(std::strtoul(argv[5], nullptr, 10)) : std::random_device{}();
+        uint32_t seed =
+            argc == 6 ? static_cast<uint32_t>(std::strtoul(argv[5], nullptr, 10)) : std::random_device{}();
         std::filesystem::create_directories(folder);
         std::string file = (folder / (kind == "naive" ? "save.txt" : "save.db")).string();
         char self[PATH_MAX] = {};
