@@ -184,10 +184,12 @@ bool SqliteKeyValueStore::WritePending() {
     for (const std::string& key : pending_) {
         auto it = values_.find(key);
         sqlite3_stmt* stmt = it == values_.end() ? erase_ : upsert_;
-        sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        if (it != values_.end())
-            sqlite3_bind_text64(stmt, 2, it->second.data(), it->second.size(), SQLITE_STATIC, SQLITE_UTF8);
-        int rc = sqlite3_step(stmt);
+        // A failed bind would leave NULL in place of the text; stop before writing that.
+        int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (rc == SQLITE_OK && it != values_.end())
+            rc = sqlite3_bind_text64(stmt, 2, it->second.data(), it->second.size(), SQLITE_STATIC,
+                                     SQLITE_UTF8);
+        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc != SQLITE_DONE) {

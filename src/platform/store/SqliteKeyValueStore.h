@@ -13,7 +13,8 @@ namespace pantrova {
 // The real store: one SQLite file with a single table `kv`. The whole table is read at open,
 // so reads never touch the disk and a read error can never pass for a missing key (which
 // would make the game start a new player over the old save). SetText and DeleteKey stay
-// pending in memory until Flush writes them all in one durable transaction.
+// pending in memory until Flush writes them all in one durable transaction. Closing the store
+// does not flush: what a restart sees is exactly what the last successful Flush wrote.
 class SqliteKeyValueStore : public KeyValueStore {
 public:
     struct Options {
@@ -46,6 +47,7 @@ public:
     void SetText(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
     bool Flush() override;
+    // Cleared by the next successful flush.
     std::string LastError() const override { return lastError_; }
 
 private:
