@@ -1,6 +1,89 @@
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-int main() {
-    std::printf("pantrova\n");
-    return 0;
+#include "AppOptions.h"
+#include "RegisterScenes.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Engine.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/SilentAudio.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlBackend.h"
+
+using namespace pantrova;
+
+namespace {
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::fprintf(stderr, "pantrova: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::printf("%s", AppOptions::Usage());
+        return 0;
+    }
+
+    Resources resources(Resources::DefaultRoot());
+    LoaderUtility::Instance().SetResources(&resources);
+    Engine engine(options->seed);
+    RegisterScenes(engine);
+    std::string scene = options->scene.empty() ? DefaultScene(engine) : options->scene;
+    if (!engine.HasScene(scene)) {
+        std::fprintf(stderr, "pantrova: unknown scene '%s'\n", scene.c_str());
+        return 2;
+    }
+
+    SdlBackend::Options windowOptions;
+    windowOptions.offscreen = !HasDisplay();
+    // The software renderer gives the same pixels on every machine.
+    windowOptions.software = windowOptions.offscreen || !options->screenshot.empty();
+    SdlBackend window;
+    if (!window.Init(windowOptions, resources)) return 1;
+    int frames = options->frames;
+    if (windowOptions.offscreen && frames == 0) frames = 60;
+
+    DesktopDevice device;
+    device.SetLaunchBrowser(true);
+    device.SetNeverSleep(true);
+    device.SetTargetFrameRate(60);
+    SilentAudio silent;
+    Services& services = Services::Get();
+    services.resources = &resources;
+    services.device = &device;
+    services.audio =
+        window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
+
+    window.Attach(engine);
+    engine.LoadSceneAsync(scene);
+    window.Run(engine, frames);
+    int status = 0;
+    if (!options->screenshot.empty()) {
+        if (window.SaveScreenshot(engine, options->screenshot))
+            std::printf("pantrova: wrote %s\n", options->screenshot.c_str());
+        else
+            status = 1;
+    }
+    window.Detach(engine);
+    engine.Clear();
+    services = Services{};
+    LoaderUtility::Instance().Clear();
+    return status;
 }

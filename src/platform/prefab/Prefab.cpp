@@ -31,8 +31,9 @@ class Builder {
 public:
     Builder(const std::string& file, JsonErrors& errors) : file_(file), errors_(errors) {}
 
+    // `into` is a node of a grafted prefab that this entry overrides, or null for a new node.
     std::unique_ptr<Node> BuildNode(const Json& j, const std::string& ptr, const std::string& parentPath,
-                                    int depth) {
+                                    int depth, Node* into = nullptr) {
         if (!j.is_object()) {
             errors_.SetRecord(parentPath.empty() ? "" : "below node '" + parentPath + "'");
             errors_.Add(ptr, "expected a node object, found " + json_detail::TypeName(j));
@@ -50,15 +51,19 @@ public:
         std::string path = JoinPath(parentPath, hasName ? name : "?");
         errors_.SetRecord("node '" + path + "'");
 
-        std::unique_ptr<Node> node;
+        std::unique_ptr<Node> owned;
+        Node* node = into;
         std::string ref;
-        if (r.Read("prefab", ref)) node = Graft(ref, ptr);
-        if (!node) node = std::make_unique<Node>("Node");
+        if (!into) {
+            if (r.Read("prefab", ref)) owned = Graft(ref, ptr);
+            if (!owned) owned = std::make_unique<Node>("Node");
+            node = owned.get();
+        }
         if (r.Read("name", name)) {
             if (name.empty() || name.find('/') != std::string::npos)
                 r.Error("name", "a node name must be non-empty and hold no '/'");
             node->SetName(name);
-        } else if (!j.contains("name") && ref.empty()) {
+        } else if (!j.contains("name") && ref.empty() && !into) {
             errors_.Add(ptr + "/name", "missing field");
         }
         path = JoinPath(parentPath, node->Name());
@@ -90,12 +95,19 @@ public:
                 errors_.Add(ptr + "/children", "expected a list, found " + json_detail::TypeName(kids));
             } else {
                 for (size_t i = 0; i < kids.size(); ++i) {
-                    auto child = BuildNode(kids[i], ptr + "/children/" + std::to_string(i), path, depth + 1);
+                    std::string cptr = ptr + "/children/" + std::to_string(i);
+                    // A named entry without its own prefab overrides the grafted child of that name.
+                    Node* existing = nullptr;
+                    if ((!ref.empty() || into) && kids[i].is_object() && !kids[i].contains("prefab") &&
+                        kids[i].contains("name") && kids[i]["name"].is_string())
+                        existing = node->Find(kids[i]["name"].get<std::string>());
+                    if (existing && existing->Parent() != node) existing = nullptr;
+                    auto child = BuildNode(kids[i], cptr, path, depth + 1, existing);
                     if (child) node->AddChild(std::move(child));
                 }
             }
         }
-        return node;
+        return owned;
     }
 
 private:

@@ -118,15 +118,18 @@ void SdlRenderer::DrawNode(Node& node, const Affine& toScreen) {
             DrawImage(*image, node, m, alpha);
         } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
             DrawText(text->text, text->fontSize, text->bold, text->wrap, static_cast<int>(text->align),
-                     static_cast<int>(text->verticalAlign), text->color, node, m, alpha);
+                     static_cast<int>(text->verticalAlign), text->color, node.LocalRect(), m, alpha);
         } else if (auto* input = dynamic_cast<const TextInput*>(c.get())) {
             bool empty = input->GetText().empty();
+            Rect inset = node.LocalRect();
+            inset.x += 16.f;  // the field's frame
+            inset.w = std::max(0.f, inset.w - 32.f);
             std::string shown = empty ? input->placeholder : input->GetText();
             // A caret that blinks twice a second while the field is focused.
             if (input->IsFocused() && (frame_ / 30) % 2 == 0) shown = (empty ? std::string() : shown) + "|";
             DrawText(shown, input->fontSize, false, false, static_cast<int>(TextAlign::Left),
                      static_cast<int>(TextVerticalAlign::Middle),
-                     empty && !input->IsFocused() ? input->placeholderColor : input->color, node, m, alpha);
+                     empty && !input->IsFocused() ? input->placeholderColor : input->color, inset, m, alpha);
         }
     }
 }
@@ -298,14 +301,13 @@ TTF_Font* SdlRenderer::Font(int pixels, bool bold) {
 }
 
 void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, bool wrap, int align,
-                           int valign, Color color, const Node& node, const Affine& m, float alpha) {
+                           int valign, Color color, Rect r, const Affine& m, float alpha) {
     if (text.empty()) return;
     SDL_Color tint = ToSdl(color, alpha);
     if (tint.a == 0) return;
     float sx = ScaleX(m), sy = ScaleY(m);
     if (sx <= 0.f || sy <= 0.f) return;
     int pixels = std::clamp(static_cast<int>(std::lround(fontSize * sy)), 1, 2048);
-    Rect r = node.LocalRect();
     int wrapPixels = wrap && r.w > 0.f ? std::max(1, static_cast<int>(r.w * sx)) : 0;
     auto key = std::make_tuple(text, pixels, bold, wrapPixels, align);
     Cached* entry = nullptr;

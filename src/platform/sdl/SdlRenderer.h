@@ -57,7 +57,7 @@ private:
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
     void DrawText(const std::string& text, float fontSize, bool bold, bool wrap, int align, int verticalAlign,
-                  Color color, const Node& node, const Affine& m, float alpha);
+                  Color color, Rect rect, const Affine& m, float alpha);
     void Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine& m, SDL_Color color);
     void RadialFill(SDL_Texture* texture, Rect local, Rect uv, float amount, int origin, bool clockwise,
                     const Affine& m, SDL_Color color);

@@ -1,0 +1,71 @@
+#include "AppOptions.h"
+
+#include <charconv>
+#include <limits>
+
+namespace pantrova {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T min) {
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < min) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "usage: pantrova [options]\n"
+           "  --scene NAME       open scene NAME (default: the game's loading scene, else \"demo\")\n"
+           "  --frames N         run N frames of 1/60 s, then quit (without a display: 60 unless given)\n"
+           "  --screenshot FILE  save the last frame as PNG (drawn offscreen when there is no display)\n"
+           "  --seed S           seed the game's randomness (0 to 4294967295)\n"
+           "  --help             show this text\n";
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene needs a name";
+                return std::nullopt;
+            }
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.frames, 1)) {
+                error = "--frames needs a whole number from 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber<uint32_t>(v, o.seed, 0)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.seedGiven = true;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace pantrova

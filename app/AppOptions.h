@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pantrova {
+
+struct AppOptions {
+    std::string scene;       // empty: the default scene
+    int frames = 0;          // 0: until the window closes
+    std::string screenshot;  // PNG of the last frame
+    uint32_t seed = 1;
+    bool seedGiven = false;
+    bool help = false;
+
+    // Null with `error` set for an unknown option or a bad value.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace pantrova
