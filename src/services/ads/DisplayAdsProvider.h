@@ -2,15 +2,11 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ads/DisplayAdSdk.h"
 #include "services/ads/AdIds.h"
 #include "services/ads/AdProvide.h"
 
 namespace pantrova {
-
-class DisplayAdSdk;
-class DisplayRewardedVideo;
-class DisplayInterstitial;
-class DisplayBanner;
 
 // The display-ad network: banner, interstitial and rewarded video, ids from the display
 // network's record.
