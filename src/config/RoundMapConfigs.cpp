@@ -11,6 +11,12 @@ std::vector<int> RoundMapConfig::Levels() const {
     JsonErrors ignored;
     if (!ParseJson(levelRegion, region, ignored) || !region.is_array()) return out;
     for (auto& element : region) {
+        // A nested list or object never holds a level number, and writing out deeply nested
+        // authored text would only risk the stack.
+        if (element.is_structured()) {
+            out.push_back(0);
+            continue;
+        }
         std::string text = element.dump();
         text.pop_back();
         if (text.size() > 2) text = text.substr(text.size() - 2);
