@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/LanguageConfigs.h"
+#include "data/DataContent.h"
+#include "data/GameDatas.h"
+#include "platform/Event.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Routine.h"
+
+namespace pantrova {
+
+// Owns the save record for the whole run: loads it once, makes it for a new player, writes it
+// back after every change and flushes it at once or 60 s later. The game layer ticks it every
+// frame (Update) and calls FlushPending when the app quits or goes to the background.
+//
+// A stored record that does not read is never lost: its text is first kept under
+// "USER_DATA_CORRUPT_<UTC time>" and flushed, then the backup copy ("USER_DATA_BACKUP",
+// refreshed once per start from a record that read and checked) is used, else a new player
+// starts.
+class GameDataManager {
+public:
+    static constexpr const char* BACKUP_KEY = "USER_DATA_BACKUP";
+    static constexpr const char* QUARANTINE_PREFIX = "USER_DATA_CORRUPT_";
+    static constexpr float DELAYED_FLUSH_SECONDS = 60.f;
+
+    enum class LoadSource { None, Stored, Backup, NewPlayer };
+
+    static GameDataManager& Instance();
+    // A fresh manager with no record (tests; the store and content must be set again).
+    static void ResetInstance();
+
+    // Borrowed; defaults to the installed platform store.
+    void SetStore(KeyValueStore* store) { store_ = store; }
+    KeyValueStore* Store() const;
+    void SetContent(DataContent content) { content_ = std::move(content); }
+    const DataContent& Content() const { return content_; }
+
+    // The record in memory; null until loading finishes.
+    GameDatas* Datas() { return datas_.get(); }
+    const GameDatas* Datas() const { return datas_.get(); }
+
+    // The start-up load over several frames; the start-up screen runs it and waits.
+    Routine OnLoadData();
+    void LoadData();
+    void CreateUser();
+    // Writes the record to the store; true flushes at once, false flushes 60 s later.
+    void SaveData(bool isSave);
+    void OpenGame();
+    void ReloadGame() {}
+    std::optional<RemoteGameData> GetRemoteGameLocalData() const;
+    void FetchRemoteData(const RemoteGameData& data);
+
+    // Runs the delayed flushes whose 60 s have passed.
+    void Update(float dt);
+    // Makes every pending delayed flush now: on quit and when the app goes to the background.
+    void FlushPending();
+    size_t PendingFlushCount() const { return pendingFlushes_.size(); }
+
+    LoadSource LastLoadSource() const { return loadSource_; }
+    // Keys the unreadable texts of this start were kept under.
+    const std::vector<std::string>& QuarantinedKeys() const { return quarantined_; }
+
+    // Fired by OpenGame with the stored language, for the language manager.
+    Event<LanguageType> onApplyLanguage;
+
+private:
+    bool TryRead(const std::string& key, const std::string& text, GameDatas& out);
+    void Quarantine(const std::string& key, const std::string& text);
+    void StartNewPlayer();
+    bool FlushStore(const char* why);
+
+    KeyValueStore* store_ = nullptr;
+    DataContent content_ = DataContent::FromLoader();
+    std::unique_ptr<GameDatas> datas_;
+    std::vector<float> pendingFlushes_;
+    LoadSource loadSource_ = LoadSource::None;
+    std::vector<std::string> quarantined_;
+};
+
+}  // namespace pantrova

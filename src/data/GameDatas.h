@@ -1,0 +1,43 @@
+#pragma once
+#include <optional>
+#include <type_traits>
+
+#include "data/AchievementDatas.h"
+#include "data/LevelDatas.h"
+#include "data/RemoteGameData.h"
+#include "data/UpgradeDatas.h"
+#include "data/UserDatas.h"
+#include "platform/Json.h"
+
+namespace pantrova {
+
+// The whole save record.
+struct GameDatas {
+    UserDatas userDatas;
+    LevelDatas levelDatas;
+    UpgradeDatas upgradeDatas;
+    AchievementDatas achievementDatas;
+    // Absent until a remote record with versions above 0 was fetched.
+    std::optional<RemoteGameData> remoteGameDatas;
+
+    template <class V>
+    void Visit(V& v) {
+        v("userDatas", userDatas);
+        v("levelDatas", levelDatas);
+        v("upgradeDatas", upgradeDatas);
+        v("achievementDatas", achievementDatas);
+        if constexpr (std::is_same_v<V, JsonReadVisitor>) {
+            // A null counts as absent: nothing cached.
+            auto it = v.Object().find("remoteGameDatas");
+            if (it != v.Object().end() && !it->is_null()) {
+                RemoteGameData remote;
+                v("remoteGameDatas", remote);
+                remoteGameDatas = remote;
+            }
+        } else if (remoteGameDatas) {
+            v("remoteGameDatas", *remoteGameDatas);
+        }
+    }
+};
+
+}  // namespace pantrova

@@ -1,0 +1,171 @@
+#include "data/UserProfile.h"
+
+#include "data/GameDataManager.h"
+#include "data/SaveCodec.h"
+#include "data/UserDatas.h"
+
+namespace pantrova {
+
+namespace {
+std::unique_ptr<UserProfile>& Slot() {
+    static std::unique_ptr<UserProfile> instance;
+    return instance;
+}
+}  // namespace
+
+UserProfile& UserProfile::Instance() {
+    auto& slot = Slot();
+    if (!slot) slot = std::make_unique<UserProfile>();
+    return *slot;
+}
+
+void UserProfile::ResetInstance() { Slot() = std::make_unique<UserProfile>(); }
+
+void UserProfile::FireBooster(BoosterType type, int64_t value) {
+    auto it = boostes.find(type);
+    if (it != boostes.end()) it->second.Invoke(std::any(value));
+}
+
+int UserProfile::AddCallbackBooster(BoosterType type, Listener listener) {
+    int token = boostes[type].Add(std::move(listener));
+    UserDatas* user = UserDatas::Instance();
+    const BoosterCommodity* entry = user ? user->GetBoosterCommodity(type) : nullptr;
+    FireBooster(type, entry ? entry->value : -1);
+    return token;
+}
+
+void UserProfile::RemoveCallbackBooster(BoosterType type, int token) {
+    auto it = boostes.find(type);
+    if (it != boostes.end()) it->second.Remove(token);
+}
+
+void UserProfile::ChangeBoosterValue(BoosterType type, int64_t value) { FireBooster(type, value); }
+
+void UserProfile::AllChangeValue() {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return;
+    // A copy: a listener may change the wallet.
+    std::vector<BoosterCommodity> wallet = user->boosters;
+    for (auto& entry : wallet) FireBooster(entry.type, entry.value);
+}
+
+BoosterCommodity* UserProfile::AddBooster(BoosterType type, int64_t value) {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return nullptr;
+    BoosterCommodity* entry = user->AddValueCommodiy(type, value);
+    if (entry) FireBooster(type, entry->value);
+    return entry;
+}
+
+void UserProfile::AddBoosters(const std::vector<BoosterCommodity>& boosters) {
+    for (auto& b : boosters) AddBooster(b);
+}
+
+bool UserProfile::UserBooster(BoosterType type, int64_t value) {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return false;
+    BoosterCommodity* entry = user->UseValueCommodiy(type, value);
+    if (!entry) return false;
+    FireBooster(type, entry->value);
+    return true;
+}
+
+bool UserProfile::IsHasBooster(BoosterType type, int64_t value) const {
+    UserDatas* user = UserDatas::Instance();
+    return user && user->IsHasBooster(type, value);
+}
+
+bool UserProfile::IsHasBoosters(const std::vector<BoosterCommodity>& boosters) const {
+    // Summed per type, so two prices of one currency must both be covered.
+    std::map<BoosterType, int64_t> needed;
+    for (auto& b : boosters) {
+        if (b.value < 0) return false;
+        int64_t& sum = needed[b.type];
+        if (__builtin_add_overflow(sum, b.value, &sum)) return false;
+    }
+    for (auto& [type, sum] : needed)
+        if (!IsHasBooster(type, sum)) return false;
+    return true;
+}
+
+bool UserProfile::UserBoosters(const std::vector<BoosterCommodity>& boosters) {
+    if (!IsHasBoosters(boosters)) return false;
+    for (auto& b : boosters) UserBooster(b.type, b.value);
+    return true;
+}
+
+std::string UserProfile::InfoValue(UserTypeInfo type) const {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return {};
+    switch (type) {
+        case UserTypeInfo::NICKNAME: return user->info.nickname;
+        case UserTypeInfo::AVATAR: return user->info.avatar;
+        case UserTypeInfo::EMAIL: return user->info.email;
+        case UserTypeInfo::CUP: return {};
+    }
+    return {};
+}
+
+int UserProfile::AddCallbackInfo(UserTypeInfo type, Listener listener) {
+    int token = infos[type].Add(std::move(listener));
+    ChangeInfoValue(type, InfoValue(type));
+    return token;
+}
+
+void UserProfile::RemoveCallbackInfo(UserTypeInfo type, int token) {
+    auto it = infos.find(type);
+    if (it != infos.end()) it->second.Remove(token);
+}
+
+void UserProfile::ChangeInfoValue(UserTypeInfo type, const std::string& value) {
+    auto it = infos.find(type);
+    if (it != infos.end()) it->second.Invoke(std::any(value));
+}
+
+void UserProfile::ChangeNickname(const std::string& text) {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return;
+    // Typed text may hold broken UTF-8; the record keeps what a reload would give back.
+    user->info.nickname = SaveCodec::SanitizeUtf8(text);
+    Save();
+    ChangeInfoValue(UserTypeInfo::NICKNAME, user->info.nickname);
+}
+
+void UserProfile::ChangeAvatar(const std::string& text) {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return;
+    user->info.avatar = SaveCodec::SanitizeUtf8(text);
+    Save();
+    ChangeInfoValue(UserTypeInfo::AVATAR, user->info.avatar);
+}
+
+void UserProfile::ChangeEmail(const std::string& text) {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return;
+    user->info.email = SaveCodec::SanitizeUtf8(text);
+    Save();
+    ChangeInfoValue(UserTypeInfo::EMAIL, user->info.email);
+}
+
+void UserProfile::ChangeFrame(const std::string& text) {
+    UserDatas* user = UserDatas::Instance();
+    if (!user) return;
+    user->info.frame = SaveCodec::SanitizeUtf8(text);
+    Save();
+}
+
+void UserProfile::Save() { GameDataManager::Instance().SaveData(false); }
+
+int UserProfile::AddCallbackNetwork(NetworkEvent::Listener listener) {
+    int token = callbackNetWorks.Add(listener);
+    listener(network);
+    return token;
+}
+
+void UserProfile::UpdateNetwork(Reachability current) {
+    if (current == network) return;
+    network = current;
+    callbackNetWorks.Invoke(current);
+}
+
+}  // namespace pantrova
