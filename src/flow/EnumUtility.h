@@ -27,7 +27,7 @@ struct EnumMember {
 //   };
 // Enumerations that only declare EnumNames (config/EnumNames.h) work too, without markers.
 template <class E>
-struct EnumTraits;
+struct EnumTraits {};
 
 template <class E>
 concept EnumWithTraits = std::is_enum_v<E> && requires {

@@ -52,7 +52,7 @@ TEST(EnumUtility, ByNameGivesTheMemberOrTheDefault) {
         {"COIN", FlowTestReward::COIN},  {"  SKIN\t", FlowTestReward::SKIN}, {"FRAME", FlowTestReward::FRAME},
         {"7", FlowTestReward::SKIN},     {"-3", FlowTestReward::FRAME},      {"coin", FlowTestReward::NONE},
         {"", FlowTestReward::NONE},      {"5", FlowTestReward::NONE},        {"2abc", FlowTestReward::NONE},
-        {"COINS", FlowTestReward::NONE},
+        {"COINS", FlowTestReward::NONE}, {"+7", FlowTestReward::SKIN},       {"+-3", FlowTestReward::NONE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnumUtility::GetEnumType(std::string(c.code), FlowTestReward::NONE), c.expected) << c.code;
