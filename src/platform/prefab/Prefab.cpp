@@ -220,9 +220,21 @@ void Walk(Node& node, const std::function<void(Node&)>& fn) {
     for (auto& ch : node.Children()) Walk(*ch, fn);
 }
 
+// Operations offered by the behaviours on `node`, for buttons of a tree placed below it.
+void CollectOperations(const Node& node, std::vector<BoundOperations>& out) {
+    for (auto& c : node.Components())
+        if (auto* bindable = dynamic_cast<Bindable*>(c.get())) {
+            PrefabBinder binder;
+            bindable->Bind(binder);
+            out.push_back({ObjectRef<Component>(c.get()), binder.Operations()});
+        }
+}
+
 // Creates missing behaviours, binds their fields and values, then connects every button to
-// the nearest behaviour above it that offers its operation.
-bool BindTree(Node& root, JsonErrors& errors, bool fresh) {
+// the nearest behaviour above it that offers its operation: inside the tree first, then
+// above `outer` (where the tree is going). A button with no behaviour above it inside its
+// own prefab is a piece for other prefabs to use, so without `outer` it may stay open.
+bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
     size_t before = errors.List().size();
     auto& registry = TypeRegistry::Instance();
     std::map<const Node*, std::vector<BoundOperations>> ops;
@@ -306,19 +318,31 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh) {
             if (!button || button->operation.empty()) continue;
             std::function<void()> fn;
             ObjectRef<Component> owner;
+            bool behaviourAbove = false;
+            auto search = [&](const std::vector<BoundOperations>& list) {
+                for (auto& bound : list) {
+                    auto op = bound.operations.find(button->operation);
+                    if (op != bound.operations.end()) {
+                        fn = op->second;
+                        owner = bound.owner;
+                        return;
+                    }
+                }
+            };
             for (const Node* n = &node; n && !fn; n = n->Parent()) {
                 auto it = ops.find(n);
-                if (it != ops.end())
-                    for (auto& bound : it->second) {
-                        auto op = bound.operations.find(button->operation);
-                        if (op != bound.operations.end()) {
-                            fn = op->second;
-                            owner = bound.owner;
-                            break;
-                        }
-                    }
+                if (it != ops.end()) {
+                    behaviourAbove = true;
+                    search(it->second);
+                }
                 if (n == &root) break;
             }
+            for (const Node* n = outer; n && !fn; n = n->Parent()) {
+                std::vector<BoundOperations> list;
+                CollectOperations(*n, list);
+                search(list);
+            }
+            if (!fn && !outer && !behaviourAbove) continue;
             if (!fn) {
                 errors.SetRecord("node '" + node.Path() + "'");
                 errors.Add("", "unknown operation '" + button->operation +
@@ -349,7 +373,7 @@ std::unique_ptr<Prefab> Prefab::Load(const std::string& text, const std::string&
     prefab->path_ = path;
     prefab->template_ = std::move(root);
     // Bind a trial copy now, so a broken binding fails the load rather than a later show.
-    if (!prefab->Build(errors)) return nullptr;
+    if (!prefab->Build(errors, nullptr)) return nullptr;
     return prefab;
 }
 
@@ -363,14 +387,14 @@ std::shared_ptr<Prefab> Prefab::LoadAsset(const std::string& text, const std::st
     return std::shared_ptr<Prefab>(std::move(prefab));
 }
 
-std::unique_ptr<Node> Prefab::Build(JsonErrors& errors) const {
+std::unique_ptr<Node> Prefab::Build(JsonErrors& errors, const Node* parent) const {
     auto root = template_->Clone();
-    if (!BindTree(*root, errors, true)) return nullptr;
+    if (!BindTree(*root, errors, true, parent)) return nullptr;
     return root;
 }
 
 bool Prefab::Rebind(Node& root, JsonErrors& errors) {
-    return BindTree(root, errors, false);
+    return BindTree(root, errors, false, root.Parent());
 }
 
 Node* Prefab::Instantiate(Node* parent) const {
@@ -379,7 +403,7 @@ Node* Prefab::Instantiate(Node* parent) const {
         return nullptr;
     }
     JsonErrors errors(path_);
-    auto root = Build(errors);
+    auto root = Build(errors, parent);
     if (!root) {
         for (auto& e : errors.List()) Log::Error(e);
         return nullptr;

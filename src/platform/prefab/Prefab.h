@@ -16,7 +16,8 @@ namespace pantrova {
 //    "children": [{"name": "Panel", "prefab": "GUI/Commons/Panel", "position": [0, 40]}]}
 //
 // Every type, field, child path and operation is checked when the file loads; an error
-// names the file, the node's path and the JSON pointer. Load through
+// names the file, the node's path and the JSON pointer. A button's operation comes from the
+// nearest behaviour above it, in this prefab or in the one that uses it. Load through
 // LoaderUtility::Instance().GetAsset<Prefab>(path), then Instantiate under a parent.
 class Prefab {
 public:
@@ -27,8 +28,10 @@ public:
     // Builds a bound copy detached from the world and attaches it as the last child of
     // `parent`, so Awake and OnEnable see a complete tree. Null (logged) on failure.
     Node* Instantiate(Node* parent) const;
-    // A bound copy not yet attached anywhere.
-    std::unique_ptr<Node> Build(JsonErrors& errors) const;
+    // A bound copy not yet attached anywhere. Buttons whose operation no behaviour of the
+    // copy offers are bound to the behaviours on `parent` and above; without a parent, those
+    // of a piece with no behaviour of its own stay open.
+    std::unique_ptr<Node> Build(JsonErrors& errors, const Node* parent = nullptr) const;
 
     // Binds a tree copied with Node::Clone again: fields point into the copy, buttons call
     // the copy's behaviours, and behaviours that could not be copied are created anew.
