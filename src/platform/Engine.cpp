@@ -20,6 +20,8 @@ public:
 Engine::Engine(uint32_t seed) : rng_(seed) {
     previous_ = gEngine;
     gEngine = this;
+    // Waits are stamped with the current engine's frame number, not a finished engine's.
+    gRoutineFrame = 0;
     Random::Shared().Seed(seed);
     tweens_ = std::make_unique<TweenManager>();
     world_ = std::make_unique<Node>("World");
@@ -40,6 +42,7 @@ Engine::~Engine() {
     world_.reset();
     tweens_.reset();
     gEngine = previous_;
+    gRoutineFrame = previous_ ? previous_->time_.frameCount : 0;
 }
 
 Engine& Engine::Get() { return *gEngine; }
