@@ -1,0 +1,127 @@
+#include "kitchen/Customer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kitchen/CustomerManager.h"
+#include "kitchen/DoorPlacement.h"
+#include "platform/Engine.h"
+
+namespace pantrova {
+
+void Customer::Bind(PrefabBinder& b) {
+    b.Value("animations", animations_);
+    b.Value("idleSeconds", idleSeconds_);
+}
+
+bool Customer::PlayAnimation(const std::string& name) const {
+    if (animations_.empty()) {
+        for (const char* known :
+             {AnimationName::Angry, AnimationName::Angry_Walk, AnimationName::Happy,
+              AnimationName::Happy_Walk, AnimationName::Normal, AnimationName::Normal_Idle,
+              AnimationName::Smile, AnimationName::Smile_Walk, AnimationName::UnHappy})
+            if (name == known) return true;
+        return false;
+    }
+    return std::find(animations_.begin(), animations_.end(), name) != animations_.end();
+}
+
+void Customer::Play(const std::string& name, bool loop) {
+    if (!PlayAnimation(name)) return;
+    animation_ = name;
+    looping_ = loop;
+}
+
+void Customer::ChangeAnimation(const std::string& name) {
+    Play(name, true);
+}
+
+float Customer::getTimeByDistance(const Node& target) const {
+    return Vec2::Distance(node().WorldPosition(), target.WorldPosition()) / kUnitPixels / kWalkSpeed;
+}
+
+float Customer::isLeft(const DoorPlacement& door) {
+    return door.dir == DoorDir::LEFT ? 1.f : -1.f;
+}
+
+void Customer::MoveIn(Placement* placement, std::function<void()> callback) {
+    isBussy = true;
+    ChangeAnimation(AnimationName::Smile_Walk);
+    auto* manager = CustomerManager::Current();
+    DoorPlacement* door = manager ? manager->RandomDoor() : nullptr;
+    node().sortingOrder = -1;
+    if (door) {
+        node().localScale = {isLeft(*door), 1.f};
+        node().SetWorldPosition(door->node().WorldPosition());
+    }
+    float duration = placement ? getTimeByDistance(placement->node()) : 0.f;
+    float targetX = placement ? placement->node().WorldPosition().x : node().WorldPosition().x;
+    if (walk_) StopRoutine(walk_);
+    walk_ = StartRoutine(Walk(
+        targetX, duration, nullptr,
+        [this, callback = std::move(callback)] {
+            node().sortingOrder = 0;
+            if (callback) callback();
+        },
+        0.f));
+}
+
+void Customer::MoveOut(std::function<void()> startCallback, std::function<void()> finishCallback) {
+    auto* manager = CustomerManager::Current();
+    DoorPlacement* door = manager ? manager->RandomDoor() : nullptr;
+    node().sortingOrder = -1;
+    float targetX = node().WorldPosition().x, duration = 0.f;
+    if (door) {
+        node().localScale = {-isLeft(*door), 1.f};
+        targetX = door->node().WorldPosition().x;
+        duration = getTimeByDistance(door->node());
+    }
+    if (walk_) StopRoutine(walk_);
+    walk_ = StartRoutine(Walk(
+        targetX, duration, std::move(startCallback),
+        [this, finishCallback = std::move(finishCallback)] {
+            isBussy = false;
+            node().sortingOrder = 0;
+            if (finishCallback) finishCallback();
+        },
+        kMoveOutDelay));
+}
+
+Routine Customer::Walk(float targetX, float duration, std::function<void()> onStart,
+                       std::function<void()> onArrive, float delay) {
+    walking_ = true;
+    float waited = 0.f;
+    while (waited < delay) {
+        co_await NextFrame();
+        if (!paused_) waited += Engine::Get().Time().deltaTime;
+    }
+    if (onStart) onStart();
+    Vec2 from = node().WorldPosition();
+    float elapsed = 0.f;
+    while (elapsed < duration) {
+        co_await NextFrame();
+        if (paused_) continue;
+        elapsed += Engine::Get().Time().deltaTime;
+        float t = std::min(1.f, elapsed / duration);
+        node().SetWorldPosition({from.x + (targetX - from.x) * t, from.y});
+    }
+    node().SetWorldPosition({targetX, from.y});
+    walking_ = false;
+    walk_ = 0;
+    if (onArrive) onArrive();
+}
+
+void Customer::IdleAction() {
+    StartRoutine(Idle());
+}
+
+Routine Customer::Idle() {
+    if (PlayAnimation(AnimationName::Normal_Idle)) {
+        Play(AnimationName::Normal_Idle, false);
+        co_await WaitSeconds(idleSeconds_);
+        ChangeAnimation(AnimationName::Smile);
+    }
+    co_await NextFrame();
+}
+
+}  // namespace pantrova

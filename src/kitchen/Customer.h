@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+class DoorPlacement;
+class Placement;
+
+// Animation names of the customer figures.
+namespace AnimationName {
+inline constexpr const char* Angry = "angry";
+inline constexpr const char* Angry_Walk = "angry_walk";
+inline constexpr const char* Happy = "happy";
+inline constexpr const char* Happy_Walk = "happy_walk";
+inline constexpr const char* Normal = "normal";
+inline constexpr const char* Normal_Idle = "normal_idle";
+inline constexpr const char* Smile = "smile";
+inline constexpr const char* Smile_Walk = "smile_walk";
+inline constexpr const char* UnHappy = "unhappy";
+}  // namespace AnimationName
+
+// A customer figure: walks from a door to a seat and back, and plays its mood animations.
+// Scene units are kUnitPixels design pixels; figures walk kWalkSpeed units per second.
+class Customer : public Behaviour, public Bindable {
+public:
+    static constexpr float kWalkSpeed = 2.5f;
+    static constexpr float kUnitPixels = 100.f;
+    static constexpr float kMoveOutDelay = 0.5f;
+
+    bool isBussy = false;
+
+    void Bind(PrefabBinder& b) override;
+
+    void MoveIn(Placement* placement, std::function<void()> callback);
+    void MoveOut(std::function<void()> startCallback, std::function<void()> finishCallback);
+    bool PlayAnimation(const std::string& name) const;
+    void ChangeAnimation(const std::string& name);
+    void PauseGame(bool isPause) { paused_ = isPause; }
+    void IdleAction();
+    float getTimeByDistance(const Node& target) const;
+    static float isLeft(const DoorPlacement& door);
+
+    const std::string& CurrentAnimation() const { return animation_; }
+    bool IsLooping() const { return looping_; }
+    bool IsWalking() const { return walking_; }
+
+private:
+    Routine Walk(float targetX, float duration, std::function<void()> onStart, std::function<void()> onArrive,
+                 float delay);
+    Routine Idle();
+    void Play(const std::string& name, bool loop);
+
+    // The skeleton's animations; all of AnimationName when the figure does not list its own.
+    std::vector<std::string> animations_;
+    // Seconds "normal_idle" plays once before the figure goes on smiling.
+    float idleSeconds_ = 1.f;
+    std::string animation_;
+    bool looping_ = false;
+    bool paused_ = false;
+    bool walking_ = false;
+    uint64_t walk_ = 0;
+};
+
+}  // namespace pantrova

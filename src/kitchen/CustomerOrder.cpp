@@ -1,0 +1,156 @@
+#include "kitchen/CustomerOrder.h"
+
+#include <algorithm>
+
+#include "config/FoodConfig.h"
+#include "config/UpgradeProgressSource.h"
+#include "kitchen/ILevelTarget.h"
+#include "kitchen/KitchenLinks.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenMotion.h"
+#include "kitchen/stations/Placement.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/widgets/Image.h"
+
+namespace pantrova {
+
+void CustomerTime::Bind(PrefabBinder& b) {
+    b.Field("imgProgress", imgProgress, false);
+}
+
+void CustomerTime::Make(bool /*isCooking*/, float time, float totalTime) {
+    fill_ = totalTime > 0.f ? time / totalTime : 0.f;
+    if (imgProgress) imgProgress->SetFillAmount(fill_);
+}
+
+void CustomerExtra::Bind(PrefabBinder& b) {
+    b.Field("panelFeeling", panelFeeling, false);
+    b.Field("panelCoin", panelCoin, false);
+}
+
+void CustomerExtra::Feeling(bool isHappy) {
+    if (!panelFeeling) return;
+    auto* km = KitchenManager::Current();
+    panelFeeling->SetActive(isHappy && km && km->PassType() == LevelPassType::GOOD_SERVE);
+}
+
+void CustomerExtra::DoFeeling(bool isHappy) {
+    if (!isHappy || !panelFeeling) return;
+    StartRoutine(Fly());
+}
+
+Routine CustomerExtra::Fly() {
+    std::vector<Vec2> path{panelFeeling->WorldPosition()};
+    if (auto* km = KitchenManager::Current(); km && km->Common() && km->Common()->target) {
+        auto points = km->Common()->target->PathPosition();
+        path.insert(path.end(), points.begin(), points.end());
+    }
+    co_await MoveAlongPath(panelFeeling, path, kFlightSeconds);
+    if (!panelFeeling) co_return;
+    panelFeeling->localPosition = {0.f, 0.f};
+    panelFeeling->SetActive(false);
+}
+
+void FoodOrderIngredient::Bind(PrefabBinder& b) {
+    b.Field("imgFood", imgFood, false);
+}
+
+void FoodOrderIngredient::ParseData(const FoodConfig& record) {
+    config = &record;
+    id = record.id;
+    LoadImage();
+}
+
+int FoodOrderIngredient::FoodLevel() const {
+    if (!config) return 0;
+    auto& links = KitchenLinks::Get();
+    const UpgradeProgressSource* progress = links.UpgradeProgress();
+    return progress ? progress->FoodLevel(links.IslandId(), links.MapId(), config->id).value_or(0) : 0;
+}
+
+void FoodOrderIngredient::LoadImage() {
+    if (!config || !imgFood) return;
+    const auto& pictures = config->sprOrderFoods.empty() ? config->sprFoods : config->sprOrderFoods;
+    int index = FoodLevel();
+    if (index >= 0 && index < static_cast<int>(pictures.size()))
+        imgFood->picture = pictures[static_cast<size_t>(index)];
+}
+
+void FoodOrderItem::Bind(PrefabBinder& b) {
+    FoodOrderIngredient::Bind(b);
+    b.Field("panel", panel, false);
+    b.Field("panelTick", panelTick, false);
+}
+
+void FoodOrderItem::ServeComplete() {
+    StartRoutine(Served());
+}
+
+Routine FoodOrderItem::Served() {
+    if (panelTick) panelTick->localScale = {0.f, 0.f};
+    if (panel) {
+        co_await ScaleLocal(panel, {0.f, 0.f}, kStepSeconds);
+        if (panel) panel->SetActive(false);
+    }
+    if (panelTick) {
+        panelTick->SetActive(true);
+        co_await ScaleLocal(panelTick, {1.f, 1.f}, kStepSeconds, KitchenEase::OutBack);
+    }
+    node().Destroy();
+}
+
+void CustomerOrder::Bind(PrefabBinder& b) {
+    b.Field("panelFood", panelFood, false);
+    b.Field("clock", clock, false);
+    b.Field("extra", extra, false);
+}
+
+void CustomerOrder::Order(const std::vector<int>& foodIds) {
+    totalFood = static_cast<int>(foodIds.size());
+    foods.clear();
+    const LevelCurrentData* level = Placement::CurrentLevel();
+    Node* parent = panelFood ? panelFood : &node();
+    for (int id : foodIds) {
+        const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr;
+        if (!record) continue;
+        std::shared_ptr<const Prefab> prefab;
+        if (!record->orderTemplate.empty())
+            prefab = LoaderUtility::Instance().GetAsset<Prefab>(record->orderTemplate);
+        Node* made = prefab ? prefab->Instantiate(parent) : nullptr;
+        FoodOrderItem* item = made ? made->GetComponent<FoodOrderItem>() : nullptr;
+        if (!item) {
+            if (made) made->Destroy();
+            Log::Error("KHONG TIMT HAY FOOD ORDER: " + std::to_string(id));
+            continue;
+        }
+        item->ParseData(*record);
+        foods.push_back(item);
+    }
+    KitchenLinks::Get().PlaySound("Sounds/Games/snd_OrderShow");
+}
+
+FoodOrderItem* CustomerOrder::ServeFood(int id) {
+    auto it = std::find_if(foods.begin(), foods.end(), [id](FoodOrderItem* f) { return f && f->id == id; });
+    if (it == foods.end()) return nullptr;
+    FoodOrderItem* item = *it;
+    foods.erase(it);
+    return item;
+}
+
+void CustomerOrder::CustomUpdate(float current, float total) {
+    if (clock) clock->Make(false, current, total);
+}
+
+void CustomerOrder::Clear() {
+    // Every item below the bubble goes, including served ones still playing their tick.
+    std::vector<FoodOrderItem*> all;
+    (panelFood ? panelFood : &node())->GetComponentsInChildren<FoodOrderItem>(all, true);
+    for (FoodOrderItem* f : all) f->node().Destroy();
+    totalFood = 0;
+    foods.clear();
+    node().SetActive(false);
+}
+
+}  // namespace pantrova

@@ -1,0 +1,88 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+class Image;
+struct FoodConfig;
+
+// The patience clock of a seat; it answers the same timer calls as a cooker's clock.
+class CustomerTime : public Behaviour, public Bindable {
+public:
+    Image* imgProgress = nullptr;
+
+    void Bind(PrefabBinder& b) override;
+    void Make(bool isCooking, float time, float totalTime);
+    void Complete() {}
+    void MakeSpecial(bool, float, float) {}
+    float Fill() const { return fill_; }
+
+private:
+    float fill_ = 1.f;
+};
+
+// The good-serve heart and the spot the coin icon starts from.
+class CustomerExtra : public Behaviour, public Bindable {
+public:
+    static constexpr float kFlightSeconds = 0.5f;
+
+    Node* panelFeeling = nullptr;
+    Node* panelCoin = nullptr;
+
+    void Bind(PrefabBinder& b) override;
+    void Feeling(bool isHappy);
+    void DoFeeling(bool isHappy);
+
+private:
+    Routine Fly();
+};
+
+// One ordered food's picture.
+class FoodOrderIngredient : public Behaviour, public Bindable {
+public:
+    Image* imgFood = nullptr;
+    int id = 0;
+    const FoodConfig* config = nullptr;
+
+    void Bind(PrefabBinder& b) override;
+    void ParseData(const FoodConfig& record);
+    void LoadImage();
+    int FoodLevel() const;
+};
+
+// One food in the order bubble, with its served tick.
+class FoodOrderItem : public FoodOrderIngredient {
+public:
+    static constexpr float kStepSeconds = 0.2f;
+
+    Node* panel = nullptr;
+    Node* panelTick = nullptr;
+
+    void Bind(PrefabBinder& b) override;
+    void ServeComplete();
+
+private:
+    Routine Served();
+};
+
+// The order bubble of one seat.
+class CustomerOrder : public Behaviour, public Bindable {
+public:
+    Node* panelFood = nullptr;
+    CustomerTime* clock = nullptr;
+    CustomerExtra* extra = nullptr;
+    std::vector<FoodOrderItem*> foods;
+    int totalFood = 0;
+
+    void Bind(PrefabBinder& b) override;
+    void Order(const std::vector<int>& foodIds);
+    FoodOrderItem* ServeFood(int id);
+    void CustomUpdate(float current, float total);
+    void Clear();
+    int TotalFood() const { return totalFood; }
+};
+
+}  // namespace pantrova

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/LevelTypes.h"
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+class Image;
+class Text;
+
+// The pass-target icon of the bar and the scene points a scoring icon flies through.
+class TargetTypeIcon : public Behaviour, public Bindable {
+public:
+    Image* imgIcon = nullptr;
+    std::vector<Node*> points;
+
+    void Bind(PrefabBinder& b) override;
+    void Awake() override;
+
+private:
+    std::vector<std::string> pointPaths_;
+};
+
+// The pass-target bar: "{current}/{total}" with a fill, and the fail-rule icon.
+class ILevelTarget : public Behaviour, public Bindable {
+public:
+    Image* imgProgress = nullptr;
+    Text* txtValue = nullptr;
+    Image* imgFailType = nullptr;
+    TargetTypeIcon* icon = nullptr;
+    int64_t current = 0;
+    int64_t total = 0;
+
+    void Bind(PrefabBinder& b) override;
+    void ParseTarget(LevelPassType type, LevelFailType failType, int64_t value);
+    void UpdateValue(int64_t current, int64_t total);
+    void SetFailType(LevelFailType failType);
+    void Clear();
+    std::vector<Vec2> PathPosition() const;
+
+    const std::string& Shown() const { return shown_; }
+    // Shown fill, 0 to 1 (full at and above the target).
+    float Fill() const { return fill_; }
+    bool FailIconShown() const { return failShown_; }
+
+private:
+    std::string shown_;
+    float fill_ = 0.f;
+    bool failShown_ = false;
+};
+
+// The icon that flies from where a target was scored to the bar.
+class LevelPassItem : public Behaviour, public Bindable {
+public:
+    static constexpr float kFlightSeconds = 0.5f;
+    static constexpr const char* kAssetPath = "Games/Cookings/levelpassitem";
+
+    Image* imgIcon = nullptr;
+
+    void Bind(PrefabBinder& b) override;
+    // `time` is not used; the flight always takes kFlightSeconds.
+    void ParseData(LevelPassType type, float time);
+};
+
+}  // namespace pantrova

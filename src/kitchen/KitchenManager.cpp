@@ -1,0 +1,365 @@
+#include "kitchen/KitchenManager.h"
+
+#include <algorithm>
+
+#include "config/EnumNames.h"
+#include "config/MapConfigs.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/KitchenCombo.h"
+#include "kitchen/KitchenLinks.h"
+#include "kitchen/KitchenRuleTime.h"
+#include "kitchen/KitchenTable.h"
+#include "kitchen/stations/Placement.h"
+#include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "services/bundle/AssetBundleHelper.h"
+
+namespace pantrova {
+
+void KitchenManager::Bind(PrefabBinder& b) {
+    b.Field("panelTable", panelTable, false);
+    b.Field("common", common, false);
+}
+
+void KitchenManager::Init() {
+    callbackPauses_ = std::make_unique<KitchenPauseEvent>();
+    callbackEndGames_ = std::make_unique<KitchenPauseEvent>();
+    useBoosters_.clear();
+}
+
+void KitchenManager::Start() {
+    StartRoutine(Loading());
+}
+
+void KitchenManager::SetState(GameState state) {
+    prevState_ = state_;
+    state_ = state;
+}
+
+LevelPassType KitchenManager::PassType() const {
+    return levelData_ && levelData_->level ? levelData_->level->levelPassType : LevelPassType::NONE;
+}
+
+float KitchenManager::TimeWaiting() const {
+    return levelData_ && levelData_->level ? static_cast<float>(levelData_->level->overlappedDefaultPatience)
+                                           : 0.f;
+}
+
+Routine KitchenManager::Loading() {
+    auto& links = KitchenLinks::Get();
+    co_await NextFrame();
+
+    // The kitchen table of this restaurant, from the content bundle.
+    std::shared_ptr<const Prefab> prefab;
+    if (AssetBundleHelper::HasInstance())
+        prefab = AssetBundleHelper::Instance()->KitchenTable<Prefab>(links.MapId());
+    Node* tableNode = prefab ? prefab->Instantiate(panelTable ? panelTable : &node()) : nullptr;
+    table_ = tableNode ? tableNode->GetComponent<KitchenTable>() : nullptr;
+    if (table_) {
+        Log::Debug("CREATE KITCHEN TABLE");
+    } else {
+        if (tableNode) tableNode->Destroy();
+        Log::Error("KHONG LOAD DC PREFAB TABLE");
+    }
+    co_await NextFrame();
+
+    if (common) common->Clear();
+    const LevelCurrentData* data = links.LevelData();
+    if (!data || !data->level) {
+        Log::Error("KHONG LOAD DC LEVEL CONFIG");
+        co_return;
+    }
+    // Starting upgrades: the foods this level introduces, and the areas it opens.
+    const LevelConfig& level = *data->level;
+    if (const MapConfigs* map = links.CurrentMap()) {
+        int island = links.IslandId(), mapId = links.MapId();
+        for (const FoodConfig* food : data->foods.FoodUnlockByLevel(level.levelId))
+            for (const UpgradeConfig* upgrade : map->upgrades.GetUpgradeByFoodId(food->id, 0))
+                links.SetUpgradeFoodData(island, mapId, *upgrade, upgrade->foodIds);
+        for (const UpgradeConfig& upgrade : map->upgrades.upgrades) {
+            if (upgrade.type != UpgradeConfig::TYPE_AREA || upgrade.level != 0 || upgrade.areaIds.empty())
+                continue;
+            if (upgrade.unlockLevelId <= 0 || upgrade.unlockLevelId != level.levelId) continue;
+            if (!upgrade.IsContainsRegion(data->regions)) continue;
+            // Area upgrades are kept under island 1, as the upgrade screens read them.
+            links.SetUpgradeFoodData(1, level.mapId, upgrade, {});
+        }
+    } else {
+        Log::Error("KitchenManager: no restaurant record, the level starts without its starting upgrades");
+    }
+    co_await NextFrame();
+
+    if (auto* customers = CustomerManager::Current()) customers->InitPlacement();
+    if (table_) table_->InitPlacement();
+    co_await NextFrame();
+
+    levelData_ = links.LevelData();
+    if (!levelData_) {
+        Log::Error("KHONG CO LEVLE DATA");
+        co_return;
+    }
+    StartGame();
+}
+
+void KitchenManager::StartGame() {
+    auto& links = KitchenLinks::Get();
+    if (!levelData_ || !levelData_->level) {
+        Log::Error("KHONG CO LEVLE DATA");
+        return;
+    }
+    links.PlayMusic("Sounds/UI/Home/bggame");
+    SetState(GameState::PLAYING);
+    if (levelData_->level->timeout > 0.f) {
+        rule_ = std::make_unique<KitchenRuleTime>(*levelData_);
+    } else {
+        rule_ = std::make_unique<KitchenRule>(*levelData_, GameType::CUSTOMER);
+    }
+    for (BoosterType booster : levelData_->boosters) {
+        Log::Debug("USE BOOSTER: " + EnumToString(booster));
+        AddUseBooster(booster);
+    }
+    rule_->StartGame();
+    links.CreateUsingBoosters(levelData_->boosters);
+    if (common && common->combo) {
+        common->combo->coin = 0;
+        common->combo->Clear();
+    }
+    links.StartTutorial(levelData_->current);
+
+    isShowAds_ = false;
+    if (IsCanShowAds()) {
+        int progress = links.ProgressLevel();
+        if (links.Level() >= progress && links.LevelShowAds() != progress) {
+            links.ShowAds(progress);
+            isShowAds_ = true;
+        }
+    }
+}
+
+bool KitchenManager::IsCanShowAds() const {
+    auto& links = KitchenLinks::Get();
+    if (links.HasLevelData(5, 6) && links.ProgressLevel() % 3 == 0) return true;
+    return levelData_ && levelData_->current.map == 5 && levelData_->current.levelLegion == 6;
+}
+
+void KitchenManager::Update(float dt) {
+    if (state_ != GameState::PLAYING) return;
+    if (rule_) rule_->CustomUpdate(dt);
+    // The rule may have ended play this frame; the combo runs only while playing.
+    if (state_ == GameState::PLAYING && common && common->combo) common->combo->CustomUpdate(dt);
+}
+
+Placement* KitchenManager::GetPlacementById(int id) const {
+    return table_ ? table_->GetPlacement(id) : nullptr;
+}
+
+bool KitchenManager::IsHasBooster(BoosterType booster) const {
+    return std::find(useBoosters_.begin(), useBoosters_.end(), booster) != useBoosters_.end();
+}
+
+void KitchenManager::AddUseBooster(BoosterType booster) {
+    if (!IsHasBooster(booster)) useBoosters_.push_back(booster);
+}
+
+int64_t KitchenManager::RealCoin(int64_t coin) const {
+    return IsHasBooster(BoosterType::DOUBLE_PROFIT) ? coin * 2 : coin;
+}
+
+void KitchenManager::ServeFood(CustomerPlacement* placement, FoodOrderItem* orderItem) {
+    AddMissionTarget(LevelPassType::SERVE, 1);
+    if (common && common->combo) common->combo->ShowCombo(placement);
+    if (rule_) rule_->ServerFood(placement, orderItem);
+}
+
+void KitchenManager::ServeCustomer(CustomerPlacement* placement, bool isHappy, int64_t coin) {
+    AddMissionTarget(LevelPassType::COIN, RealCoin(coin));
+    if (isHappy) AddMissionTarget(LevelPassType::GOOD_SERVE, 1);
+    if (rule_) rule_->ServerCustomer(placement, isHappy);
+    KitchenLinks::Get().DoAchievement(13, 1);
+}
+
+void KitchenManager::LoseCustomer(CustomerPlacement*) {
+    AddMissionFail(LevelFailType::NO_LEAVE, 1);
+}
+
+void KitchenManager::MoveOutOrderCustomer(CustomerPlacement*, int id) {
+    if (rule_) rule_->CustomerMoveOut(id);
+}
+
+void KitchenManager::AddMissionTarget(LevelPassType type, int64_t value) {
+    if (rule_) rule_->MissionTarget(type, value);
+}
+
+void KitchenManager::AddMissionFail(LevelFailType type, int64_t value) {
+    if (rule_) rule_->MissionFail(type, value);
+}
+
+int64_t KitchenManager::CoinCounter() const {
+    return rule_ ? rule_->GetPassLevelValue(LevelPassType::COIN) : 0;
+}
+
+void KitchenManager::CompleteGame() {
+    // One wait per end of play; a wait left from an earlier end voids itself.
+    if (finishWaitPending_ && finishWaitEpoch_ == playEpoch_) return;
+    finishWaitPending_ = true;
+    finishWaitEpoch_ = playEpoch_;
+    StartRoutine(FinishWait(playEpoch_));
+}
+
+Routine KitchenManager::FinishWait(uint64_t epoch) {
+    co_await WaitSeconds(kFinishWaitSeconds);
+    // A pause (the pause dialog, or a broken fail rule) during the wait holds the settling
+    // until play resumes, so the end of the level is neither lost nor taken twice.
+    while (state_ == GameState::PAUSING && epoch == playEpoch_)
+        co_await WaitUntil([this] { return state_ != GameState::PAUSING; });
+    bool current = epoch == playEpoch_;
+    if (current) finishWaitPending_ = false;
+    if (!current || state_ != GameState::PLAYING || settled_) co_return;
+    if (rule_) rule_->FinishGame();
+}
+
+void KitchenManager::FinishGame() {
+    if (state_ != GameState::PLAYING || settled_) return;
+    auto& links = KitchenLinks::Get();
+    Log::Error("FINISH GAME");
+    SetState(GameState::FINISHING);
+    settled_ = true;
+    ++playEpoch_;
+    callbackEndGames_->Invoke(true);
+    const LevelConfig& level = *levelData_->level;
+    links.CompleteLevel(levelData_->current);
+    links.AddBooster(BoosterType::KEY, level.unlockFragment);
+    links.AddBooster(BoosterType::KEY_RECEIVED, level.unlockFragment);
+    links.AddBooster(BoosterType::COIN, CoinCounter());
+    links.AddBooster(BoosterType::DIAMOND, level.bonusDiamond);
+    if (isShowAds_) links.ShowInterstitial();
+    KitchenDialogRequest dialog;
+    dialog.path = "GUI/Dialogs/CompleteLevel/CompleteLevelDialog";
+    dialog.coin = CoinCounter();
+    dialog.bonusCoin = common && common->combo ? common->combo->CoinCombo() : 0;
+    links.OpenDialog(dialog);
+    BoosterType unlocked = links.UnlockedBooster(levelData_->current);
+    if (unlocked != BoosterType::NONE) links.GiveUnlockedBooster(unlocked, 3);
+    links.StopMusic("Sounds/UI/Home/bggame");
+    links.LogLevelEvent("LEVEL_PLAY_WIN", levelData_->current.levelLegion);
+    links.PostScore(levelData_->current.levelLegion);
+}
+
+void KitchenManager::FailLevel() {
+    if (settled_) return;
+    auto& links = KitchenLinks::Get();
+    SetState(GameState::FINISHING);
+    settled_ = true;
+    ++playEpoch_;
+    callbackEndGames_->Invoke(true);
+    if (isShowAds_) links.ShowInterstitial();
+    KitchenDialogRequest dialog;
+    dialog.path = "GUI/Dialogs/FailLevel/FailLevelDialog";
+    dialog.onGiveUp = [this] { LeaveGame(); };
+    dialog.coin = CoinCounter();
+    dialog.passCurrent = rule_ ? rule_->GetPassLevelCurrent() : 0;
+    links.OpenDialog(dialog);
+    links.LogLevelEvent("LEVEL_PLAY_LOSE", levelData_ ? levelData_->current.levelLegion : 0);
+}
+
+void KitchenManager::LeaveGame() {
+    KitchenLinks::Get().FailLevel();
+}
+
+void KitchenManager::AddMoreCustomer() {
+    // Already at an end dialog: a second offer on top of it would settle the level twice.
+    if (settled_ || state_ == GameState::FINISHING) return;
+    SetState(GameState::FINISHING);
+    callbackEndGames_->Invoke(true);
+    KitchenDialogRequest dialog;
+    dialog.path = "GUI/Dialogs/MoreCustomer/MoreCustomerDialog";
+    dialog.onContinue = [this] {
+        if (rule_) rule_->AddMoreCustomer();
+        ContinueUseMoreBooster();
+    };
+    dialog.onGiveUp = [this] { FailLevel(); };
+    KitchenLinks::Get().OpenDialog(dialog);
+}
+
+void KitchenManager::AddMoreTime() {
+    if (settled_ || state_ == GameState::FINISHING) return;
+    SetState(GameState::FINISHING);
+    callbackEndGames_->Invoke(true);
+    KitchenDialogRequest dialog;
+    dialog.path = "GUI/Dialogs/MoreTime/MoreTimeDialog";
+    dialog.onContinue = [this] {
+        if (auto* timed = dynamic_cast<KitchenRuleTime*>(rule_.get())) timed->AddMoreTime(kMoreTimeSeconds);
+        ContinueUseMoreBooster();
+    };
+    dialog.onGiveUp = [this] { FailLevel(); };
+    KitchenLinks::Get().OpenDialog(dialog);
+}
+
+void KitchenManager::ContinueUseMoreBooster() {
+    if (settled_ || state_ != GameState::FINISHING) return;
+    Log::Error("CONTINUE");
+    ++playEpoch_;
+    SetState(GameState::PLAYING);
+    callbackEndGames_->Invoke(false);
+}
+
+void KitchenManager::MissionFail(LevelFailType failType) {
+    if (state_ != GameState::PLAYING) return;
+    PauseGame();
+    KitchenDialogRequest dialog;
+    dialog.path = "GUI/Dialogs/FailMission/FailMissionDialog";
+    dialog.failType = failType;
+    dialog.onContinue = [this] {
+        ResumeGame();
+        RemoveAllFoodBurn();
+    };
+    dialog.onGiveUp = [this] { FailLevel(); };
+    KitchenLinks::Get().OpenDialog(dialog);
+}
+
+void KitchenManager::RemoveAllFoodBurn() {
+    if (!table_) return;
+    for (Placement* p : table_->placements)
+        if (p) p->RemoveRuinBySecondChane();
+}
+
+void KitchenManager::ClickPauseGame() {
+    if (state_ != GameState::PLAYING) return;
+    PauseGame();
+    KitchenDialogRequest dialog;
+    dialog.path = "GUI/Dialogs/PauseGame/PauseGameDialog";
+    dialog.onGiveUp = [this] { LeaveGame(); };
+    dialog.onContinueWithBoosters = [this](const std::vector<BoosterType>& boosters) {
+        ContinueGame(&boosters);
+    };
+    KitchenLinks::Get().OpenDialog(dialog);
+}
+
+void KitchenManager::PauseGame() {
+    // Pausing twice would make the pause its own state to return to.
+    if (state_ == GameState::PAUSING) return;
+    SetState(GameState::PAUSING);
+    callbackPauses_->Invoke(true);
+}
+
+void KitchenManager::ResumeGame() {
+    // Only a pause is resumed: a stray resume must not turn a settled level back to play.
+    if (state_ != GameState::PAUSING) return;
+    SetState(prevState_);
+    callbackPauses_->Invoke(false);
+}
+
+void KitchenManager::ContinueGame(const std::vector<BoosterType>* boosters) {
+    if (boosters) {
+        auto& links = KitchenLinks::Get();
+        for (BoosterType booster : *boosters) {
+            if (IsHasBooster(booster)) continue;
+            if (!links.UseBooster(booster, 1)) continue;
+            useBoosters_.push_back(booster);
+            links.CreateUsingBooster(booster);
+        }
+    }
+    ResumeGame();
+}
+
+}  // namespace pantrova

@@ -1,0 +1,149 @@
+#include "kitchen/stations/Placement.h"
+
+#include "config/FoodConfig.h"
+#include "kitchen/KitchenLinks.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenTable.h"
+#include "kitchen/stations/FoodItem.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/widgets/Image.h"
+
+namespace pantrova {
+
+Placement::~Placement() = default;
+
+FoodItem* Placement::CurrentFood() const {
+    return currentFood_.Get();
+}
+void Placement::SetCurrentFood(FoodItem* food) {
+    currentFood_ = food;
+}
+
+void Placement::Bind(PrefabBinder& b) {
+    b.Field("panelUnlock", common.panelUnlock, false);
+    b.Field("panelLock", common.panelLock, false);
+    b.Field("panelFood", common.panelFood, false);
+    b.Field("imgFood", common.imgFood, false);
+    b.Value("areaid", areaid);
+    b.Value("type", typeValue_);
+    // Linked stations by their path below the kitchen table, in hand-on order.
+    b.Value("placements", linkPaths_);
+}
+
+const LevelCurrentData* Placement::CurrentLevel() {
+    if (auto* km = KitchenManager::Current(); km && km->LevelData()) return km->LevelData();
+    return KitchenLinks::Get().LevelData();
+}
+
+void Placement::Init() {
+    type = static_cast<PlacementType>(typeValue_);
+    if (!linkPaths_.empty()) {
+        placements.clear();
+        KitchenTable* table = node().GetComponentInParent<KitchenTable>();
+        Node* root = table ? &table->node() : node().Parent();
+        for (auto& path : linkPaths_) {
+            Node* n = root ? root->Find(path) : nullptr;
+            Placement* p = n ? n->GetComponent<Placement>() : nullptr;
+            if (p) {
+                placements.push_back(p);
+            } else {
+                Log::Error("station " + node().Path() + ": linked station '" + path + "' not found");
+            }
+        }
+    }
+    Unsubscribe();
+    if (auto* km = KitchenManager::Current()) {
+        subscribedTo_ = km;
+        pauseToken_ = km->CallbackPauses().Add([this](bool p) { OnPause(p); });
+        endToken_ = km->CallbackEndGames().Add([this](bool e) { OnEndGame(e); });
+    }
+    isUnlock = false;
+    initialised_ = true;
+    LoadPlacementData();
+}
+
+void Placement::Unsubscribe() {
+    if (auto* owner = subscribedTo_.Get()) {
+        auto* km = static_cast<KitchenManager*>(owner);
+        km->CallbackPauses().Remove(pauseToken_);
+        km->CallbackEndGames().Remove(endToken_);
+    }
+    subscribedTo_ = {};
+}
+
+void Placement::OnDestroy() {
+    Unsubscribe();
+}
+
+void Placement::OnPause(bool pause) {
+    isPause = pause;
+}
+
+void Placement::OnEndGame(bool endGame) {
+    isEndGame = endGame;
+}
+
+void Placement::Update(float dt) {
+    if (!initialised_) return;
+    // After the end of the level stations keep running even under a pause (food keeps burning).
+    if (isPause && !isEndGame) return;
+    CustomUpdate(dt);
+}
+
+bool Placement::CheckReady() {
+    return currentFood_.Get() != nullptr;
+}
+
+void Placement::TakeFoodTo(Placement* theOther) {
+    if (!theOther || !currentFood_) return;
+    theOther->PutFoodIn(TakeFood());
+}
+
+FoodItem* Placement::TakeFood() {
+    FoodItem* food = currentFood_.Get();
+    currentFood_ = {};
+    return food;
+}
+
+void Placement::PutFoodIn(FoodItem* food) {
+    if (!CheckPutFood(food)) {
+        Log::Debug("KHONG DU DIEU KIEN");
+        return;
+    }
+    currentFood_ = food;
+    food->UpdateImage();
+    food->node().SetParent(FoodAnchor());
+}
+
+Placement* Placement::FreePlacement() {
+    for (Placement* p : placements)
+        if (p && p->isUnlock && !p->CheckReady()) return p;
+    return nullptr;
+}
+
+FoodItem* Placement::CreateFood(int id) {
+    const LevelCurrentData* level = CurrentLevel();
+    const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr;
+    if (!record) return nullptr;
+    std::shared_ptr<const Prefab> prefab;
+    if (!record->foodTemplate.empty())
+        prefab = LoaderUtility::Instance().GetAsset<Prefab>(record->foodTemplate);
+    if (!prefab) {
+        Log::Error("KHONG TIM THAY FOOD PREFAB: " + std::to_string(id));
+        return nullptr;
+    }
+    Node* made = prefab->Instantiate(FoodAnchor());
+    FoodItem* food = made ? made->GetComponent<FoodItem>() : nullptr;
+    if (!food) {
+        Log::Error("food template " + record->foodTemplate + " of food " + std::to_string(id) +
+                   " has no FoodItem");
+        if (made) made->Destroy();
+        return nullptr;
+    }
+    food->Init(*record);
+    return food;
+}
+
+}  // namespace pantrova

@@ -1,0 +1,66 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "flow/Singleton.h"
+#include "platform/Event.h"
+#include "services/bundle/UtilsAssetBundle.h"
+
+namespace pantrova {
+
+// Opens the content bundle "velmaro" in the background when it starts and hands out the
+// kitchen layout of a map. Nobody waits for it: a level entered before the bundle is open
+// gets no kitchen table.
+class AssetBundleHelper : public Singleton<AssetBundleHelper> {
+public:
+    static constexpr const char* kBundleName = "velmaro";
+    static constexpr const char* kPlatformFolder = "Android";
+
+    using BundleCallback = std::function<void(BundleArchive*)>;
+
+    void Init() override;
+    void Start() override;
+
+    // The read-only data folder shipped with the game: the one set for tests, else
+    // $PANTROVA_STREAMING_DIR, else "data" beside the executable's folder.
+    static std::filesystem::path GetStreamingAssetPath();
+    static void SetStreamingAssetPath(std::optional<std::filesystem::path> folder);
+    static std::string GetPathByRuntimePlatform(const std::string& path);
+    static std::filesystem::path GetAssetBundlePath(const std::string& assetName);
+
+    void DownLoad(const std::filesystem::path& url, const std::string& fileName, BundleCallback callback,
+                  bool cache);
+
+    // The kitchen layout asset named by the map number, or none when the bundle is not open or
+    // has no such asset. T is the kitchen's layout record (see UtilsAssetBundle).
+    template <class T>
+    std::shared_ptr<const T> KitchenTable(int mapid) {
+        if (!utilsAssetBundle_) return nullptr;
+        return utilsAssetBundle_->GetAssets<T>(std::to_string(mapid));
+    }
+
+    bool IsDownloading() const { return downing_; }
+    bool IsOpen() const { return utilsAssetBundle_ != nullptr; }
+    // True once the start-up fetch has ended, opened or not.
+    bool IsSettled() const { return settled_; }
+    UtilsAssetBundle* Bundle() { return utilsAssetBundle_.get(); }
+
+private:
+    Routine DownLoadAssets(std::filesystem::path url, std::string fileName, bool cache);
+    void OnOpened(std::unique_ptr<BundleArchive> bundle);
+    void Fire(BundleArchive* bundle);
+
+    bool downing_ = false;
+    bool settled_ = false;
+    float progress_ = 0.f;
+    float totalProgress_ = 0.f;
+    std::unique_ptr<Event<BundleArchive*>> callbacks_;
+    std::unique_ptr<UtilsAssetBundle> utilsAssetBundle_;
+    // Archives opened before their wrapper takes them (the wrapper then owns them).
+    std::unique_ptr<BundleArchive> pending_;
+};
+
+}  // namespace pantrova

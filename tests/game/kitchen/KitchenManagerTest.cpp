@@ -1,0 +1,244 @@
+// The kitchen manager's life cycle: loading, boosters, paying, pausing and settling once.
+#include "KitchenTestScene.h"
+
+namespace pantrova::kitchen_test {
+namespace {
+
+TEST(KitchenManagerLoading, StartsPlayingWithoutATableWhenTheBundleHasNone) {
+    Log::ClearRecent();
+    KitchenScene s;
+    s.Play();
+    EXPECT_TRUE(Log::Contains("KHONG LOAD DC PREFAB TABLE"));
+    EXPECT_EQ(s.km->Table(), nullptr);
+    EXPECT_EQ(s.km->GetPlacementById(1), nullptr);
+    EXPECT_EQ(s.links.music, std::vector<std::string>{"Sounds/UI/Home/bggame"});
+}
+
+TEST(KitchenManagerLoading, MissingRecordsKeepTheKitchenWaiting) {
+    struct Case {
+        const char* message;
+        bool dropLevel;
+    };
+    for (Case c : {Case{"KHONG LOAD DC LEVEL CONFIG", true}, Case{"KHONG LOAD DC LEVEL CONFIG", false}}) {
+        Log::ClearRecent();
+        KitchenScene s;
+        if (c.dropLevel) {
+            s.links.data.level.reset();
+        } else {
+            s.links.hasData = false;
+        }
+        s.Build();
+        s.engine.StepFrames(10);
+        EXPECT_EQ(s.km->State(), GameState::WAITING);
+        EXPECT_TRUE(Log::Contains(c.message));
+        EXPECT_EQ(s.km->Rule(), nullptr);
+    }
+}
+
+TEST(KitchenManagerLoading, GrantsTheStartingUpgradesOfTheLevel) {
+    KitchenScene s;
+    auto map = std::make_shared<MapConfigs>(*s.links.map);
+    // Food 1 is first used in this level; its level-0 upgrade is recorded.
+    const_cast<FoodConfig*>(s.links.data.foods.FoodConfig(1))->level = {9011, 0};
+    UpgradeConfig food;
+    food.id = 70;
+    food.foodIds = {1};
+    UpgradeConfig area;
+    area.id = 80;
+    area.type = UpgradeConfig::TYPE_AREA;
+    area.areaIds = {3};
+    area.unlockLevelId = 9011;
+    map->upgrades.upgrades = {food, area};
+    s.links.data.regions.regionunlocks = {RegionUnlock{3, {0}, 0}};
+    s.links.map = map;
+    s.Play();
+    ASSERT_EQ(s.links.upgradesSet.size(), 2u);
+    EXPECT_EQ(s.links.upgradesSet[0], (std::pair<int, std::vector<int32_t>>{70, {1}}));
+    EXPECT_EQ(s.links.upgradesSet[1], (std::pair<int, std::vector<int32_t>>{80, {}}));
+}
+
+TEST(KitchenManagerBoosters, ABoosterListedTwiceIsInUseOnceButOfferedAsListed) {
+    KitchenScene s;
+    s.links.data.boosters = {BoosterType::DOUBLE_PROFIT, BoosterType::DOUBLE_PROFIT};
+    s.Play();
+    EXPECT_EQ(s.km->UseBoosters(), std::vector<BoosterType>{BoosterType::DOUBLE_PROFIT});
+    EXPECT_EQ(s.links.barBoosters.size(), 2u);
+}
+
+TEST(KitchenManagerPaying, DoubleProfitDoublesWhatACustomerPays) {
+    for (bool doubled : {false, true}) {
+        KitchenScene s;
+        if (doubled) s.links.data.boosters = {BoosterType::DOUBLE_PROFIT};
+        s.Play();
+        s.km->ServeCustomer(nullptr, true, 35);
+        int64_t expected = doubled ? 70 : 35;
+        EXPECT_EQ(s.Rule().GetPassLevelValue(LevelPassType::COIN), expected);
+        EXPECT_EQ(s.km->RealCoin(35), expected);
+        EXPECT_EQ(s.Rule().GetPassLevelValue(LevelPassType::GOOD_SERVE), 1);
+        EXPECT_EQ(s.links.achievements.back(), (std::pair<int, int>{13, 1}));
+    }
+}
+
+TEST(KitchenManagerSettling, FinishGameTwicePaysOnce) {
+    KitchenScene s;
+    s.Play();
+    s.km->AddMissionTarget(LevelPassType::COIN, 150);
+    s.km->FinishGame();
+    s.km->FinishGame();
+    EXPECT_EQ(s.km->State(), GameState::FINISHING);
+    EXPECT_EQ(s.links.WalletOf(BoosterType::COIN), 150);
+    EXPECT_EQ(s.links.completed.size(), 1u);
+    EXPECT_EQ(s.links.DialogCount("CompleteLevelDialog"), 1);
+    s.km->FailLevel();
+    EXPECT_EQ(s.links.DialogCount("FailLevelDialog"), 0) << "a won level cannot be lost afterwards";
+    s.km->ResumeGame();
+    EXPECT_EQ(s.km->State(), GameState::FINISHING) << "a stray resume does not reopen a settled level";
+}
+
+TEST(KitchenManagerSettling, WinGivesTheUnlockedBoosterAndStopsTheMusic) {
+    KitchenScene s;
+    s.links.unlocks = BoosterType::INSTANT_COOK;
+    s.Play();
+    s.km->AddMissionTarget(LevelPassType::COIN, 100);
+    s.km->FinishGame();
+    EXPECT_EQ(s.links.unlockedGiven,
+              (std::vector<std::pair<BoosterType, int64_t>>{{BoosterType::INSTANT_COOK, 3}}));
+    EXPECT_EQ(s.links.music.back(), "stop Sounds/UI/Home/bggame");
+}
+
+// The end of play reached while paused: settled once, when play resumes.
+TEST(KitchenManagerSettling, APauseDuringTheFinishWaitDefersTheSettling) {
+    KitchenScene s;
+    s.Play();
+    s.km->AddMissionTarget(LevelPassType::COIN, 120);
+    s.km->CompleteGame();
+    s.Step(0.5f);
+    s.km->ClickPauseGame();
+    ASSERT_EQ(s.links.DialogCount("PauseGameDialog"), 1);
+    s.Step(3.f);
+    EXPECT_EQ(s.km->State(), GameState::PAUSING);
+    EXPECT_EQ(s.links.DialogCount("CompleteLevelDialog"), 0);
+    s.links.LastDialog()->onContinueWithBoosters({});
+    s.Step(0.2f);
+    EXPECT_EQ(s.links.DialogCount("CompleteLevelDialog"), 1);
+    s.km->CompleteGame();
+    s.Step(2.f);
+    EXPECT_EQ(s.links.DialogCount("CompleteLevelDialog"), 1);
+    EXPECT_EQ(s.links.WalletOf(BoosterType::COIN), 120);
+}
+
+TEST(KitchenManagerSettling, AFinishWaitFromBeforeASecondChanceHasNoEffect) {
+    KitchenScene s;
+    s.Play();
+    s.km->CompleteGame();
+    s.Step(1.1f);
+    ASSERT_EQ(s.links.DialogCount("MoreCustomerDialog"), 1);
+    // Armed during the offer, then the offer is taken: the old wait must not end the new play.
+    s.km->CompleteGame();
+    s.links.LastDialog()->onContinue();
+    s.Step(2.f);
+    EXPECT_EQ(s.links.DialogCount("MoreCustomerDialog"), 1);
+    EXPECT_EQ(s.km->State(), GameState::PLAYING);
+}
+
+TEST(KitchenManagerSettling, AFailRuleBreachDuringTheFinishWaitSettlesAfterContinuing) {
+    KitchenScene s;
+    s.Level().levelFailType = LevelFailType::NO_LEAVE;
+    s.Play();
+    s.km->AddMissionTarget(LevelPassType::COIN, 120);
+    s.km->CompleteGame();
+    s.km->LoseCustomer(nullptr);
+    ASSERT_EQ(s.links.DialogCount("FailMissionDialog"), 1);
+    s.Step(2.f);
+    EXPECT_EQ(s.links.DialogCount("CompleteLevelDialog"), 0);
+    s.links.LastDialog()->onContinue();
+    s.Step(0.2f);
+    EXPECT_EQ(s.links.DialogCount("CompleteLevelDialog"), 1);
+}
+
+TEST(KitchenManagerPause, PauseAndResumeRaiseThePauseEvent) {
+    KitchenScene s;
+    s.Play();
+    std::vector<bool> raised;
+    s.km->CallbackPauses().Add([&](bool p) { raised.push_back(p); });
+    s.km->PauseGame();
+    s.km->PauseGame();
+    EXPECT_EQ(s.km->State(), GameState::PAUSING);
+    s.km->ResumeGame();
+    EXPECT_EQ(s.km->State(), GameState::PLAYING);
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    float before = s.Rule().customerTime();
+    s.km->PauseGame();
+    s.Step(1.f);
+    EXPECT_FLOAT_EQ(s.Rule().customerTime(), before) << "the rule does not advance while paused";
+}
+
+TEST(KitchenManagerPause, ContinueSpendsOnlyBoostersThePlayerHas) {
+    KitchenScene s;
+    s.links.owned[BoosterType::INSTANT_COOK] = 1;
+    s.Play();
+    s.km->ClickPauseGame();
+    s.links.LastDialog()->onContinueWithBoosters({BoosterType::INSTANT_COOK, BoosterType::DOUBLE_PROFIT});
+    EXPECT_EQ(s.km->UseBoosters(), std::vector<BoosterType>{BoosterType::INSTANT_COOK});
+    EXPECT_EQ(s.links.owned[BoosterType::INSTANT_COOK], 0);
+    EXPECT_EQ(s.km->State(), GameState::PLAYING);
+}
+
+TEST(KitchenManagerPause, AnUnopenedDialogLeavesOnlyTheStateChange) {
+    KitchenScene s;
+    s.links.dialogsOpen = false;
+    s.Play();
+    s.km->ClickPauseGame();
+    EXPECT_EQ(s.km->State(), GameState::PAUSING);
+    EXPECT_TRUE(s.links.dialogs.empty());
+}
+
+struct AdsCase {
+    const char* name;
+    bool map5Level6;
+    int progress;
+    int legion;
+    bool shows;
+};
+
+class KitchenManagerAds : public ::testing::TestWithParam<AdsCase> {};
+
+TEST_P(KitchenManagerAds, TheInterstitialIsDecidedOncePerProgressLevel) {
+    const AdsCase& c = GetParam();
+    KitchenScene s;
+    s.links.hasMap5Level6 = c.map5Level6;
+    s.links.progressLevel = c.progress;
+    s.links.level = c.legion;
+    s.Play();
+    EXPECT_EQ(s.km->IsShowAds(), c.shows);
+    EXPECT_EQ(s.links.showAds.size(), c.shows ? 1u : 0u);
+    // Playing the same level again at the same progress level shows none.
+    KitchenScene again;
+    again.links.hasMap5Level6 = c.map5Level6;
+    again.links.progressLevel = c.progress;
+    again.links.level = c.legion;
+    again.links.levelShowAds = s.links.levelShowAds;
+    again.Play();
+    EXPECT_FALSE(again.km->IsShowAds());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gate, KitchenManagerAds,
+                         ::testing::Values(AdsCase{"FrontierLevel", true, 9, 9, true},
+                                           AdsCase{"OldLevel", true, 9, 8, false},
+                                           AdsCase{"NotAMultipleOfThree", true, 10, 10, false},
+                                           AdsCase{"BeforeMap5Level6", false, 9, 9, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KitchenManagerAds, TheWinShowsTheDecidedInterstitial) {
+    KitchenScene s;
+    s.links.hasMap5Level6 = true;
+    s.links.progressLevel = 3;
+    s.links.level = 3;
+    s.Play();
+    s.km->AddMissionTarget(LevelPassType::COIN, 100);
+    s.km->FinishGame();
+    EXPECT_EQ(s.links.interstitials, 1);
+}
+
+}  // namespace
+}  // namespace pantrova::kitchen_test

@@ -1,0 +1,289 @@
+#pragma once
+// A headless game scene for kitchen tests: a kitchen manager with its displays, a row of seats
+// with one door and a pool of figures, the fixture restaurant of map 9, and links that record
+// every call the kitchen makes to the rest of the game.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/GlobalsConfigs.h"
+#include "config/MapConfigs.h"
+#include "config/UpgradeProgressSource.h"
+#include "kitchen/Customer.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerOrder.h"
+#include "kitchen/CustomerPlacement.h"
+#include "kitchen/DoorPlacement.h"
+#include "kitchen/IGameType.h"
+#include "kitchen/ILevelTarget.h"
+#include "kitchen/KitchenCombo.h"
+#include "kitchen/KitchenCommon.h"
+#include "kitchen/KitchenLinks.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenRuleTime.h"
+#include "kitchen/KitchenTypes.h"
+#include "kitchen/stations/FoodItem.h"
+#include "platform/Engine.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace pantrova::kitchen_test {
+
+inline std::string FixtureRoot() {
+    return std::string(PANTROVA_TEST_FIXTURES) + "/kitchen";
+}
+
+class TestProgress : public UpgradeProgressSource {
+public:
+    std::map<int, int> foodLevels;
+    std::optional<int> FoodLevel(int, int, int foodId) const override {
+        auto it = foodLevels.find(foodId);
+        if (it == foodLevels.end()) return std::nullopt;
+        return it->second;
+    }
+    std::optional<int> LineLevel(int, int, int) const override { return std::nullopt; }
+};
+
+class RecordingLinks : public KitchenLinks {
+public:
+    LevelCurrentData data;
+    bool hasData = true;
+    std::shared_ptr<const MapConfigs> map;
+    int island = 1, mapId = 9, level = 1;
+    int progressLevel = 1, levelShowAds = -1;
+    bool hasMap5Level6 = false;
+    bool dialogsOpen = true;
+    std::vector<KitchenDialogRequest> dialogs;
+    std::vector<ScheduleLevel> completed;
+    std::vector<std::pair<BoosterType, int64_t>> wallet;
+    std::map<BoosterType, int64_t> owned;
+    std::vector<std::pair<BoosterType, int64_t>> unlockedGiven;
+    BoosterType unlocks = BoosterType::NONE;
+    std::vector<BoosterType> barBoosters;
+    std::vector<int> showAds;
+    int interstitials = 0;
+    std::vector<std::string> sounds, music, events;
+    std::vector<int> scores;
+    std::vector<std::pair<int, int>> achievements;
+    std::vector<int> comboAchievements;
+    std::vector<std::pair<int, std::vector<int32_t>>> upgradesSet;
+    int failLevelCalls = 0;
+    ComboConfigs combos;
+    TestProgress progress;
+
+    const LevelCurrentData* LevelData() override { return hasData ? &data : nullptr; }
+    const MapConfigs* CurrentMap() override { return map.get(); }
+    int IslandId() override { return island; }
+    int MapId() override { return mapId; }
+    int Level() override { return level; }
+    void FailLevel() override { ++failLevelCalls; }
+    void CompleteLevel(const ScheduleLevel& l) override { completed.push_back(l); }
+    int ProgressLevel() override { return progressLevel; }
+    bool HasLevelData(int m, int l) override { return hasMap5Level6 && m == 5 && l == 6; }
+    int LevelShowAds() override { return levelShowAds; }
+    void ShowAds(int p) override {
+        levelShowAds = p;
+        showAds.push_back(p);
+    }
+    void AddBooster(BoosterType t, int64_t v) override { wallet.emplace_back(t, v); }
+    bool UseBooster(BoosterType t, int64_t v) override {
+        if (owned[t] < v) return false;
+        owned[t] -= v;
+        return true;
+    }
+    void GiveUnlockedBooster(BoosterType t, int64_t v) override { unlockedGiven.emplace_back(t, v); }
+    BoosterType UnlockedBooster(const ScheduleLevel&) override { return unlocks; }
+    void CreateUsingBoosters(const std::vector<BoosterType>& b) override { barBoosters = b; }
+    void CreateUsingBooster(BoosterType b) override { barBoosters.push_back(b); }
+    const UpgradeProgressSource* UpgradeProgress() override { return &progress; }
+    void SetUpgradeFoodData(int, int, const UpgradeConfig& u, const std::vector<int32_t>& ids) override {
+        upgradesSet.emplace_back(u.id, ids);
+    }
+    void DoAchievement(int id, int v) override { achievements.emplace_back(id, v); }
+    void AchievementCombo(int c) override { comboAchievements.push_back(c); }
+    const ComboConfigs* Combos() override { return &combos; }
+    std::string GameTypeIcon(GameType) override { return "icon/gametype"; }
+    std::string PassTypeIcon(LevelPassType) override { return "icon/pass"; }
+    std::string FailTypeIcon(LevelFailType) override { return "icon/fail"; }
+    bool StartTutorial(const ScheduleLevel&) override { return false; }
+    bool OpenDialog(const KitchenDialogRequest& r) override {
+        if (!dialogsOpen) return false;
+        dialogs.push_back(r);
+        return true;
+    }
+    void PlaySound(const std::string& p) override { sounds.push_back(p); }
+    void PlayMusic(const std::string& p) override { music.push_back(p); }
+    void StopMusic(const std::string& p) override { music.push_back("stop " + p); }
+    void ShowInterstitial() override { ++interstitials; }
+    void LogLevelEvent(const std::string& p, int l) override {
+        events.push_back(p + " " + std::to_string(l));
+    }
+    void PostScore(int l) override { scores.push_back(l); }
+
+    int64_t WalletOf(BoosterType t) const {
+        int64_t sum = 0;
+        for (auto& [type, v] : wallet)
+            if (type == t) sum += v;
+        return sum;
+    }
+    int DialogCount(const std::string& fragment) const {
+        int n = 0;
+        for (auto& d : dialogs)
+            if (d.path.find(fragment) != std::string::npos) ++n;
+        return n;
+    }
+    const KitchenDialogRequest* LastDialog() const { return dialogs.empty() ? nullptr : &dialogs.back(); }
+};
+
+struct SceneOptions {
+    int seats = 3;
+    int figures = 3;
+    uint32_t seed = 7;
+};
+
+// Seats stand 100 px apart from x 100; the door is at x 0, so walking in takes 0.4 s per seat.
+class KitchenScene {
+public:
+    Engine engine;
+    Resources resources{FixtureRoot()};
+    RecordingLinks links;
+    KitchenManager* km = nullptr;
+    CustomerManager* cm = nullptr;
+    std::vector<CustomerPlacement*> seats;
+    std::vector<Customer*> figures;
+    IGameType* counter = nullptr;
+    TimeUp* banner = nullptr;
+    ILevelTarget* bar = nullptr;
+    KitchenCombo* combo = nullptr;
+
+    explicit KitchenScene(SceneOptions options = {}) : engine(options.seed) {
+        RegisterKitchenTypes();
+        LoaderUtility::Instance().Clear();
+        LoaderUtility::Instance().SetResources(&resources);
+        KitchenLinks::Install(&links);
+        links.map = MapConfigs::GetMapConfig(1, 9);
+        if (!links.map) throw std::runtime_error("fixture restaurant did not load");
+        links.data.current = ScheduleLevel(1, 9, 1, 1, 1);
+        links.data.level = *links.map->levels.GetLevelConfig(9, 1, 1);
+        links.data.timeline = *links.map->timelines.GetTimelineConfig(9, 1, 1);
+        links.data.foods = links.map->foods;
+        links.data.regions = links.map->regions;
+        for (int id : {1, 2, 3, 4, 5, 6, 7}) links.progress.foodLevels[id] = 0;
+        options_ = options;
+    }
+    ~KitchenScene() {
+        engine.Clear();
+        KitchenLinks::Install(nullptr);
+        LoaderUtility::Instance().Clear();
+        LoaderUtility::Instance().SetResources(nullptr);
+    }
+
+    LevelConfig& Level() { return *links.data.level; }
+    std::vector<CustomerTimeline>& Timeline() { return links.data.timeline->customers; }
+
+    // Builds the scene; the kitchen loads over its first frames.
+    void Build() {
+        auto root = std::make_unique<Node>("Game");
+        Node* kitchen = root->CreateChild("Kitchen");
+        Node* displays = kitchen->CreateChild("Displays");
+        Node* counterNode = displays->CreateChild("Counter");
+        counterNode->CreateChild("TimeUp");
+        displays->CreateChild("Target");
+        displays->CreateChild("Combo");
+        Node* customers = root->CreateChild("Customers");
+        Node* door = customers->CreateChild("Door");
+        door->localPosition = {0.f, 300.f};
+        for (int i = 0; i < options_.seats; ++i) {
+            Node* seat = customers->CreateChild("Seat" + std::to_string(i));
+            seat->localPosition = {100.f * (i + 1), 300.f};
+            Node* bubble = seat->CreateChild("Order");
+            bubble->SetActive(false);
+            bubble->CreateChild("Foods");
+            bubble->CreateChild("Clock");
+            Node* extra = bubble->CreateChild("Extra");
+            extra->CreateChild("Heart")->SetActive(false);
+            extra->CreateChild("Coin");
+        }
+        for (int i = 0; i < options_.figures; ++i) customers->CreateChild("Figure" + std::to_string(i));
+
+        Node* sceneRoot = &engine.SceneRoot();
+        Node* game = sceneRoot->AddChild(std::move(root));
+        Node* k = game->Find("Kitchen");
+        counter = k->Find("Displays/Counter")->AddComponent<IGameType>();
+        banner = k->Find("Displays/Counter/TimeUp")->AddComponent<TimeUp>();
+        banner->panel = &banner->node();
+        counter->timeUp = banner;
+        bar = k->Find("Displays/Target")->AddComponent<ILevelTarget>();
+        combo = k->Find("Displays/Combo")->AddComponent<KitchenCombo>();
+        auto* common = k->Find("Displays")->AddComponent<KitchenCommon>();
+        common->gameType = counter;
+        common->target = bar;
+        common->combo = combo;
+
+        Node* c = game->Find("Customers");
+        c->Find("Door")->AddComponent<DoorPlacement>();
+        for (int i = 0; i < options_.seats; ++i) {
+            Node* seatNode = c->Find("Seat" + std::to_string(i));
+            auto* order = seatNode->Find("Order")->AddComponent<CustomerOrder>();
+            order->panelFood = seatNode->Find("Order/Foods");
+            order->clock = seatNode->Find("Order/Clock")->AddComponent<CustomerTime>();
+            order->extra = seatNode->Find("Order/Extra")->AddComponent<CustomerExtra>();
+            order->extra->panelFeeling = seatNode->Find("Order/Extra/Heart");
+            order->extra->panelCoin = seatNode->Find("Order/Extra/Coin");
+            auto* seat = seatNode->AddComponent<CustomerPlacement>();
+            seat->order = order;
+            seats.push_back(seat);
+        }
+        for (int i = 0; i < options_.figures; ++i)
+            figures.push_back(c->Find("Figure" + std::to_string(i))->AddComponent<Customer>());
+        cm = c->AddComponent<CustomerManager>();
+        km = k->AddComponent<KitchenManager>();
+        km->common = common;
+        km->panelTable = k;
+    }
+
+    // Builds and steps until the level plays.
+    void Play() {
+        Build();
+        ASSERT_TRUE(engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20));
+    }
+
+    void Step(float seconds, float frame = 0.1f) {
+        int frames = static_cast<int>(seconds / frame + 0.5f);
+        engine.StepFrames(frames, frame);
+    }
+    bool StepUntil(const std::function<bool()>& condition, float maxSeconds, float frame = 0.1f) {
+        return engine.StepUntil(condition, static_cast<int>(maxSeconds / frame) + 1, frame);
+    }
+
+    KitchenRule& Rule() { return *km->Rule(); }
+
+    // A finished food of `id` held by nobody, as a station would offer it.
+    FoodItem* MakeFood(int id) {
+        Node* n = engine.SceneRoot().CreateChild("Food" + std::to_string(id));
+        auto* food = n->AddComponent<FoodItem>();
+        food->Init(*links.data.foods.FoodConfig(id));
+        return food;
+    }
+    // Offers a food to the customers; true when a seat took it.
+    CustomerPlacement* Serve(int id) {
+        return cm->OrderPlacement(MakeFood(id), [] {});
+    }
+
+    std::vector<CustomerPlacement*> WaitingSeats() {
+        std::vector<CustomerPlacement*> out;
+        for (auto* s : seats)
+            if (s->isWaiting) out.push_back(s);
+        return out;
+    }
+
+private:
+    SceneOptions options_;
+};
+
+}  // namespace pantrova::kitchen_test
