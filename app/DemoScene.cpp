@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/TextInput.h"
@@ -57,20 +58,10 @@ void DemoItem::Bind(PrefabBinder& b) {
 void DemoItem::Click() {
     if (Audio* audio = Services::Get().audio) audio->PlayEffect(DemoScene::kTapSound);
     if (auto* scene = GetNode()->GetComponentInParent<DemoScene>()) scene->ItemTapped();
-    if (bounce_) StopRoutine(bounce_);
-    bounce_ = StartRoutine(Bounce());
-}
-
-Routine DemoItem::Bounce() {
-    // Up to 1.3 and back over 0.3 s, easing out.
-    const float duration = 0.3f;
-    for (float t = 0.f; t < duration; t += Engine::Get().Time().deltaTime) {
-        float k = std::sin(t / duration * 3.14159265f);
-        GetNode()->localScale = {1.f + 0.3f * k, 1.f + 0.3f * k};
-        co_await NextFrame();
-    }
+    // A quick tap again restarts the punch from the rest scale.
+    DoKill(GetNode(), true);
     GetNode()->localScale = {1.f, 1.f};
-    bounce_ = 0;
+    DoPunchScale(GetNode(), {0.3f, 0.3f}, 0.35f, 6, 0.8f);
 }
 
 void RegisterDemoScene(Engine& engine) {

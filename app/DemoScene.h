@@ -43,15 +43,11 @@ private:
     int inputToken_ = 0;
 };
 
-// One food of the demo: bounces and plays a sound when tapped.
+// One food of the demo: punches its scale and plays a sound when tapped.
 class DemoItem : public Behaviour, public Bindable {
 public:
     void Bind(PrefabBinder& b) override;
     void Click();
-
-private:
-    Routine Bounce();
-    uint64_t bounce_ = 0;
 };
 
 // Registers the behaviours with the prefab types and the "demo" scene with the engine.

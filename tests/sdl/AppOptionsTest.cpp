@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "AppOptions.h"
+
+using namespace pantrova;
+
+TEST(AppOptions, ParsesTheOptionsAndRefusesBadOnes) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::string errorPart;
+    };
+    const Case cases[] = {
+        {{}, true, ""},
+        {{"--scene", "demo", "--frames", "30", "--screenshot", "out.png", "--seed", "7"}, true, ""},
+        {{"--help"}, true, ""},
+        {{"--frames", "0"}, false, "--frames needs a whole number from 1"},
+        {{"--frames", "12x"}, false, "'12x'"},
+        {{"--frames", "-3"}, false, "--frames"},
+        {{"--seed", "4294967296"}, false, "--seed needs a whole number"},
+        {{"--scene"}, false, "option --scene needs a value"},
+        {{"--screenshot", "--frames", "3"}, false, "option --screenshot needs a value"},
+        {{"--autoplay"}, false, "unknown option '--autoplay'"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        auto o = AppOptions::Parse(c.args, error);
+        EXPECT_EQ(o.has_value(), c.ok) << (c.args.empty() ? "(none)" : c.args[0]);
+        if (!c.ok) {
+            EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+        }
+    }
+    std::string error;
+    auto o = AppOptions::Parse(
+        {"--scene", "demo", "--frames", "30", "--screenshot", "out.png", "--seed", "7"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->scene, "demo");
+    EXPECT_EQ(o->frames, 30);
+    EXPECT_EQ(o->screenshot, "out.png");
+    EXPECT_EQ(o->seed, 7u);
+}

@@ -1,0 +1,209 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/widgets/FadeGroup.h"
+#include "platform/widgets/Image.h"
+
+using namespace pantrova;
+using namespace pantrova::test;
+
+namespace {
+const Rgb kRed{255, 0, 0};
+const Rgb kBackground{0xf5, 0xeb, 0xd6};  // the renderer's page colour
+
+Image* Square(Offscreen& o, Vec2 size = {200, 200}) {
+    Node* n = o.engine().SceneRoot().CreateChild("Square");
+    n->anchor = {0.5f, 0.5f};
+    n->size = size;
+    auto* image = n->AddComponent<Image>();
+    image->color = {1, 0, 0, 1};
+    return image;
+}
+}  // namespace
+
+TEST(Renderer, FillAmountsCoverTheRightPartOfTheRect) {
+    struct Case {
+        const char* what;
+        FillMethod method;
+        FillOrigin origin;
+        bool clockwise;
+        float amount;
+        std::vector<Vec2> filled;  // offsets from the centre
+        std::vector<Vec2> empty;
+    };
+    const Case cases[] = {
+        {"horizontal from the left",
+         FillMethod::Horizontal,
+         FillOrigin::Left,
+         true,
+         0.5f,
+         {{-50, 0}},
+         {{50, 0}}},
+        {"horizontal from the right",
+         FillMethod::Horizontal,
+         FillOrigin::Right,
+         true,
+         0.25f,
+         {{80, 0}},
+         {{20, 0}, {-50, 0}}},
+        {"vertical from the bottom",
+         FillMethod::Vertical,
+         FillOrigin::Bottom,
+         true,
+         0.5f,
+         {{0, 50}},
+         {{0, -50}}},
+        {"vertical from the top", FillMethod::Vertical, FillOrigin::Top, true, 0.5f, {{0, -50}}, {{0, 50}}},
+        {"radial quarter clockwise from the top",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         true,
+         0.25f,
+         {{50, -50}, {90, -90}},
+         {{-50, -50}, {50, 50}, {-50, 50}}},
+        {"radial quarter counter-clockwise from the top",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         false,
+         0.25f,
+         {{-50, -50}},
+         {{50, -50}, {50, 50}}},
+        {"radial three quarters from the top",
+         FillMethod::Radial360,
+         FillOrigin::Top,
+         true,
+         0.75f,
+         {{50, -50}, {50, 50}, {-50, 50}},
+         {{-50, -50}}},
+        {"radial nothing", FillMethod::Radial360, FillOrigin::Top, true, 0.f, {}, {{50, -50}, {-50, 50}}},
+    };
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    Image* image = Square(o);
+    image->type = ImageType::Filled;
+    Vec2 c{360, 640};
+    for (auto& k : cases) {
+        image->fillMethod = k.method;
+        image->fillOrigin = k.origin;
+        image->fillClockwise = k.clockwise;
+        image->SetFillAmount(k.amount);
+        Frame f(o);
+        for (Vec2 p : k.filled)
+            EXPECT_TRUE(Near(f.At(c.x + p.x, c.y + p.y), kRed)) << k.what << " at " << p.x << "," << p.y;
+        for (Vec2 p : k.empty)
+            EXPECT_TRUE(Near(f.At(c.x + p.x, c.y + p.y), kBackground))
+                << k.what << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST(Renderer, RotationScaleAndFadeGroupsApply) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    Image* bar = Square(o, {300, 20});
+    Node* n = bar->GetNode();
+    n->rotation = 90.f;
+    {
+        Frame f(o);
+        EXPECT_TRUE(Near(f.At(360, 640 + 120), kRed));  // now upright
+        EXPECT_TRUE(Near(f.At(360 + 120, 640), kBackground));
+    }
+    n->rotation = 0.f;
+    n->localScale = {0.5f, 1.f};
+    {
+        Frame f(o);
+        EXPECT_TRUE(Near(f.At(360 + 60, 640), kRed));
+        EXPECT_TRUE(Near(f.At(360 + 100, 640), kBackground));
+    }
+    auto* group = o.engine().SceneRoot().AddComponent<FadeGroup>();
+    group->alpha = 0.5f;
+    {
+        Frame f(o);
+        Rgb mid = f.At(360, 640);
+        EXPECT_TRUE(Near(mid, {(255 + kBackground.r) / 2, kBackground.g / 2, kBackground.b / 2}, 6));
+    }
+    group->alpha = 0.f;
+    {
+        Frame f(o);
+        EXPECT_TRUE(Near(f.At(360, 640), kBackground));
+    }
+}
+
+TEST(Renderer, AMissingPictureIsReportedOnceAndDrawsNothing) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    Image* image = Square(o);
+    image->picture = "Art/UI/no_such_picture";
+    Log::ClearRecent();
+    for (int i = 0; i < 3; ++i) {
+        Frame f(o);
+        EXPECT_TRUE(Near(f.At(360, 640), kBackground));
+    }
+    int reports = 0;
+    for (auto& line : Log::Recent())
+        if (line.find("no picture at 'Art/UI/no_such_picture'") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+}
+
+TEST(Viewport, DesignAreaIsScaledAndLetterboxed) {
+    struct Case {
+        int w, h;
+        float scale, x, y;
+    };
+    const Case cases[] = {
+        {720, 1280, 1.f, 0, 0},     // the design size
+        {360, 640, 0.5f, 0, 0},     // same shape, smaller
+        {1280, 1280, 1.f, 280, 0},  // wide: bars left and right
+        {720, 2560, 1.f, 0, 640},   // tall: bars above and below
+    };
+    for (auto& c : cases) {
+        Viewport v = Viewport::Fit(c.w, c.h);
+        EXPECT_FLOAT_EQ(v.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.offsetX, c.x) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.offsetY, c.y) << c.w << "x" << c.h;
+        Vec2 centre = v.ToDesign({c.w / 2.f, c.h / 2.f});
+        EXPECT_FLOAT_EQ(centre.x, 360.f);
+        EXPECT_FLOAT_EQ(centre.y, 640.f);
+    }
+}
+
+TEST(SdlAudio, WithoutADeviceTheGamePlaysSilent) {
+    // The environment outranks a plain hint; this one must win.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    Resources resources(Resources::DefaultRoot());
+    {
+        SdlAudio audio(resources);
+        EXPECT_FALSE(audio.Open());
+        EXPECT_EQ(audio.PlayEffect("Sounds/Demo/pop"), -1);
+        EXPECT_EQ(audio.PlayLoop("Sounds/Games/snd_Cooking"), -1);
+        audio.PlayMusic("Sounds/UI/Home/bg");
+        audio.SetEffectsMuted(true);
+        audio.Stop(3);
+        EXPECT_FALSE(audio.IsPlaying(0));
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+TEST(SdlAudio, PlayersLoopUntilStoppedOnTheDummyDevice) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Resources resources(Resources::DefaultRoot());
+    SdlAudio audio(resources);
+    ASSERT_TRUE(audio.Open());
+    int loop = audio.PlayLoop("Sounds/Games/snd_Cooking");
+    ASSERT_GE(loop, 0);
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    int effect = audio.PlayEffect("Sounds/Demo/pop");
+    EXPECT_GE(effect, 0);
+    EXPECT_NE(effect, loop);
+    audio.Stop(loop);
+    EXPECT_FALSE(audio.IsPlaying(loop));
+    Log::ClearRecent();
+    EXPECT_EQ(audio.PlayEffect("Sounds/NoSuchSound"), -1);
+    EXPECT_EQ(audio.PlayEffect("Sounds/NoSuchSound"), -1);
+    EXPECT_TRUE(Log::Contains("no sound at 'Sounds/NoSuchSound'"));
+    audio.Stop(99);  // ids out of range are ignored
+    audio.SetPlayerMuted(-5, true);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
