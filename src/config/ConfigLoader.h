@@ -22,7 +22,10 @@ std::unique_ptr<T> ReadConfigText(const std::string& text, JsonErrors& errors) {
         errors.Add("", std::string("unreadable: ") + e.what());
     }
     if (errors.List().size() != before) return nullptr;
-    if constexpr (requires(T & t, JsonErrors & e) { t.OnLoaded(e); }) out->OnLoaded(errors);
+    if constexpr (requires(T & t, JsonErrors & e) { t.OnLoaded(e); })
+        out->OnLoaded(errors);
+    else if constexpr (requires(T & t) { t.OnLoaded(); })
+        out->OnLoaded();
     return out;
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <any>
+
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
+
+namespace pantrova {
+
+// The controller of a scene: tells the game manager where dialogs go and hears when the
+// scene is ready (at the end of its first frame).
+class BaseScene : public Behaviour {
+public:
+    Node* dialog = nullptr;  // parent of the scene's dialogs
+    std::any data;
+
+    virtual void OnParseData() {}
+    virtual void OnLoadScene() {}
+    virtual void OnClear() {}
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    Routine WaitFirstFrame();
+};
+
+}  // namespace pantrova
