@@ -44,8 +44,7 @@ private:
             if (!food.ingredients.empty()) {
                 for (int g : food.ingredients) {
                     auto part = g == food.id ? PriceAt(food, *level) : ValueOf(g);
-                    if (!part) return std::nullopt;
-                    sum += *part;
+                    if (!part || !Add(sum, *part, food)) return std::nullopt;
                 }
                 return sum;
             }
@@ -61,10 +60,16 @@ private:
             } else {
                 part = ValueOf(g);
             }
-            if (!part) return std::nullopt;
-            sum += *part;
+            if (!part || !Add(sum, *part, food)) return std::nullopt;
         }
         return sum;
+    }
+
+    // Prices that overflow are a content error like a missing price, never a wrapped number.
+    static bool Add(int64_t& sum, int64_t part, const FoodConfig& food) {
+        if (!__builtin_add_overflow(sum, part, &sum)) return true;
+        Log::Error("food " + std::to_string(food.id) + ": price is out of range");
+        return false;
     }
 
     std::optional<int64_t> PriceAt(const FoodConfig& food, int level) {

@@ -1,5 +1,8 @@
 #include "config/RoundMapConfigs.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "config/GlobalsConfigs.h"
 #include "platform/Log.h"
 
@@ -71,10 +74,11 @@ const RoundMapConfig* RoundMapConfigs::GetRound(int id) const {
 }
 
 int RoundMapConfigs::TotalUnlockKey(int mapid) const {
-    int total = 0;
+    int64_t total = 0;
     for (auto& r : rounds)
         if (r.mapId == mapid) total += r.unlockFragmentCount;
-    return total;
+    // Wide enough for any table of 32-bit counts; clamped rather than wrapped.
+    return static_cast<int>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace pantrova

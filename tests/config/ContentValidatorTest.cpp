@@ -31,6 +31,8 @@ bool HasError(const std::vector<std::string>& errors, const std::string& file, c
 TEST(ContentValidatorTest, ShippedContentIsSound) {
     auto errors = ValidateContent(PANTROVA_SOURCE_CONTENT);
     EXPECT_TRUE(errors.empty()) << Joined(errors);
+    errors = ValidateContent(fs::path(PANTROVA_TEST_FIXTURES) / "config/valid");
+    EXPECT_TRUE(errors.empty()) << Joined(errors);
 }
 
 TEST(ContentValidatorTest, ReportsEveryPlantedFaultWithFileRecordAndField) {
@@ -46,10 +48,13 @@ TEST(ContentValidatorTest, ReportsEveryPlantedFaultWithFileRecordAndField) {
         {map, "FoodConfig 7", "/foods/foods/6/ingredients/2", "food 97 does not exist"},
         {map, "FoodConfig 8", "/foods/foods/8/id", "repeats /foods/foods/7"},
         {map, "MapConfigs", "/foods/foods/0/pricee", "unknown field"},
-        {map, "CookAreaConfig area 10", "/cookareas/cookareaconfigs/0/phaseFormulaId1", "recipe 42 does not exist"},
+        {map, "CookAreaConfig area 10", "/cookareas/cookareaconfigs/0/phaseFormulaId1",
+         "recipe 42 does not exist"},
         {map, "CookAreaConfig area 11", "/cookareas/cookareaconfigs/1/phaseTime1", "for 2 upgrade levels"},
-        {map, "DishAreaConfig area 22", "/dishareas/dishareaconfigs/2/supplyMaterial", "food 96 does not exist"},
-        {map, "TrayAreaConfig area 30", "/trayareas/trayareaconfigs/0/supplyMaterials/1", "food 95 does not exist"},
+        {map, "DishAreaConfig area 22", "/dishareas/dishareaconfigs/2/supplyMaterial",
+         "food 96 does not exist"},
+        {map, "TrayAreaConfig area 30", "/trayareas/trayareaconfigs/0/supplyMaterials/1",
+         "food 95 does not exist"},
         {map, "UpgradeConfig 4 level 0", "/upgrades/upgrades/6/foodIds/0", "food 94 does not exist"},
         {map, "UpgradeConfig 1 level 1", "/upgrades/upgrades/10/level", "repeat /upgrades/upgrades/1"},
         {map, "LevelConfig 5023", "/levels/levels/4/levelId", "no timeline"},
@@ -60,28 +65,34 @@ TEST(ContentValidatorTest, ReportsEveryPlantedFaultWithFileRecordAndField) {
         {globals, "RoundMapConfig 0", "/rounds/rounds/1/levelRegion/1", "5091 is not a level of map 5"},
         {globals, "RoundMapConfig 0", "/rounds/rounds/0/totalLevelCount", "hold 9 levels"},
         {globals, "DailyConfig 8", "/dailys/days/6/day", "outside 1 to 7"},
-        {"Games/Configs/BoosterConfigs.json", "BoosterConfigs", "/configs/0/unlockLevel", "expected a whole number"},
+        {"Games/Configs/BoosterConfigs.json", "BoosterConfigs", "/configs/0/unlockLevel",
+         "expected a whole number"},
         {"Games/Configs/TutorialConfigs.json", "TutorialConfigs", "/tutorials/0/type", "unknown value 7"},
         {"Games/Configs/AchievementConfigs.json", "AchievementConfigs", "/", "not valid JSON"},
-        {"Games/Configs/StoreConfigs.json", "StoreConfigs", "/shopBoostersConfig/configs/1/id", "missing field"},
+        {"Games/Configs/StoreConfigs.json", "StoreConfigs", "/shopBoostersConfig/configs/1/id",
+         "missing field"},
         {"Games/Configs/AvatarConfigs.json", "AvatarConfigs", "/frames/1/id", "out of range"},
         {"Games/Configs/AdConfigs.json", "AdConfigs", "/", "missing file"},
-        {"Games/Configs/LanguageConfigs.json", "LanguageConfig vi", "/vi/languages/2/key", "repeats /vi/languages/1"},
+        {"Games/Configs/LanguageConfigs.json", "LanguageConfig vi", "/vi/languages/2/key",
+         "repeats /vi/languages/1"},
     };
     for (auto& p : planted)
         EXPECT_TRUE(HasError(errors, p.file, p.record, p.pointer, p.what))
-            << p.file << " " << p.record << " " << p.pointer << " " << p.what << "\nin:\n" << Joined(errors);
+            << p.file << " " << p.record << " " << p.pointer << " " << p.what << "\nin:\n"
+            << Joined(errors);
     EXPECT_EQ(errors.size(), std::size(planted)) << Joined(errors);
 }
 
-// Copies of the shipped content with one file replaced, to show each fault alone.
+// Copies of a small sound restaurant with one file changed, to show each fault alone. The
+// sample is a fixture of its own so that the real content can grow without moving these cases.
 class ContentFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("pantrova-validate-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_);
-        fs::copy(fs::path(PANTROVA_SOURCE_CONTENT) / "Games", root_ / "Games", fs::copy_options::recursive);
+        fs::copy(fs::path(PANTROVA_TEST_FIXTURES) / "config/valid/Games", root_ / "Games",
+                 fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -112,19 +123,22 @@ TEST_F(ContentFaultTest, MalformedFilesGiveAnErrorNeverACrash) {
         {"truncated", R"({"mapid": 5, "foods": {"foods": [)", "/", "not valid JSON"},
         {"trailing text", R"({"mapid": 5} {})", "/", "not valid JSON"},
         {"not an object", "[1, 2]", "/", "expected an object"},
-        {"wrong type", R"({"mapid": 5, "levels": {"levels": {"levelId": 5011}}})", "/levels/levels", "expected a list"},
+        {"wrong type", R"({"mapid": 5, "levels": {"levels": {"levelId": 5011}}})", "/levels/levels",
+         "expected a list"},
         {"missing field", R"({"levels": {"levels": []}})", "/mapid", "missing field"},
         {"absurd number", R"({"mapid": 5000000000})", "/mapid", "out of range"},
         {"fraction for an id", R"({"mapid": 5, "foods": {"foods": [{"id": 1.5}]}})", "/foods/foods/0/id",
          "whole number"},
         {"overflowing number", R"({"mapid": 1e999})", "/", "not valid JSON"},
-        {"bad UTF-8", "{\"mapid\": 5, \"foods\": {\"foods\": [{\"id\": 1, \"name\": \"\xff\"}]}}", "/", "not valid JSON"},
+        {"bad UTF-8", "{\"mapid\": 5, \"foods\": {\"foods\": [{\"id\": 1, \"name\": \"\xff\"}]}}", "/",
+         "not valid JSON"},
         {"deep nesting", std::string(100000, '['), "/", "not valid JSON"},
     };
     for (auto& c : cases) {
         Write(map, c.text);
         auto errors = ValidateContent(root_);
-        EXPECT_TRUE(HasError(errors, map, "MapConfigs", c.pointer, c.what)) << c.name << ":\n" << Joined(errors);
+        EXPECT_TRUE(HasError(errors, map, "MapConfigs", c.pointer, c.what)) << c.name << ":\n"
+                                                                            << Joined(errors);
     }
 }
 
@@ -138,45 +152,51 @@ TEST_F(ContentFaultTest, CrossReferenceFaultsOneAtATime) {
     const Case cases[] = {
         {map, "/mapid", "6", "MapConfigs", "/mapid", "does not match the file name"},
         {map, "/levels/levels/0/mapId", "7", "LevelConfig 5011", "/levels/levels/0/mapId", "map 7"},
-        {map, "/levels/levels/0/levelId", "50111", "LevelConfig 50111", "/levels/levels/0/levelId", "not a level id"},
+        {map, "/levels/levels/0/levelId", "50111", "LevelConfig 50111", "/levels/levels/0/levelId",
+         "not a level id"},
         {map, "/levels/levels/0/overlappedDefaultPatience", "0", "LevelConfig 5011",
          "/levels/levels/0/overlappedDefaultPatience", "outside 1 to 3600"},
-        {map, "/levels/levels/0/timeout", "-1", "LevelConfig 5011", "/levels/levels/0/timeout", "outside 0 to 3600"},
+        {map, "/levels/levels/0/timeout", "-1", "LevelConfig 5011", "/levels/levels/0/timeout",
+         "outside 0 to 3600"},
         {map, "/timelines/timelines/0/customers", "[]", "LevelConfig 5011", "/levels/levels/0/timeout",
          "no customers"},
         {map, "/cookareas/cookareaconfigs/0/phaseFormulaId2", "77", "CookAreaConfig area 10",
          "/cookareas/cookareaconfigs/0/phaseFormulaId2", "recipe 77 does not exist"},
         {map, "/cookareas/cookareaconfigs/0/phaseTime2/1", "100000", "CookAreaConfig area 10",
          "/cookareas/cookareaconfigs/0/phaseTime2/1", "outside 0 to 3600"},
-        {map, "/foods/foods/0/price", "[5]", "FoodConfig 1", "/foods/foods/0/price", "1 prices for upgrade levels 0 to 1"},
+        {map, "/foods/foods/0/price", "[5]", "FoodConfig 1", "/foods/foods/0/price",
+         "1 prices for upgrade levels 0 to 1"},
         {map, "/foods/foods/0/price/1", "-6", "FoodConfig 1", "/foods/foods/0/price/1", "negative price"},
-        {map, "/foods/foods/0/level", "[5091, 1]", "FoodConfig 1", "/foods/foods/0/level/0", "5091 does not exist"},
+        {map, "/foods/foods/0/level", "[5091, 1]", "FoodConfig 1", "/foods/foods/0/level/0",
+         "5091 does not exist"},
         {map, "/formulas/formulas/0/priority", "[2]", "FormulaConfig 1", "/formulas/formulas/0/priority",
          "1 entries for 2 ingredients"},
-        {map, "/upgrades/upgrades/1/level", "2", "UpgradeConfig 1", "/upgrades/upgrades", "no level 1 below level 2"},
+        {map, "/upgrades/upgrades/1/level", "2", "UpgradeConfig 1", "/upgrades/upgrades",
+         "no level 1 below level 2"},
         {map, "/upgrades/upgrades/8/unlockLevelId", "5099", "UpgradeConfig 10 level 0",
          "/upgrades/upgrades/8/unlockLevelId", "5099 does not exist"},
         {map, "/regions/regionunlocks/0/level", "[]", "RegionUnlock 10", "/regions/regionunlocks/0/level",
          "needs the upgrade level"},
-        {globals, "/rounds/rounds/0/levelRegion", "\"[5011]\"", "RoundMapConfig 0", "/rounds/rounds/0/levelRegion",
-         "two level ids"},
+        {globals, "/rounds/rounds/0/levelRegion", "\"[5011]\"", "RoundMapConfig 0",
+         "/rounds/rounds/0/levelRegion", "two level ids"},
         {globals, "/rounds/rounds/0/levelRegion", "\"[5021, 5011]\"", "RoundMapConfig 0",
          "/rounds/rounds/0/levelRegion", "first level comes after the last"},
         {globals, "/rounds/rounds/0/id", "1", "RoundMapConfigs", "/rounds/rounds", "no round has id 0"},
         {globals, "/rounds/rounds/0/mapId", "8", "RoundMapConfig 0", "/rounds/rounds/0/mapId",
          "map 8 has no restaurant file"},
-        {globals, "/combos/comboconfigs/1/id", "3", "ComboConfig 3", "/combos/comboconfigs/1/id", "step 2 has id 3"},
+        {globals, "/combos/comboconfigs/1/id", "3", "ComboConfig 3", "/combos/comboconfigs/1/id",
+         "step 2 has id 3"},
         {globals, "/dailys/days/1/day", "1", "DailyConfig 1", "/dailys/days/1/day", "repeats /dailys/days/0"},
         {globals, "/boosterUnlocks/boosters/0/level/state", "4", "BoosterUnlockConfig INSTANT_COOK",
          "/boosterUnlocks/boosters/0/level", "5014 does not exist"},
-        {"Games/Configs/TutorialConfigs.json", "/tutorials/0/level/level", "9", "TutorialConfig 1", "/tutorials/0/level",
-         "5091 does not exist"},
+        {"Games/Configs/TutorialConfigs.json", "/tutorials/0/level/level", "9", "TutorialConfig 1",
+         "/tutorials/0/level", "5091 does not exist"},
         {"Games/Configs/StoreConfigs.json", "/shopBoostersConfig/configs/1/id", "1", "ShopBoosterConfig 1",
          "/shopBoostersConfig/configs/1/id", "repeats"},
         {"Games/Configs/AchievementConfigs.json", "/configs/0/targets/1", "0", "AchievementConfig 3",
          "/configs/0/targets/1", "must be positive"},
-        {"Games/Configs/AssetConfigs.json", "/rewardSpriteConfigs/1/type", "\"COIN\"", "RewardSpriteConfig COIN",
-         "/rewardSpriteConfigs/1/type", "repeats"},
+        {"Games/Configs/AssetConfigs.json", "/rewardSpriteConfigs/1/type", "\"COIN\"",
+         "RewardSpriteConfig COIN", "/rewardSpriteConfigs/1/type", "repeats"},
     };
     for (auto& c : cases) {
         std::string original = Read(c.file);
@@ -184,8 +204,9 @@ TEST_F(ContentFaultTest, CrossReferenceFaultsOneAtATime) {
         j[Json::json_pointer(c.at)] = Json::parse(c.value);
         Write(c.file, j.dump(2));
         auto errors = ValidateContent(root_);
-        EXPECT_TRUE(HasError(errors, c.file, c.record, c.pointer, c.what)) << c.at << " = " << c.value << ":\n"
-                                                                           << Joined(errors);
+        EXPECT_TRUE(HasError(errors, c.file, c.record, c.pointer, c.what))
+            << c.at << " = " << c.value << ":\n"
+            << Joined(errors);
         Write(c.file, original);
     }
     EXPECT_TRUE(ValidateContent(root_).empty()) << "every case restored its file";
@@ -204,7 +225,8 @@ TEST_F(ContentFaultTest, PriceCyclesAndMissingFoldersAreReported) {
 
     fs::remove_all(root_ / "Games/Configs/Maps");
     errors = ValidateContent(root_);
-    EXPECT_TRUE(HasError(errors, "Games/Configs/Maps/", "MapConfigs", "/", "no restaurant file")) << Joined(errors);
+    EXPECT_TRUE(HasError(errors, "Games/Configs/Maps/", "MapConfigs", "/", "no restaurant file"))
+        << Joined(errors);
     EXPECT_FALSE(ValidateContent(root_ / "nowhere").empty());
 }
 

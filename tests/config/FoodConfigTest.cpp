@@ -106,6 +106,13 @@ TEST(FoodPriceTest, PriceBeyondTheListIsAContentErrorPaidAsZero) {
     EXPECT_TRUE(Log::Contains("no price for upgrade level 2"));
     k.progress.foods = {{V, -1}};
     EXPECT_EQ(k.Price(V), 0);
+
+    Kitchen huge;
+    huge.foods = Read<FoodConfigs>(R"({"foods": [
+        {"id": 1, "ingredients": [2, 3]}, {"id": 2, "price": [9000000000000000000]},
+        {"id": 3, "price": [9000000000000000000]}]})");
+    huge.progress.foods = {{1, 0}, {2, 0}, {3, 0}};
+    EXPECT_EQ(huge.Price(1), 0) << "a sum past the 64-bit range is not wrapped";
 }
 
 TEST(FoodConfigTest, UnlockLevelNeedsExactlyTwoElements) {
@@ -127,7 +134,8 @@ TEST(FoodConfigTest, LevelAndStateOfTheFirstLevel) {
         int mapid, lv, state;
     };
     const Case cases[] = {
-        {{5011, 1}, 5, 1, 1}, {{12302, 1}, 12, 30, 2}, {{5203, 1}, 5, 20, 3}, {{}, 5, -1, -1}, {{51, 1}, 5, -1, 1},
+        {{5011, 1}, 5, 1, 1}, {{12302, 1}, 12, 30, 2}, {{5203, 1}, 5, 20, 3},
+        {{}, 5, -1, -1},      {{51, 1}, 5, -1, 1},
     };
     for (auto& c : cases) {
         FoodConfig f;

@@ -35,7 +35,8 @@ TEST(FormulaConfigTest, IsIngredientIgnoresOrderAndDuplicates) {
         // More inputs than ingredients never match, even when all occur.
         {{BASE, MEAT, GREENS, BASE}, false},
     };
-    for (auto& c : cases) EXPECT_EQ(recipe.IsIngredient(c.inputs), c.match) << ::testing::PrintToString(c.inputs);
+    for (auto& c : cases)
+        EXPECT_EQ(recipe.IsIngredient(c.inputs), c.match) << ::testing::PrintToString(c.inputs);
 }
 
 TEST(FormulaConfigTest, PriorityOfOneFood) {

@@ -14,7 +14,8 @@ TEST(LevelIdTest, BuildsMapTwoDigitLevelAndState) {
         int map, level, state;
         const char* text;
     };
-    for (auto c : {Case{5, 1, 1, "5011"}, Case{12, 30, 2, "12302"}, Case{5, 10, 3, "5103"}, Case{1, 100, 1, "11001"}})
+    for (auto c :
+         {Case{5, 1, 1, "5011"}, Case{12, 30, 2, "12302"}, Case{5, 10, 3, "5103"}, Case{1, 100, 1, "11001"}})
         EXPECT_EQ(LevelIdText(c.map, c.level, c.state), c.text) << c.text;
     EXPECT_EQ(LevelIdText(5, 1), "501");
 }

@@ -56,9 +56,9 @@ TEST(RecordReadingTest, ErrorsNameTheJsonPointerOfEveryBadField) {
         "levels": {"levels": [{"levelId": 5011, "timeout": "soon"}, {"mapId": 5}]},
         "foods": {"foods": [{"id": 1, "price": [1, -2, 3.5]}]},
         "timelines": {"timelines": [{"levelId": 5011, "customers": [{"time": 3.5e38}]}]}})");
-    for (const char* expected : {"/levels/levels/0/timeout: expected a number", "/levels/levels/1/levelId: missing field",
-                                 "/foods/foods/0/price/2: expected a whole number",
-                                 "/timelines/timelines/0/customers/0/time"})
+    for (const char* expected :
+         {"/levels/levels/0/timeout: expected a number", "/levels/levels/1/levelId: missing field",
+          "/foods/foods/0/price/2: expected a whole number", "/timelines/timelines/0/customers/0/time"})
         EXPECT_NE(errors.find(expected), std::string::npos) << expected << "\n" << errors;
     EXPECT_NE(ReadErrors<MapConfigs>("{}").find("/mapid: missing field"), std::string::npos);
 }
@@ -103,7 +103,8 @@ TEST_F(ConfigLoaderTest, MalformedRecordLogsEveryErrorAndLoadsNothing) {
     EXPECT_EQ(GlobalsConfigs::Instance(), nullptr);
     EXPECT_EQ(RoundMapConfigs::Instance(), nullptr);
     EXPECT_EQ(BoosterUnlockConfigs::Intance(), nullptr);
-    EXPECT_TRUE(Log::Contains("Games/Configs/GlobalsConfigs: GlobalsConfigs: /rounds/rounds/0/id: expected a whole number"));
+    EXPECT_TRUE(Log::Contains(
+        "Games/Configs/GlobalsConfigs: GlobalsConfigs: /rounds/rounds/0/id: expected a whole number"));
     EXPECT_TRUE(Log::Contains("/dailys/days/0/reward: missing field"));
 
     Write("Games/Configs/GlobalsConfigs", "{\"rounds\": ");

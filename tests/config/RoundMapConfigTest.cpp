@@ -57,9 +57,9 @@ TEST(RoundMapConfigTest, LevelLegionMapsRunningCountsIntoTheRound) {
         int running, level;
     };
     const Case cases[] = {
-        {&first, 1, 1},   {&first, 20, 20},  {&first, 7, 7},   {&first, 0, 0},      {&first, 21, 0},
-        {&second, 21, 1}, {&second, 40, 20}, {&second, 20, 0}, {&second, 41, 0},    {&second, -5, 0},
-        {&first, 2000000000, 0},
+        {&first, 1, 1},   {&first, 20, 20}, {&first, 7, 7},          {&first, 0, 0},
+        {&first, 21, 0},  {&second, 21, 1}, {&second, 40, 20},       {&second, 20, 0},
+        {&second, 41, 0}, {&second, -5, 0}, {&first, 2000000000, 0},
     };
     for (auto& c : cases) EXPECT_EQ(c.round->LevelLegion(c.running), c.level) << c.running;
     EXPECT_EQ(Round("[5011]", 1).LevelLegion(1), 0);

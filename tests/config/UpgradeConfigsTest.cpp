@@ -62,12 +62,14 @@ TEST(UpgradeConfigTest, ContainsRegionOpeningAtItsLevel) {
         bool contains;
     };
     const Case cases[] = {
-        {{20}, 1, true}, {{20}, 0, false}, {{21}, 0, false}, {{21, 22}, 0, true}, {{}, 0, false}, {{99}, 0, false},
+        {{20}, 1, true},     {{20}, 0, false}, {{21}, 0, false},
+        {{21, 22}, 0, true}, {{}, 0, false},   {{99}, 0, false},
     };
     for (auto& c : cases) {
         line.areaIds = c.areas;
         line.level = c.level;
-        EXPECT_EQ(line.IsContainsRegion(regions), c.contains) << ::testing::PrintToString(c.areas) << " " << c.level;
+        EXPECT_EQ(line.IsContainsRegion(regions), c.contains)
+            << ::testing::PrintToString(c.areas) << " " << c.level;
     }
     EXPECT_EQ(regions.GetRegionUnlock(22), &regions.regionunlocks[2]);
     EXPECT_EQ(regions.GetRegionUnlock(1), nullptr);
