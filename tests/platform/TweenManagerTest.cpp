@@ -390,3 +390,13 @@ TEST(TweenSequence, ParallelGroupLastsAsLongAsItsLongestMember) {
     rig.Step(0.5f);
     EXPECT_TRUE(done);
 }
+
+TEST(TweenSequence, ARefusedCallbackDoesNotFireOnItsOwn) {
+    Rig rig;
+    int calls = 0;
+    TweenHandle seq = rig.tweens.Sequence().Append(rig.To(1.f, 1.f));
+    rig.Step(0.1f);
+    seq.AppendCallback([&] { ++calls; }).InsertCallback(0.5f, [&] { ++calls; });
+    rig.Step(0.5f, 4);
+    EXPECT_EQ(calls, 0);
+}

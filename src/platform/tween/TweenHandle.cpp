@@ -142,15 +142,23 @@ TweenHandle& TweenHandle::AppendInterval(float seconds) {
 }
 
 TweenHandle& TweenHandle::AppendCallback(std::function<void()> callback) {
-    Tween* s = Resolve();
-    if (!s) return *this;
-    return Append(manager_->DelayedCall(0.f, std::move(callback)));
+    if (!Resolve()) return *this;
+    return PlaceCallback(manager_->DelayedCall(0.f, std::move(callback)), false, 0.f);
 }
 
 TweenHandle& TweenHandle::InsertCallback(float at, std::function<void()> callback) {
-    Tween* s = Resolve();
-    if (!s) return *this;
-    return Insert(at, manager_->DelayedCall(0.f, std::move(callback)));
+    if (!Resolve()) return *this;
+    return PlaceCallback(manager_->DelayedCall(0.f, std::move(callback)), true, at);
+}
+
+TweenHandle& TweenHandle::PlaceCallback(TweenHandle call, bool insert, float at) {
+    if (insert)
+        Insert(at, call);
+    else
+        Append(call);
+    // A sequence that refused the callback must not leave it to fire on its own.
+    if (Tween* c = call.Resolve(); c && !c->parent) call.Kill();
+    return *this;
 }
 
 }  // namespace pantrova

@@ -29,7 +29,9 @@ public:
 
     // Timing can change until the tween starts and while it is not part of a sequence.
     TweenHandle& SetDelay(float seconds);
+    // -1 loops for ever. Sequences only restart (a yoyo request restarts, with a warning).
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The default is OutQuad. A sequence plays its timeline linearly; ease its children instead.
     TweenHandle& SetEase(EaseType ease, float overshoot = kDefaultOvershoot, float period = 0.f);
     TweenHandle& SetTarget(const void* target);
     TweenHandle& OnStart(std::function<void()> callback);
@@ -56,6 +58,7 @@ private:
     TweenHandle(TweenManager* manager, std::weak_ptr<char> alive, uint64_t id)
         : manager_(manager), alive_(std::move(alive)), id_(id) {}
     Tween* Resolve() const;
+    TweenHandle& PlaceCallback(TweenHandle call, bool insert, float at);
 
     TweenManager* manager_ = nullptr;
     std::weak_ptr<char> alive_;
