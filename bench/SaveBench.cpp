@@ -1,0 +1,134 @@
+// The save record at its grown size (200 won levels, 100 upgrade lines, 20 achievements):
+// serialising, reading back, and storing it with and without the durable flush.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/GameDataManager.h"
+#include "data/GameDefine.h"
+#include "data/SaveCodec.h"
+#include "data/UserProfile.h"
+#include "platform/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
+
+using namespace pantrova;
+namespace fs = std::filesystem;
+
+namespace {
+
+GameDatas GrownRecord() {
+    GameDatas d;
+    const BoosterType types[] = {BoosterType::COIN,          BoosterType::DIAMOND,        BoosterType::FLASH,
+                                 BoosterType::KEY,           BoosterType::KEY_RECEIVED,   BoosterType::MORE_CUSTOMERS,
+                                 BoosterType::MORE_TIME,     BoosterType::SUPER_COOKER,   BoosterType::DOUBLE_PROFIT,
+                                 BoosterType::INSTANT_COOK,  BoosterType::PUDDING,        BoosterType::BONUS_CAKE};
+    for (auto t : types) d.userDatas.boosters.emplace_back(t, 123'456'789);
+    for (int map = 0; map < 10; ++map) {
+        d.levelDatas.rounds.push_back(RoundMapConfig{map, "[5011, 5201]", 3, map + 5, 1, 20 * (map + 1)});
+        for (int lv = 1; lv <= 20; ++lv) {
+            LevelData data(map + 5, lv, 1 + lv % 3);
+            d.levelDatas.levels.push_back(data);
+        }
+    }
+    d.levelDatas.current.levelLegion = 201;
+    for (int map = 0; map < 10; ++map) {
+        UpgradeData upgrade;
+        upgrade.island = 1;
+        upgrade.mapid = map + 5;
+        for (int line = 0; line < 10; ++line) {
+            UpgradeFoodData food;
+            food.id = line;
+            food.level = line % 4;
+            food.foodIds = {500 + line, 510 + line};
+            upgrade.foods.push_back(food);
+        }
+        d.upgradeDatas.upgrades.push_back(upgrade);
+    }
+    for (int id = 1; id <= 20; ++id) {
+        AchievementData a(id);
+        a.total = 1000;
+        a.current = 37 * id;
+        a.countLevel = 5;
+        a.level = id % 5;
+        a.rewards = {{BoosterType::COIN, 500}, {BoosterType::DIAMOND, 5}};
+        d.achievementDatas.achievements.push_back(a);
+    }
+    return d;
+}
+
+struct TempDb {
+    fs::path folder;
+    TempDb() {
+        std::string pattern = (fs::temp_directory_path() / "pantrova-savebench-XXXXXX").string();
+        folder = ::mkdtemp(pattern.data());
+    }
+    ~TempDb() {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    std::string Path() const { return (folder / "save.db").string(); }
+};
+
+// A manager holding the grown record on `store`.
+void Prepare(KeyValueStore& store) {
+    Log::SetEcho(false);
+    GameDataManager::ResetInstance();
+    UserProfile::ResetInstance();
+    GameDataManager& m = GameDataManager::Instance();
+    m.SetStore(&store);
+    m.SetContent(DataContent{});
+    store.SetText(GameDefine::USER_DATA, SaveCodec::Write(GrownRecord()));
+    store.Flush();
+    m.LoadData();
+}
+
+void BM_SaveSerialiseGrown(benchmark::State& state) {
+    GameDatas d = GrownRecord();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = SaveCodec::Write(d);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SaveSerialiseGrown);
+
+void BM_SaveParseGrown(benchmark::State& state) {
+    std::string text = SaveCodec::Write(GrownRecord());
+    for (auto _ : state) {
+        GameDatas d;
+        JsonErrors errors;
+        bool ok = SaveCodec::Parse(text, d, errors);
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_SaveParseGrown);
+
+// A delayed save: serialised and handed to the store, flushed 60 s later.
+void BM_SaveGrownDelayed(benchmark::State& state) {
+    TempDb db;
+    SqliteKeyValueStore store(db.Path());
+    Prepare(store);
+    for (auto _ : state) GameDataManager::Instance().SaveData(false);
+    GameDataManager::ResetInstance();
+}
+BENCHMARK(BM_SaveGrownDelayed);
+
+// An immediate save (every wallet and level change): serialise and commit.
+void BM_SaveGrownImmediate(benchmark::State& state) {
+    TempDb db;
+    SqliteKeyValueStore::Options options;
+    options.durable = state.range(0) != 0;
+    SqliteKeyValueStore store(db.Path(), options);
+    Prepare(store);
+    for (auto _ : state) GameDataManager::Instance().SaveData(true);
+    state.SetLabel(options.durable ? "durable flush" : "flush without sync");
+    GameDataManager::ResetInstance();
+}
+BENCHMARK(BM_SaveGrownImmediate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
