@@ -1,0 +1,264 @@
+// Checks on the content that ships with the game: it validates, the language tables agree with
+// English, and the records the tutorials and achievements rely on are there and usable.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "config/ConfigLoader.h"
+#include "config/ContentValidator.h"
+#include "config/LanguageConfigs.h"
+#include "config/MapConfigs.h"
+#include "config/TutorialConfigs.h"
+#include "platform/Resources.h"
+
+namespace pantrova {
+namespace {
+
+const std::filesystem::path kContent = PANTROVA_SOURCE_CONTENT;
+
+template <class T>
+std::unique_ptr<T> Load(const std::string& path) {
+    Resources resources(kContent);
+    auto text = resources.ReadText(path);
+    if (!text) {
+        ADD_FAILURE() << "cannot read " << path;
+        return nullptr;
+    }
+    JsonErrors errors(path, "shipped");
+    auto record = ReadConfigText<T>(*text, errors);
+    EXPECT_TRUE(record) << errors.Joined();
+    return record;
+}
+
+std::unique_ptr<MapConfigs> LoadMap(int mapid) {
+    return Load<MapConfigs>("Games/Configs/Maps/" + std::to_string(mapid));
+}
+
+// Every placeholder occurrence of a text, in order ("%s", "%s", "%NAME").
+std::vector<std::string> Placeholders(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        if (text.compare(i, 5, "%NAME") == 0) {
+            out.push_back("%NAME");
+            i += 4;
+        } else if (text.compare(i, 2, "%s") == 0) {
+            out.push_back("%s");
+            i += 1;
+        }
+    }
+    return out;
+}
+
+int LevelNumber(int levelId) {
+    int map, lv, state;
+    return LevelConfig::GetLevel(levelId, map, lv, state) ? lv : -1;
+}
+
+bool HasArea(const MapConfigs& map, int area) {
+    return map.cookareas.GetCookAreaConfig(area) || map.dishareas.GetDishAreaConfig(area) ||
+           map.trayareas.GetTrayAreaConfig(area);
+}
+
+TEST(ShippedContentTest, ValidatesWithoutErrors) {
+    auto errors = ValidateContent(kContent);
+    std::string all;
+    for (auto& e : errors) all += e + "\n";
+    EXPECT_TRUE(errors.empty()) << all;
+}
+
+TEST(ShippedContentTest, BothRestaurantsHaveTwentyLevelsInThreeStates) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map) << "map " << mapid;
+        for (int lv = 1; lv <= 20; ++lv) {
+            for (int state = 1; state <= 3; ++state) {
+                std::string id = LevelIdText(mapid, lv, state);
+                EXPECT_TRUE(map->levels.GetLevelConfig(mapid, lv, state)) << "level " << id;
+                auto* timeline = map->timelines.GetTimelineConfig(mapid, lv, state);
+                ASSERT_TRUE(timeline) << "timeline " << id;
+                EXPECT_FALSE(timeline->customers.empty()) << "timeline " << id;
+            }
+        }
+        EXPECT_EQ(map->levels.levels.size(), 60u) << "map " << mapid;
+        EXPECT_EQ(map->timelines.timelines.size(), 60u) << "map " << mapid;
+    }
+}
+
+// A customer must never ask for a food the restaurant has not introduced yet: the station that
+// makes it would still be locked and the level could not be won.
+TEST(ShippedContentTest, CustomersOnlyOrderFoodsIntroducedByTheirLevel) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        for (auto& timeline : map->timelines.timelines) {
+            int lv = LevelNumber(timeline.levelId);
+            for (size_t c = 0; c < timeline.customers.size(); ++c) {
+                for (int foodId : timeline.customers[c].foods) {
+                    auto* food = map->foods.FoodConfig(foodId);
+                    ASSERT_TRUE(food) << timeline.levelId << " orders food " << foodId;
+                    std::vector<int> parts = food->ingredients;
+                    parts.push_back(foodId);
+                    for (int part : parts) {
+                        auto* p = map->foods.FoodConfig(part);
+                        if (!p || p->level.size() != 2) continue;
+                        EXPECT_LE(p->GetLevel(mapid), lv)
+                            << "level " << timeline.levelId << " customer " << c << " orders " << foodId
+                            << ", whose part " << part << " comes only at level " << p->level[0];
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(ShippedContentTest, LevelsGetHarderFromStateOneToThree) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        double patience[4] = {0, 0, 0, 0};
+        for (auto& level : map->levels.levels) {
+            int m, lv, state;
+            ASSERT_TRUE(LevelConfig::GetLevel(level.levelId, m, lv, state));
+            patience[state] += level.overlappedDefaultPatience;
+        }
+        EXPECT_GT(patience[1], patience[2]) << "map " << mapid;
+        EXPECT_GT(patience[2], patience[3]) << "map " << mapid;
+    }
+}
+
+TEST(ShippedContentTest, LanguageTablesMatchEnglish) {
+    auto languages = Load<LanguageConfigs>(LanguageConfigs::PATH);
+    ASSERT_TRUE(languages);
+    std::map<std::string, std::string> english;
+    for (auto& entry : languages->en.languages) english[entry.key] = entry.value;
+    ASSERT_FALSE(english.empty());
+
+    const std::pair<const char*, const LanguageConfig*> others[] = {
+        {"de", &languages->de}, {"es", &languages->es}, {"fr", &languages->fr},
+        {"id", &languages->id}, {"it", &languages->it}, {"vi", &languages->vi},
+    };
+    for (auto& [name, table] : others) {
+        std::map<std::string, std::string> values;
+        for (auto& entry : table->languages) values[entry.key] = entry.value;
+        size_t same = 0;
+        for (auto& [key, text] : english) {
+            auto it = values.find(key);
+            if (it == values.end()) {
+                ADD_FAILURE() << name << " lacks \"" << key << "\"";
+                continue;
+            }
+            EXPECT_FALSE(it->second.empty()) << name << " \"" << key << "\" is empty";
+            EXPECT_EQ(Placeholders(it->second), Placeholders(text))
+                << name << " \"" << key << "\": \"" << it->second << "\" against \"" << text << "\"";
+            if (it->second == text) ++same;
+        }
+        for (auto& [key, text] : values)
+            EXPECT_TRUE(english.count(key)) << name << " has \"" << key << "\", which English lacks";
+        // Short words such as "Level" may stay as they are, but a table mostly equal to English
+        // was copied rather than translated.
+        EXPECT_LT(same * 10, english.size()) << name << " repeats English in " << same << " texts";
+    }
+}
+
+// Both kitchen tutorials tap these stations in the first two levels of the first restaurant;
+// each must exist and be usable there without any upgrade bought.
+TEST(ShippedContentTest, TutorialStationsExistAndOpenInTheirLevels) {
+    auto map = LoadMap(5);
+    auto tutorials = Load<TutorialConfigs>(TutorialConfigs::PATH);
+    ASSERT_TRUE(map && tutorials);
+    const struct {
+        TutorialType type;
+        int levelId;
+        std::vector<int> areas;
+    } cases[] = {
+        {TutorialType::TutorialSteakCookingPack1, 5011, {50008, 50009, 50030, 50001}},
+        {TutorialType::TutorialSteakCookingPack2, 5021, {50008, 50009, 50015, 50030}},
+    };
+    for (auto& c : cases) {
+        auto* record = tutorials->IsTutorial(5, LevelNumber(c.levelId), c.levelId % 10);
+        ASSERT_TRUE(record) << "no tutorial at " << c.levelId;
+        EXPECT_EQ(record->type, c.type) << c.levelId;
+        for (int area : c.areas) {
+            SCOPED_TRACE("area " + std::to_string(area) + " in " + std::to_string(c.levelId));
+            ASSERT_TRUE(HasArea(*map, area));
+            if (auto* line = map->upgrades.GetUpgradeByAreaId(area, 0)) {
+                // An area line: it must be made available by this level and the area's region
+                // must open at upgrade level 0.
+                EXPECT_GT(line->unlockLevelId, 0);
+                EXPECT_LE(LevelNumber(line->unlockLevelId), LevelNumber(c.levelId));
+                auto* region = map->regions.GetRegionUnlock(area);
+                ASSERT_TRUE(region);
+                ASSERT_FALSE(region->level.empty());
+                EXPECT_EQ(region->level[0], 0);
+            } else {
+                // A supply station without an area line opens with its food's line.
+                auto* dish = map->dishareas.GetDishAreaConfig(area);
+                ASSERT_TRUE(dish);
+                auto* food = map->foods.FoodConfig(dish->supplyMaterial);
+                ASSERT_TRUE(food);
+                ASSERT_EQ(food->level.size(), 2u);
+                EXPECT_LE(food->GetLevel(5), LevelNumber(c.levelId));
+                EXPECT_FALSE(map->upgrades.GetUpgradeByFoodId(food->id, 0).empty());
+            }
+        }
+    }
+}
+
+// The achievements count served foods 502 and 512; both must reach a customer in the first
+// restaurant: a tray takes them and some customer orders them (alone or as a dish's base).
+TEST(ShippedContentTest, AchievementFoodsAreServedInTheFirstRestaurant) {
+    auto map = LoadMap(5);
+    ASSERT_TRUE(map);
+    for (int foodId : {502, 512}) {
+        SCOPED_TRACE("food " + std::to_string(foodId));
+        ASSERT_TRUE(map->foods.FoodConfig(foodId));
+        bool onTray = std::any_of(
+            map->trayareas.trayareaconfigs.begin(), map->trayareas.trayareaconfigs.end(), [&](auto& tray) {
+                auto& accepted = tray.supplyMaterials;
+                return std::find(accepted.begin(), accepted.end(), foodId) != accepted.end();
+            });
+        EXPECT_TRUE(onTray);
+        bool ordered = false;
+        for (auto& timeline : map->timelines.timelines)
+            for (auto& customer : timeline.customers)
+                for (int ordersId : customer.foods) {
+                    auto* food = map->foods.FoodConfig(ordersId);
+                    if (ordersId == foodId ||
+                        (food && !food->ingredients.empty() && food->ingredients[0] == foodId))
+                        ordered = true;
+                }
+        EXPECT_TRUE(ordered);
+    }
+}
+
+// Every picture a restaurant names is either our own art or a file of the installed emoji set.
+TEST(ShippedContentTest, FoodPicturesExist) {
+    const std::filesystem::path emoji = kContent.parent_path() / "third_party/node_modules/@twemoji/svg";
+    if (!std::filesystem::is_directory(emoji)) GTEST_SKIP() << "the emoji art is not installed";
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        for (auto& food : map->foods.foods) {
+            std::vector<std::string> pictures = food.sprFoods;
+            pictures.insert(pictures.end(), food.sprOrderFoods.begin(), food.sprOrderFoods.end());
+            EXPECT_FALSE(food.sprFoods.empty()) << "food " << food.id;
+            for (auto& p : pictures) {
+                const std::string prefix = "Art/Emoji/";
+                bool found = p.rfind(prefix, 0) == 0
+                                 ? std::filesystem::exists(emoji / (p.substr(prefix.size()) + ".svg"))
+                                 : std::filesystem::exists(kContent / (p + ".svg"));
+                EXPECT_TRUE(found) << "map " << mapid << " food " << food.id << ": " << p;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pantrova
