@@ -1,12 +1,20 @@
 #include "services/ads/RewardVideoGrant.h"
 
+#include "data/UserProfile.h"
 #include "platform/Log.h"
 #include "services/ServiceUi.h"
 #include "services/ads/AdsManager.h"
 
 namespace pantrova {
 
-RewardVideoGrant::RewardVideoGrant(Credit credit) : credit_(std::move(credit)) {}
+RewardVideoGrant::RewardVideoGrant(Credit credit) : credit_(std::move(credit)) {
+    if (!credit_)
+        credit_ = [](const BoosterCommodity& commodity) {
+            if (!UserProfile::Instance().AddBooster(commodity))
+                Log::Error("Reward not credited: the wallet refused " + std::to_string(commodity.value) +
+                           " of booster " + std::to_string(static_cast<int>(commodity.type)));
+        };
+}
 
 void RewardVideoGrant::RewardVideo(const BoosterCommodity& commodity, std::function<void(bool)> callback) {
     rewardCollect = commodity;

@@ -14,8 +14,8 @@ public:
     using Credit = std::function<void(const BoosterCommodity&)>;
     static constexpr const char* kClaimRewardDialog = "GUI/Dialogs/ClaimReward/ClaimRewardDialog";
 
-    // `credit` adds a commodity to the player's wallet (the profile's AddBooster).
-    explicit RewardVideoGrant(Credit credit);
+    // `credit` adds a commodity to the player's wallet; the profile's AddBooster unless given.
+    explicit RewardVideoGrant(Credit credit = {});
 
     // `callback` (optional) learns whether the video was watched.
     void RewardVideo(const BoosterCommodity& commodity, std::function<void(bool)> callback = {});

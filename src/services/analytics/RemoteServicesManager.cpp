@@ -1,8 +1,10 @@
 #include "services/analytics/RemoteServicesManager.h"
 
+#include <exception>
+
+#include "data/GameDataManager.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/analytics/RemoteServices.h"
-#include "services/analytics/RemoteGameDataAccess.h"
 #include "services/network/NetworkHelper.h"
 
 namespace pantrova {
@@ -132,7 +134,7 @@ void RemoteServicesManager::OnFetchComplete(int completionValue) {
         return;
     }
     JsonErrors errors("remote configuration", kConfigsKey);
-    std::shared_ptr<RemoteGameData> record = remote_record::Read(text, errors);
+    std::shared_ptr<RemoteGameData> record = ReadRecord(text, errors);
     if (!record) {
         // Reported, and the listeners still learn the fetch is over.
         Log::Error(errors.Joined());
@@ -141,12 +143,29 @@ void RemoteServicesManager::OnFetchComplete(int completionValue) {
     }
     remoteData = record;
     HandOut(record);
-    int versions = remote_record::Versions(*record);
-    if (versions <= 0) {
-        Log::Error("Remote data not cached: versions " + std::to_string(versions));
+    if (record->versions <= 0) {
+        Log::Error("Remote data not cached: versions " + std::to_string(record->versions));
         return;
     }
-    if (fetchRemoteData) fetchRemoteData(*record);
+    if (fetchRemoteData)
+        fetchRemoteData(*record);
+    else
+        GameDataManager::Instance().FetchRemoteData(*record);
+}
+
+std::shared_ptr<RemoteGameData> RemoteServicesManager::ReadRecord(const std::string& text,
+                                                                  JsonErrors& errors) {
+    try {
+        Json j;
+        if (!ParseJson(text, j, errors)) return nullptr;
+        auto record = std::make_shared<RemoteGameData>();
+        if (!FromJson(j, *record, errors)) return nullptr;
+        return record;
+    } catch (const std::exception& e) {
+        // The reader checks types before converting; this only guards against the unforeseen.
+        errors.Add("", std::string("unreadable: ") + e.what());
+        return nullptr;
+    }
 }
 
 void RemoteServicesManager::HandOut(std::shared_ptr<const RemoteGameData> record) {
@@ -155,11 +174,11 @@ void RemoteServicesManager::HandOut(std::shared_ptr<const RemoteGameData> record
 }
 
 int RemoteServicesManager::CountAds() const {
-    return remoteData ? remote_record::CountAds(*remoteData) : kDefaultCountAds;
+    return remoteData ? remoteData->countAds : kDefaultCountAds;
 }
 
 const AdsId* RemoteServicesManager::GetAdsId() const {
-    return remoteData ? &remote_record::Android(*remoteData) : nullptr;
+    return remoteData ? &remoteData->android : nullptr;
 }
 
 void RemoteServicesManager::LogEvent(const std::string& eventName) {

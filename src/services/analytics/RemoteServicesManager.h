@@ -4,14 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "data/RemoteGameData.h"
 #include "flow/Singleton.h"
 #include "platform/Event.h"
 #include "platform/analytics/AnalyticsService.h"
 
 namespace pantrova {
-
-struct RemoteGameData;
-struct AdsId;
 
 // Listeners get the fetched record, or null when the fetch gave none.
 using RemoteFetchDataCallback = Event<const RemoteGameData*>;
@@ -46,8 +44,12 @@ public:
     std::shared_ptr<const RemoteGameData> remoteData;
     // Setting: the analytics user property for the sign-up method names the account provider.
     std::string signUpMethod = "local";
-    // Caches a record with versions > 0 in the save record; the save layer installs it.
+    // Caches a record with versions > 0; the save record's FetchRemoteData unless replaced.
     std::function<void(const RemoteGameData&)> fetchRemoteData;
+
+    // Parses the text of "configs" strictly; none, with the errors filled, when it is not a
+    // valid record.
+    static std::shared_ptr<RemoteGameData> ReadRecord(const std::string& text, JsonErrors& errors);
 
     static constexpr const char* kSignUpMethodProperty = "sign_up_method";
 

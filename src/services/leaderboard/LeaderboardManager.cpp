@@ -1,5 +1,6 @@
 #include "services/leaderboard/LeaderboardManager.h"
 
+#include "data/UserDatas.h"
 #include "services/ServiceUi.h"
 
 namespace pantrova {
@@ -59,7 +60,10 @@ void LeaderboardManager::PostScore(int64_t score) {
     if (!IsAuthenticated()) return;
     LeaderboardService* service = Service();
     Log::Debug("POST SCORE: " + std::to_string(score));
-    if (nickname) service->SetLocalPlayerName(nickname());
+    if (nickname)
+        service->SetLocalPlayerName(nickname());
+    else if (UserDatas* user = UserDatas::Instance())
+        service->SetLocalPlayerName(user->info.nickname);
     service->ReportScore(score, leaderboardId, [](bool success) {
         Log::Debug(std::string("Leaderboard update success: ") + (success ? "True" : "False"));
     });

@@ -28,7 +28,7 @@ public:
     // Settings: the board's identifier and the service's debug log.
     std::string leaderboardId = "level_progress";
     bool debugLog = true;
-    // The nickname shown beside the player's scores (the player's profile supplies it).
+    // The nickname shown beside the player's scores; the saved profile's unless replaced.
     std::function<std::string()> nickname;
 
 protected:

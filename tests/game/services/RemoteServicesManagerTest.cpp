@@ -8,7 +8,6 @@
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "services/analytics/LogGameEvent.h"
-#include "services/analytics/RemoteGameDataAccess.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "services/network/NetworkHelper.h"
 
@@ -67,12 +66,9 @@ protected:
     RemoteServicesManager* Start(bool online) {
         device.SetOnline(online);
         RemoteServicesManager* manager = RemoteServicesManager::Instance();
-        manager->AddCallbackFetchData([this](const RemoteGameData* data) {
-            received.push_back(data ? remote_record::Versions(*data) : -1000);
-        });
-        manager->fetchRemoteData = [this](const RemoteGameData& data) {
-            cached.push_back(remote_record::Versions(data));
-        };
+        manager->AddCallbackFetchData(
+            [this](const RemoteGameData* data) { received.push_back(data ? data->versions : -1000); });
+        manager->fetchRemoteData = [this](const RemoteGameData& data) { cached.push_back(data.versions); };
         NetworkHelper::Instance()->OpenGame();
         Run(0.1f);
         return manager;
