@@ -33,6 +33,18 @@ SDL_Color ToSdl(Color c, float alpha) {
     return {u8(c.r), u8(c.g), u8(c.b), u8(c.a * alpha)};
 }
 
+// Textures in ARGB8888: the software renderer blends that into the window with its fast
+// path, while other channel orders take a slow generic one.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
+    SDL_FreeSurface(converted);
+    return texture;
+}
+
 float ScaleX(const Affine& m) {
     return std::hypot(m.a, m.b);
 }
@@ -100,7 +112,10 @@ void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_FRect area{vp.offsetX, vp.offsetY, Engine::kDesignSize.x * vp.scale,
                    Engine::kDesignSize.y * vp.scale};
+    // Opaque fills skip per-pixel blending, which the software renderer does slowly.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     Affine toScreen{vp.scale, 0.f, 0.f, vp.scale, vp.offsetX, vp.offsetY};
     std::vector<Node*> order;
@@ -166,7 +181,7 @@ SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h)
     if (!surface) {
         WarnOnce("pic:" + path, "Renderer: cannot read picture '" + path + "': " + IMG_GetError());
     } else {
-        c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        c.texture = MakeTexture(renderer_, surface);
         c.w = surface->w;
         c.h = surface->h;
         SDL_FreeSurface(surface);
@@ -177,6 +192,38 @@ SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h)
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, Rect r, Rect uv, const Affine& m, SDL_Color color) {
+    // Blits are far cheaper than triangles in the software renderer: use them for rects that
+    // are only moved, scaled and turned, and triangles for anything skewed or mirrored.
+    float sx = ScaleX(m), sy = ScaleY(m);
+    float det = m.a * m.d - m.b * m.c;
+    bool conformal = det > 0.f && std::fabs(m.a * m.c + m.b * m.d) < 1e-4f * sx * sy;
+    if (conformal) {
+        float angle = std::atan2(m.b, m.a) * 180.f / 3.14159265f;
+        Vec2 centre = m.Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        float w = r.w * sx, h = r.h * sy;
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        if (!texture) {
+            if (std::fabs(angle) < 1e-3f) {
+                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+                if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRectF(renderer_, &dst);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                return;
+            }
+        } else {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                         static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
+            if (src.w <= 0 || src.h <= 0) return;
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, color.a);
+            if (std::fabs(angle) < 1e-3f) {
+                SDL_RenderCopyF(renderer_, texture, &src, &dst);
+                return;
+            }
+        }
+    }
     Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
                  m.Apply({r.x, r.y + r.h})};
     float u[4] = {uv.x, uv.x + uv.w, uv.x + uv.w, uv.x};
@@ -309,7 +356,9 @@ void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, b
     if (sx <= 0.f || sy <= 0.f) return;
     int pixels = std::clamp(static_cast<int>(std::lround(fontSize * sy)), 1, 2048);
     int wrapPixels = wrap && r.w > 0.f ? std::max(1, static_cast<int>(r.w * sx)) : 0;
-    auto key = std::make_tuple(text, pixels, bold, wrapPixels, align);
+    // Drawn in its own colour: tinting a texture takes the software renderer's slow blitter.
+    uint32_t rgb = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
+    auto key = std::make_tuple(text, pixels, bold, wrapPixels, align, rgb);
     Cached* entry = nullptr;
     if (auto it = texts_.find(key); it != texts_.end()) {
         entry = &it->second;
@@ -319,11 +368,11 @@ void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, b
         static const int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                      TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            font, text.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, wrapPixels);
         Cached c;
         if (surface) {
-            c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            c.texture = MakeTexture(renderer_, surface);
             c.w = surface->w;
             c.h = surface->h;
             SDL_FreeSurface(surface);
@@ -337,7 +386,7 @@ void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, b
     float w = entry->w / sx, h = entry->h / sy;
     float x = align == 0 ? r.x : align == 2 ? r.x + r.w - w : r.x + (r.w - w) * 0.5f;
     float y = valign == 0 ? r.y : valign == 2 ? r.y + r.h - h : r.y + (r.h - h) * 0.5f;
-    Quad(entry->texture, {x, y, w, h}, {0.f, 0.f, 1.f, 1.f}, m, tint);
+    Quad(entry->texture, {x, y, w, h}, {0.f, 0.f, 1.f, 1.f}, m, SDL_Color{255, 255, 255, tint.a});
 }
 
 }  // namespace pantrova

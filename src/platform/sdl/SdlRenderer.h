@@ -72,7 +72,7 @@ private:
     // Keyed by path and raster size (0, 0 for pictures that do not depend on it).
     std::map<std::tuple<std::string, int, int>, Cached> pictures_;
     std::map<std::string, std::string> svgText_;
-    std::map<std::tuple<std::string, int, bool, int, int>, Cached> texts_;
+    std::map<std::tuple<std::string, int, bool, int, int, uint32_t>, Cached> texts_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::set<std::string> warned_;
     std::vector<SDL_Vertex> vertices_;
