@@ -21,10 +21,11 @@ namespace {
 
 GameDatas GrownRecord() {
     GameDatas d;
-    const BoosterType types[] = {BoosterType::COIN,          BoosterType::DIAMOND,        BoosterType::FLASH,
-                                 BoosterType::KEY,           BoosterType::KEY_RECEIVED,   BoosterType::MORE_CUSTOMERS,
-                                 BoosterType::MORE_TIME,     BoosterType::SUPER_COOKER,   BoosterType::DOUBLE_PROFIT,
-                                 BoosterType::INSTANT_COOK,  BoosterType::PUDDING,        BoosterType::BONUS_CAKE};
+    const BoosterType types[] = {
+        BoosterType::COIN,         BoosterType::DIAMOND,      BoosterType::FLASH,
+        BoosterType::KEY,          BoosterType::KEY_RECEIVED, BoosterType::MORE_CUSTOMERS,
+        BoosterType::MORE_TIME,    BoosterType::SUPER_COOKER, BoosterType::DOUBLE_PROFIT,
+        BoosterType::INSTANT_COOK, BoosterType::PUDDING,      BoosterType::BONUS_CAKE};
     for (auto t : types) d.userDatas.boosters.emplace_back(t, 123'456'789);
     for (int map = 0; map < 10; ++map) {
         d.levelDatas.rounds.push_back(RoundMapConfig{map, "[5011, 5201]", 3, map + 5, 1, 20 * (map + 1)});

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string written = SaveCodec::Write(*manager.Datas());
         GameDatas again;
         JsonErrors errors("rewritten", "GameDatas");
-        if (!SaveCodec::Parse(written, again, errors)) Fail("a loaded record does not reload", errors.Joined());
+        if (!SaveCodec::Parse(written, again, errors))
+            Fail("a loaded record does not reload", errors.Joined());
         if (SaveCodec::Write(again) != written) Fail("a reloaded record differs", written);
     } else {
         if (manager.QuarantinedKeys().empty()) Fail("an unreadable text was not kept aside", text);

@@ -33,7 +33,9 @@ void AchievementData::ParseNewData() {
 }
 
 void AchievementData::DoAchievement(int64_t step) {
-    if (step < 0) return;
+    // A finished achievement has nothing left to take; counting on would only light the home
+    // button and show a notice for it.
+    if (step < 0 || (countLevel > 0 && level >= countLevel)) return;
     // Saturates: a counter that wrapped would read as negative progress.
     if (__builtin_add_overflow(current, step, &current)) current = std::numeric_limits<int64_t>::max();
     if (current >= total) {
@@ -83,14 +85,22 @@ void AchievementDatas::DoAchievemnt(int id, int64_t step) {
 
 void AchievementDatas::UseBooster(BoosterType type, int64_t value) {
     switch (type) {
-        case BoosterType::INSTANT_COOK: return DoAchievemnt(3, value);
-        case BoosterType::PUDDING: return DoAchievemnt(4, value);
-        case BoosterType::DOUBLE_PROFIT: return DoAchievemnt(5, value);
-        case BoosterType::SUPER_COOKER: return DoAchievemnt(6, value);
-        case BoosterType::BONUS_CAKE: return DoAchievemnt(7, value);
-        case BoosterType::MORE_CUSTOMERS: return DoAchievemnt(8, value);
-        case BoosterType::MORE_TIME: return DoAchievemnt(9, value);
-        default: return;
+        case BoosterType::INSTANT_COOK:
+            return DoAchievemnt(3, value);
+        case BoosterType::PUDDING:
+            return DoAchievemnt(4, value);
+        case BoosterType::DOUBLE_PROFIT:
+            return DoAchievemnt(5, value);
+        case BoosterType::SUPER_COOKER:
+            return DoAchievemnt(6, value);
+        case BoosterType::BONUS_CAKE:
+            return DoAchievemnt(7, value);
+        case BoosterType::MORE_CUSTOMERS:
+            return DoAchievemnt(8, value);
+        case BoosterType::MORE_TIME:
+            return DoAchievemnt(9, value);
+        default:
+            return;
     }
 }
 
@@ -105,7 +115,7 @@ void AchievementDatas::ServerFood(int food) {
 
 AchievementData* AchievementDatas::TakeRewardAchievemt(int id) {
     AchievementData* data = GetAchievementData(id);
-    if (!data || !data->isComplete) return nullptr;
+    if (!data || !data->isComplete || data->level >= data->countLevel) return nullptr;
     data->TakeReward();
     SaveData();
     return data;
@@ -138,6 +148,8 @@ std::vector<AchievementData*> AchievementDatas::GetAchievementsComplete() {
     return out;
 }
 
-void AchievementDatas::SaveData() { GameDataManager::Instance().SaveData(false); }
+void AchievementDatas::SaveData() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 }  // namespace pantrova

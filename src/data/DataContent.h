@@ -18,8 +18,12 @@ struct DataContent {
     static DataContent FromLoader();
 
     std::shared_ptr<const RoundMapConfigs> Rounds() const { return rounds ? rounds() : nullptr; }
-    std::shared_ptr<const MapConfigs> Map(int island, int mapId) const { return map ? map(island, mapId) : nullptr; }
-    std::shared_ptr<const AchievementConfigs> Achievements() const { return achievements ? achievements() : nullptr; }
+    std::shared_ptr<const MapConfigs> Map(int island, int mapId) const {
+        return map ? map(island, mapId) : nullptr;
+    }
+    std::shared_ptr<const AchievementConfigs> Achievements() const {
+        return achievements ? achievements() : nullptr;
+    }
 };
 
 }  // namespace pantrova

@@ -33,9 +33,13 @@ GameDataManager& GameDataManager::Instance() {
     return *slot;
 }
 
-void GameDataManager::ResetInstance() { Slot() = std::make_unique<GameDataManager>(); }
+void GameDataManager::ResetInstance() {
+    Slot() = std::make_unique<GameDataManager>();
+}
 
-KeyValueStore* GameDataManager::Store() const { return store_ ? store_ : Services::Get().store; }
+KeyValueStore* GameDataManager::Store() const {
+    return store_ ? store_ : Services::Get().store;
+}
 
 Routine GameDataManager::OnLoadData() {
     co_await EndOfFrame();
@@ -61,8 +65,8 @@ void GameDataManager::Quarantine(const std::string& key, const std::string& text
     for (int n = 2; store->HasKey(target); ++n) target = base + "-" + std::to_string(n);
     store->SetText(target, text);
     quarantined_.push_back(target);
-    Log::Error("The unreadable text of " + key + " (" + std::to_string(text.size()) + " bytes) is kept under " +
-               target);
+    Log::Error("The unreadable text of " + key + " (" + std::to_string(text.size()) +
+               " bytes) is kept under " + target);
     // Durable before anything may overwrite the key it came from. A failed flush keeps it
     // pending, and any later flush writes it together with the new record.
     FlushStore("keeping an unreadable save aside");

@@ -75,6 +75,8 @@ int LevelDatas::GetTotalStar(int island, int map) const {
     return total;
 }
 
-void LevelDatas::SaveData() { GameDataManager::Instance().SaveData(true); }
+void LevelDatas::SaveData() {
+    GameDataManager::Instance().SaveData(true);
+}
 
 }  // namespace pantrova

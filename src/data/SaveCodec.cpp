@@ -21,10 +21,15 @@ class StrictParse {
 public:
     bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > SaveCodec::MAX_DEPTH)
-            throw ParseStop{Pointer(), "nested deeper than " + std::to_string(SaveCodec::MAX_DEPTH) + " levels"};
+            throw ParseStop{Pointer(),
+                            "nested deeper than " + std::to_string(SaveCodec::MAX_DEPTH) + " levels"};
         switch (event) {
-            case Json::parse_event_t::object_start: frames_.push_back(Frame{}); break;
-            case Json::parse_event_t::array_start: frames_.emplace_back().isArray = true; break;
+            case Json::parse_event_t::object_start:
+                frames_.push_back(Frame{});
+                break;
+            case Json::parse_event_t::array_start:
+                frames_.emplace_back().isArray = true;
+                break;
             case Json::parse_event_t::key: {
                 Frame& top = frames_.back();
                 top.key = parsed.get<std::string>();
@@ -36,7 +41,9 @@ public:
                 if (!frames_.empty()) frames_.pop_back();
                 ElementDone();
                 break;
-            case Json::parse_event_t::value: ElementDone(); break;
+            case Json::parse_event_t::value:
+                ElementDone();
+                break;
         }
         return true;
     }
@@ -66,7 +73,10 @@ void ParseStrict(const std::string& text, Json& out, JsonErrors& errors) {
     try {
         StrictParse follower;
         out = Json::parse(
-            text, [&follower](int depth, Json::parse_event_t event, Json& parsed) { return follower(depth, event, parsed); },
+            text,
+            [&follower](int depth, Json::parse_event_t event, Json& parsed) {
+                return follower(depth, event, parsed);
+            },
             true, false);
     } catch (const ParseStop& stop) {
         errors.Add(stop.pointer, stop.message);
@@ -83,7 +93,8 @@ void CheckCommodity(const BoosterCommodity& c, const std::string& ptr, JsonError
 
 void CheckRange(int64_t value, int64_t min, int64_t max, const std::string& ptr, JsonErrors& errors) {
     if (value < min || value > max)
-        errors.Add(ptr, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+        errors.Add(ptr,
+                   std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
 }
 
 }  // namespace
@@ -111,13 +122,16 @@ void SaveCodec::Check(const GameDatas& d, JsonErrors& errors) {
     const auto& levels = d.levelDatas;
     CheckRange(levels.current.levelLegion, 1, INT32_MAX, "/levelDatas/current/levelLegion", errors);
     for (size_t i = 0; i < levels.levels.size(); ++i)
-        CheckRange(levels.levels[i].states, 1, 3, "/levelDatas/levels/" + std::to_string(i) + "/states", errors);
+        CheckRange(levels.levels[i].states, 1, 3, "/levelDatas/levels/" + std::to_string(i) + "/states",
+                   errors);
 
     const auto& upgrades = d.upgradeDatas.upgrades;
     for (size_t i = 0; i < upgrades.size(); ++i)
         for (size_t j = 0; j < upgrades[i].foods.size(); ++j)
-            CheckRange(upgrades[i].foods[j].level, 0, INT32_MAX,
-                       "/upgradeDatas/upgrades/" + std::to_string(i) + "/foods/" + std::to_string(j) + "/level", errors);
+            CheckRange(
+                upgrades[i].foods[j].level, 0, INT32_MAX,
+                "/upgradeDatas/upgrades/" + std::to_string(i) + "/foods/" + std::to_string(j) + "/level",
+                errors);
 
     const auto& achievements = d.achievementDatas.achievements;
     for (size_t i = 0; i < achievements.size(); ++i) {
@@ -159,9 +173,13 @@ bool SaveCodec::Parse(const std::string& text, GameDatas& out, JsonErrors& error
     return true;
 }
 
-std::string SaveCodec::Write(const GameDatas& datas) { return DumpJson(ToJson(datas)); }
+std::string SaveCodec::Write(const GameDatas& datas) {
+    return DumpJson(ToJson(datas));
+}
 
-bool SaveCodec::IsValidUtf8(const std::string& text) { return SanitizeUtf8(text) == text; }
+bool SaveCodec::IsValidUtf8(const std::string& text) {
+    return SanitizeUtf8(text) == text;
+}
 
 std::string SaveCodec::SanitizeUtf8(const std::string& text) {
     static const char kReplacement[] = "\xEF\xBF\xBD";

@@ -13,7 +13,9 @@ UpgradeFoodData* UpgradeData::GetFoodData(int id) {
     return nullptr;
 }
 
-const UpgradeFoodData* UpgradeData::GetFoodData(int id) const { return const_cast<UpgradeData*>(this)->GetFoodData(id); }
+const UpgradeFoodData* UpgradeData::GetFoodData(int id) const {
+    return const_cast<UpgradeData*>(this)->GetFoodData(id);
+}
 
 const UpgradeFoodData* UpgradeData::GetFoodDataByFoodId(int foodId) const {
     for (auto& food : foods)
@@ -27,7 +29,9 @@ UpgradeDatas* UpgradeDatas::Instance() {
     return datas ? &datas->upgradeDatas : nullptr;
 }
 
-void UpgradeDatas::CreateUser() { CreateUpgradeData(GameDefine::IS_LAND, GameDefine::ID_MAP, GameDefine::START_LEVEL); }
+void UpgradeDatas::CreateUser() {
+    CreateUpgradeData(GameDefine::IS_LAND, GameDefine::ID_MAP, GameDefine::START_LEVEL);
+}
 
 void UpgradeDatas::CreateUpgradeData(int island, int map, int lv) {
     auto configs = GameDataManager::Instance().Content().Map(island, map);
@@ -91,7 +95,9 @@ const ::pantrova::UpgradeFoodData* UpgradeDatas::GetFoodDataByFoodId(int island,
     return entry;
 }
 
-void UpgradeDatas::SaveData() { GameDataManager::Instance().SaveData(false); }
+void UpgradeDatas::SaveData() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 std::optional<int> UpgradeDatas::FoodLevel(int island, int map, int foodId) const {
     const ::pantrova::UpgradeFoodData* entry = GetFoodDataByFoodId(island, map, foodId);

@@ -7,12 +7,18 @@
 namespace pantrova {
 
 namespace {
-bool IsLeap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int64_t y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
-int UserDailyRewardData::DaysInYear(int year) { return IsLeap(year) ? 366 : 365; }
+int UserDailyRewardData::DaysInYear(int year) {
+    return IsLeap(year) ? 366 : 365;
+}
 
 int UserDailyRewardData::DayOfYear(int64_t localUnixSeconds, int* year) {
     // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
@@ -75,6 +81,8 @@ void UserDailyRewardData::RewardDaily() {
     SaveData();
 }
 
-void UserDailyRewardData::SaveData() { GameDataManager::Instance().SaveData(false); }
+void UserDailyRewardData::SaveData() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 }  // namespace pantrova

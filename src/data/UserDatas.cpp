@@ -13,7 +13,9 @@
 
 namespace pantrova {
 
-UserDatas::UserDatas() { info.nickname = "Player_" + std::to_string(Random::Shared().Range(1000, 9999)); }
+UserDatas::UserDatas() {
+    info.nickname = "Player_" + std::to_string(Random::Shared().Range(1000, 9999));
+}
 
 UserDatas* UserDatas::Instance() {
     GameDatas* datas = GameDataManager::Instance().Datas();
@@ -38,8 +40,8 @@ int64_t UserDatas::Balance(BoosterType type) const {
 BoosterCommodity* UserDatas::AddBooster(BoosterType type, int64_t value) {
     if (GetBoosterCommodity(type)) return nullptr;
     if (type == BoosterType::NONE || value < 0) {
-        Log::Warning("Wallet: refused a new entry of type " + std::to_string(static_cast<int>(type)) + " with " +
-                     std::to_string(value));
+        Log::Warning("Wallet: refused a new entry of type " + std::to_string(static_cast<int>(type)) +
+                     " with " + std::to_string(value));
         return nullptr;
     }
     boosters.emplace_back(type, value);
@@ -53,8 +55,8 @@ BoosterCommodity* UserDatas::AddValueCommodiy(BoosterType type, int64_t value) {
     int64_t result = 0;
     // A balance never goes negative and never wraps: the whole change is refused instead.
     if (__builtin_add_overflow(entry->value, value, &result) || result < 0) {
-        Log::Warning("Wallet: refused adding " + std::to_string(value) + " to " + std::to_string(entry->value) +
-                     " of type " + std::to_string(static_cast<int>(type)));
+        Log::Warning("Wallet: refused adding " + std::to_string(value) + " to " +
+                     std::to_string(entry->value) + " of type " + std::to_string(static_cast<int>(type)));
         return nullptr;
     }
     entry->Set(result);
@@ -107,6 +109,8 @@ void UserDatas::CreateUser() {
     GameDataManager::Instance().SaveData(false);
 }
 
-void UserDatas::SaveData() { GameDataManager::Instance().SaveData(true); }
+void UserDatas::SaveData() {
+    GameDataManager::Instance().SaveData(true);
+}
 
 }  // namespace pantrova

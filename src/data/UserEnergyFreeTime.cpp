@@ -12,7 +12,9 @@
 namespace pantrova {
 
 namespace {
-int64_t Now() { return UtcClock::Current().NowFileTime(); }
+int64_t Now() {
+    return UtcClock::Current().NowFileTime();
+}
 
 double SecondsSince(int64_t stamp) {
     return static_cast<double>(Now() - stamp) / static_cast<double>(FileTime::kTicksPerSecond);
@@ -56,7 +58,9 @@ double UserEnergyFreeTime::timeWaitedAddEnergy() const {
     return elapsed < 0 ? 0 : elapsed;
 }
 
-void UserEnergyFreeTime::StartTimeAddEnergy() { timeStartAdd = Now(); }
+void UserEnergyFreeTime::StartTimeAddEnergy() {
+    timeStartAdd = Now();
+}
 
 bool UserEnergyFreeTime::isTimeAddEnergy(double& timeWaited) {
     UserDatas* user = UserDatas::Instance();
@@ -79,6 +83,8 @@ bool UserEnergyFreeTime::isTimeAddEnergy(double& timeWaited) {
     return true;
 }
 
-void UserEnergyFreeTime::SaveData() { GameDataManager::Instance().SaveData(false); }
+void UserEnergyFreeTime::SaveData() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 }  // namespace pantrova

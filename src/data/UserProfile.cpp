@@ -19,7 +19,9 @@ UserProfile& UserProfile::Instance() {
     return *slot;
 }
 
-void UserProfile::ResetInstance() { Slot() = std::make_unique<UserProfile>(); }
+void UserProfile::ResetInstance() {
+    Slot() = std::make_unique<UserProfile>();
+}
 
 void UserProfile::FireBooster(BoosterType type, int64_t value) {
     auto it = boostes.find(type);
@@ -39,7 +41,9 @@ void UserProfile::RemoveCallbackBooster(BoosterType type, int token) {
     if (it != boostes.end()) it->second.Remove(token);
 }
 
-void UserProfile::ChangeBoosterValue(BoosterType type, int64_t value) { FireBooster(type, value); }
+void UserProfile::ChangeBoosterValue(BoosterType type, int64_t value) {
+    FireBooster(type, value);
+}
 
 void UserProfile::AllChangeValue() {
     UserDatas* user = UserDatas::Instance();
@@ -98,10 +102,14 @@ std::string UserProfile::InfoValue(UserTypeInfo type) const {
     UserDatas* user = UserDatas::Instance();
     if (!user) return {};
     switch (type) {
-        case UserTypeInfo::NICKNAME: return user->info.nickname;
-        case UserTypeInfo::AVATAR: return user->info.avatar;
-        case UserTypeInfo::EMAIL: return user->info.email;
-        case UserTypeInfo::CUP: return {};
+        case UserTypeInfo::NICKNAME:
+            return user->info.nickname;
+        case UserTypeInfo::AVATAR:
+            return user->info.avatar;
+        case UserTypeInfo::EMAIL:
+            return user->info.email;
+        case UserTypeInfo::CUP:
+            return {};
     }
     return {};
 }
@@ -154,7 +162,9 @@ void UserProfile::ChangeFrame(const std::string& text) {
     Save();
 }
 
-void UserProfile::Save() { GameDataManager::Instance().SaveData(false); }
+void UserProfile::Save() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 int UserProfile::AddCallbackNetwork(NetworkEvent::Listener listener) {
     int token = callbackNetWorks.Add(listener);

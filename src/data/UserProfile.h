@@ -29,7 +29,9 @@ public:
     void ChangeBoosterValue(BoosterType type, int64_t value);
     void AllChangeValue();
 
-    BoosterCommodity* AddBooster(const BoosterCommodity& booster) { return AddBooster(booster.type, booster.value); }
+    BoosterCommodity* AddBooster(const BoosterCommodity& booster) {
+        return AddBooster(booster.type, booster.value);
+    }
     BoosterCommodity* AddBooster(BoosterType type, int64_t value);
     void AddBoosters(const std::vector<BoosterCommodity>& boosters);
     bool UserBooster(BoosterType type, int64_t value);

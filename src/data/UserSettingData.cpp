@@ -20,6 +20,8 @@ void UserSettingData::ShowAds(int lv) {
     SaveData();
 }
 
-void UserSettingData::SaveData() { GameDataManager::Instance().SaveData(false); }
+void UserSettingData::SaveData() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 }  // namespace pantrova

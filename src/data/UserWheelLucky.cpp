@@ -23,6 +23,8 @@ void UserWheelLucky::ResetSpin() {
     SaveData();
 }
 
-void UserWheelLucky::SaveData() { GameDataManager::Instance().SaveData(false); }
+void UserWheelLucky::SaveData() {
+    GameDataManager::Instance().SaveData(false);
+}
 
 }  // namespace pantrova

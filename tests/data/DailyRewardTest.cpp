@@ -20,11 +20,12 @@ TEST(DayOfYear, MatchesTheCalendar) {
     struct Case {
         int y, m, d, doy;
     };
-    const Case cases[] = {{2026, 1, 1, 1},    {2026, 3, 1, 60},  {2026, 12, 31, 365}, {2024, 2, 29, 60},
+    const Case cases[] = {{2026, 1, 1, 1},     {2026, 3, 1, 60},    {2026, 12, 31, 365}, {2024, 2, 29, 60},
                           {2024, 12, 31, 366}, {2000, 12, 31, 366}, {1900, 12, 31, 365}, {1969, 12, 31, 365}};
     for (auto& c : cases) {
         int year = 0;
-        EXPECT_EQ(UserDailyRewardData::DayOfYear(Utc(c.y, c.m, c.d), &year), c.doy) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(UserDailyRewardData::DayOfYear(Utc(c.y, c.m, c.d), &year), c.doy)
+            << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(year, c.y);
     }
 }

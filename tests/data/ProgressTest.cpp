@@ -38,13 +38,10 @@ TEST_F(ProgressTest, CompleteLevelAddsOneStateInOrder) {
         int levelLegion;
     };
     const Step steps[] = {
-        {{1, 5, 5, 5, 2}, -1, 0, 5},  // a first win must be state 1
-        {{1, 5, 5, 5, 1}, 0, 1, 6},
-        {{1, 5, 5, 5, 1}, -1, 1, 6},  // replaying a won state
-        {{1, 5, 5, 5, 3}, -1, 1, 6},  // skipping a state
-        {{1, 5, 5, 5, 2}, 1, 2, 6},
-        {{1, 5, 5, 5, 3}, 1, 3, 6},
-        {{1, 5, 5, 5, 4}, -1, 3, 6},
+        {{1, 5, 5, 5, 2}, -1, 0, 5},                               // a first win must be state 1
+        {{1, 5, 5, 5, 1}, 0, 1, 6},  {{1, 5, 5, 5, 1}, -1, 1, 6},  // replaying a won state
+        {{1, 5, 5, 5, 3}, -1, 1, 6},                               // skipping a state
+        {{1, 5, 5, 5, 2}, 1, 2, 6},  {{1, 5, 5, 5, 3}, 1, 3, 6},  {{1, 5, 5, 5, 4}, -1, 3, 6},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE(i);
@@ -142,6 +139,13 @@ TEST_F(ProgressTest, AchievementCountsLevelsUpAndRestartsAtZero) {
     EXPECT_EQ(served->level, 2);
     EXPECT_EQ(served->level, served->countLevel);
     EXPECT_EQ(Achievements().GetIdComplete(), -1);
+    // Finished: further events neither complete it again nor pay the last level twice.
+    coins = User().Balance(BoosterType::COIN);
+    Achievements().DoAchievemnt(13, 100);
+    EXPECT_FALSE(served->isComplete);
+    served->isComplete = true;
+    EXPECT_EQ(Achievements().TakeRewardAchievemt(13), nullptr);
+    EXPECT_EQ(User().Balance(BoosterType::COIN), coins);
 }
 
 TEST_F(ProgressTest, AchievementFeeds) {

@@ -86,7 +86,8 @@ TEST_F(SaveLoadTest, RoundTripOfARecordWithEveryFieldSet) {
     NewPlayer();
     GameDatas& d = Datas();
     d.userDatas.info = {"device-7", "Ünïcode ☕", "12", "4", "chef@example.org"};
-    d.userDatas.SetValueCommodiy(BoosterType::COIN, 9'007'199'254'740'993);  // 2^53 + 1: exact only as an integer
+    d.userDatas.SetValueCommodiy(BoosterType::COIN,
+                                 9'007'199'254'740'993);  // 2^53 + 1: exact only as an integer
     d.userDatas.AddBooster(BoosterType::SECOND_CHANCE, 2);
     d.userDatas.setting = {LanguageType::vi, true, false, false, 17};
     d.userDatas.dailyReward = {200, 6, true};
@@ -134,9 +135,11 @@ TEST_F(SaveLoadTest, FieldsAreWrittenInDeclarationOrder) {
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(keys(j), (V{"userDatas", "levelDatas", "upgradeDatas", "achievementDatas"}));
-    EXPECT_EQ(keys(j["userDatas"]), (V{"info", "boosters", "setting", "dailyReward", "wheelLucky", "energyFreeTime"}));
+    EXPECT_EQ(keys(j["userDatas"]),
+              (V{"info", "boosters", "setting", "dailyReward", "wheelLucky", "energyFreeTime"}));
     EXPECT_EQ(keys(j["userDatas"]["info"]), (V{"id", "nickname", "avatar", "frame", "email"}));
-    EXPECT_EQ(keys(j["userDatas"]["setting"]), (V{"language", "isRate", "isSound", "isMusic", "levelShowAds"}));
+    EXPECT_EQ(keys(j["userDatas"]["setting"]),
+              (V{"language", "isRate", "isSound", "isMusic", "levelShowAds"}));
     EXPECT_EQ(keys(j["userDatas"]["energyFreeTime"]), (V{"timeStartFree", "timeStartAdd", "timeFull"}));
     EXPECT_EQ(keys(j["levelDatas"]), (V{"current", "rounds", "levels"}));
     EXPECT_EQ(keys(j["achievementDatas"]["achievements"][0]),
@@ -238,7 +241,8 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
         {"as written", good, nullptr},
         {"unknown field", replaced("{\"userDatas\"", "{\"futureField\":[1,2],\"userDatas\""), nullptr},
         {"missing sub-records", "{\"userDatas\":{\"boosters\":[" + coin + "]}}", nullptr},
-        {"remote record null", replaced("{\"userDatas\"", "{\"remoteGameDatas\":null,\"userDatas\""), nullptr},
+        {"remote record null", replaced("{\"userDatas\"", "{\"remoteGameDatas\":null,\"userDatas\""),
+         nullptr},
         {"empty", "", "/: the stored text is empty"},
         {"truncated after one byte", good.substr(0, 1), "/: not valid JSON"},
         {"truncated at a third", good.substr(0, good.size() / 3), "/: not valid JSON"},
@@ -247,14 +251,16 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
         {"zero-filled", std::string(good.size(), '\0'), "/: not valid JSON"},
         {"trailing comma", replaced("]}}", "],}}"), "/: not valid JSON"},
         {"a list at the top", "[]", "/: expected an object, found a list"},
-        {"duplicate key", replaced("{\"userDatas\"", "{\"levelDatas\":{},\"userDatas\""), "/levelDatas: duplicate key"},
+        {"duplicate key", replaced("{\"userDatas\"", "{\"levelDatas\":{},\"userDatas\""),
+         "/levelDatas: duplicate key"},
         {"duplicate nested key", replaced(coin, "{\"type\":2,\"value\":0,\"value\":9}"),
          "/userDatas/boosters/0/value: duplicate key"},
         {"sub-record of the wrong type", replaced("\"levelDatas\":{", "\"levelDatas\":[],\"x\":{"),
          "/levelDatas: expected an object, found a list"},
         {"balance as text", replaced(coin, "{\"type\":2,\"value\":\"0\"}"),
          "/userDatas/boosters/0/value: expected a whole number, found a text"},
-        {"flag as number", replaced("\"isRate\":false", "\"isRate\":0"), "/userDatas/setting/isRate: expected true or false"},
+        {"flag as number", replaced("\"isRate\":false", "\"isRate\":0"),
+         "/userDatas/setting/isRate: expected true or false"},
         {"3000000000 in a 32-bit field", replaced("\"levelShowAds\":0", "\"levelShowAds\":3000000000"),
          "/userDatas/setting/levelShowAds: number 3000000000 is out of range"},
         {"2^63 coins", replaced(coin, "{\"type\":2,\"value\":9223372036854775808}"),
@@ -264,15 +270,21 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
          "/userDatas/boosters/0/value: expected a whole number, found 1.5"},
         {"negative balance", replaced(coin, "{\"type\":2,\"value\":-40}"),
          "/userDatas/boosters/0/value: negative amount -40"},
-        {"unknown booster type", replaced(coin, "{\"type\":99,\"value\":0}"), "/userDatas/boosters/0/type: unknown value 99"},
-        {"second entry of a type", replaced(coin, coin + "," + coin), "/userDatas/boosters/1/type: a second wallet entry"},
-        {"streak day 9", replaced("\"numOfDay\":1", "\"numOfDay\":9"), "/userDatas/dailyReward/numOfDay: 9 is outside 1..7"},
-        {"NaN-like free time", replaced("\"timeFull\":0.0", "\"timeFull\":-1.0"), "/userDatas/energyFreeTime/timeFull"},
+        {"unknown booster type", replaced(coin, "{\"type\":99,\"value\":0}"),
+         "/userDatas/boosters/0/type: unknown value 99"},
+        {"second entry of a type", replaced(coin, coin + "," + coin),
+         "/userDatas/boosters/1/type: a second wallet entry"},
+        {"streak day 9", replaced("\"numOfDay\":1", "\"numOfDay\":9"),
+         "/userDatas/dailyReward/numOfDay: 9 is outside 1..7"},
+        {"NaN-like free time", replaced("\"timeFull\":0.0", "\"timeFull\":-1.0"),
+         "/userDatas/energyFreeTime/timeFull"},
         {"invalid UTF-8", replaced("\"nickname\":\"", "\"nickname\":\"\xC3\x28"), "/: not valid JSON"},
         {"deep nesting", std::string(100000, '['), "nested deeper than 32 levels"},
-        {"deep nesting in a field", replaced("\"email\":\"\"", "\"email\":" + std::string(40, '[') + std::string(40, ']')),
+        {"deep nesting in a field",
+         replaced("\"email\":\"\"", "\"email\":" + std::string(40, '[') + std::string(40, ']')),
          "/userDatas/info/email/0/0/0"},
-        {"three-state level 4", replaced("\"levels\":[]", "\"levels\":[{\"island\":1,\"map\":5,\"level\":1,\"states\":4}]"),
+        {"three-state level 4",
+         replaced("\"levels\":[]", "\"levels\":[{\"island\":1,\"map\":5,\"level\":1,\"states\":4}]"),
          "/levelDatas/levels/0/states: 4 is outside 1..3"},
     };
     for (auto& c : cases) {
@@ -286,7 +298,8 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
         Manager().LoadData();
         ASSERT_NE(Manager().Datas(), nullptr);  // the game runs either way
         if (!c.error) {
-            EXPECT_EQ(Manager().LastLoadSource(), GameDataManager::LoadSource::Stored) << Log::Recent().back();
+            EXPECT_EQ(Manager().LastLoadSource(), GameDataManager::LoadSource::Stored)
+                << Log::Recent().back();
             EXPECT_TRUE(Manager().QuarantinedKeys().empty());
             continue;
         }
@@ -301,6 +314,34 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
         EXPECT_EQ(store.FlushedText(Manager().QuarantinedKeys()[0]), c.text);
         EXPECT_EQ(User().Balance(BoosterType::FLASH), 5);
     }
+}
+
+}  // namespace
+
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+
+namespace {
+
+struct LoadRunner : Behaviour {};
+
+TEST_F(SaveLoadTest, StartUpLoadRunsOverFramesThenOpensTheGame) {
+    NewPlayer();
+    User().setting.language = LanguageType::de;
+    Manager().SaveData(true);
+    GameDataManager::ResetInstance();
+    Manager().SetStore(&store);
+    Manager().SetContent(FixtureContent());
+    std::vector<LanguageType> applied;
+    Manager().onApplyLanguage.Add([&](LanguageType l) { applied.push_back(l); });
+
+    Engine engine(1);
+    auto* runner = engine.WorldRoot().CreateChild("runner")->AddComponent<LoadRunner>();
+    runner->StartRoutine(Manager().OnLoadData());
+    EXPECT_EQ(Manager().Datas(), nullptr);  // nothing before the end of the first frame
+    ASSERT_TRUE(engine.StepUntil([&] { return !applied.empty(); }, 10));
+    EXPECT_EQ(applied, std::vector<LanguageType>{LanguageType::de});
+    EXPECT_EQ(Manager().LastLoadSource(), GameDataManager::LoadSource::Stored);
 }
 
 }  // namespace

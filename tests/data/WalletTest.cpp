@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
-#include <list>
 #include <limits>
+#include <list>
 #include <vector>
 
 #include "DataTestSupport.h"
@@ -24,8 +24,8 @@ protected:
     std::vector<int64_t>& Listen(BoosterType type) {
         heard_.emplace_back();
         auto* sink = &heard_.back();
-        UserProfile::Instance().AddCallbackBooster(type,
-                                                   [sink](const std::any& v) { sink->push_back(std::any_cast<int64_t>(v)); });
+        UserProfile::Instance().AddCallbackBooster(
+            type, [sink](const std::any& v) { sink->push_back(std::any_cast<int64_t>(v)); });
         return *sink;
     }
     std::list<std::vector<int64_t>> heard_;
@@ -142,10 +142,12 @@ TEST_F(WalletTest, ListenersHearTheCurrentValueOnSubscribingAndEachChange) {
 
 TEST_F(WalletTest, ProfileEventsAndFrame) {
     std::vector<std::string> nick, cup;
-    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::NICKNAME,
-                                            [&](const std::any& v) { nick.push_back(std::any_cast<std::string>(v)); });
-    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::CUP,
-                                            [&](const std::any& v) { cup.push_back(std::any_cast<std::string>(v)); });
+    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::NICKNAME, [&](const std::any& v) {
+        nick.push_back(std::any_cast<std::string>(v));
+    });
+    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::CUP, [&](const std::any& v) {
+        cup.push_back(std::any_cast<std::string>(v));
+    });
     EXPECT_EQ(cup, std::vector<std::string>{""});
     UserProfile::Instance().ChangeNickname("Chef");
     EXPECT_EQ(nick.back(), "Chef");
