@@ -37,7 +37,8 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     options_ = options;
     if (options_.offscreen) {
         options_.software = true;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        // Over the environment too: offscreen must never reach for a display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     if (options_.software) {
