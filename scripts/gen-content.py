@@ -29,7 +29,7 @@ EMOJI_DIR = os.path.join(ROOT, "third_party", "node_modules", "@twemoji", "svg")
 LEVELS_PER_MAP = 20
 TAPS_PER_SECOND = 4.0
 SEATS = 4  # customer seats of both kitchen tables
-MAX_LOAD = 0.8  # share of the customers' time a good player may need at most
+MAX_LOAD = 0.7  # share of the customers' time a good player may need at most
 SEED = 20261222
 
 
@@ -209,7 +209,7 @@ MAP1 = {
          None, "1f37d"),
         (203, "SodaMachine", [(10020, 0), (10001, 0), (10002, 1), (10003, 2)], [0, 300, 750], 1,
          "Kitchen/Items/SodaMachine", "1f964"),
-        (204, "Fryer", [(10040, 0), (10041, 1)], [0, 450, 1000], 4,
+        (204, "Fryer", [(10040, 0), (10041, 0)], [0, 450, 1000], 4,
          "Kitchen/Items/Fryer", "1f35f"),
         (205, "MilkshakeMachine", [(10021, 0), (10004, 0), (10005, 1)], [0, 500], 9,
          "Kitchen/Items/MilkshakeMachine", "1f95b"),
@@ -238,7 +238,7 @@ MAP1 = {
     "trayHoldSeconds": 5,  # a good player puts the bun out just before its patty is done
     "fryerSeconds": 7,
     "grillsAtZero": 2,
-    "fryersAtZero": 1,
+    "fryersAtZero": 2,
     "traysAtZero": 2,
     "dishBases": [104, 112],
 }
@@ -250,6 +250,7 @@ MAP1 = {
 # Levels that are timed in every state, and the extra ones timed only in state 3.
 TIMED_ALL = {5, 10, 15, 20}
 TIMED_STATE3 = {7, 13, 17}
+TIMED_EXTRA_GAP = 1.0
 PASS_CYCLE = ["COIN", "SERVE", "COIN", "GOOD_SERVE"]
 
 
@@ -388,6 +389,8 @@ def make_timeline(m, n, s, rng):
     gap = gap_seconds(n, s, m["mapid"])
     if is_timed(n, s):
         # Enough customers to last the time; the game draws more from the list if it runs out.
+        # The clock is the pressure here, so the customers come a little slower.
+        gap += TIMED_EXTRA_GAP
         count = int(timeout_seconds(n, s) / gap) + 1
     out = []
     for i in range(count):
@@ -459,7 +462,7 @@ def build_levels(m, report):
             elif kind == "SERVE":
                 target = int(foods * share)
             else:
-                target = int(counted * (share - 0.1))
+                target = int(counted * (share - 0.2))
             target = max(1, target)
             fail = fail_type(n, s)
             levels.append({
