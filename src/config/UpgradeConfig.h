@@ -7,6 +7,9 @@
 
 namespace pantrova {
 
+// The kinds of change the upgrade detail shows.
+enum class UpgradeValueType : int32_t { PRICE_COIN = 1, PHASE_TIME = 2, NUMBER_AREA = 3 };
+
 // One level of one upgrade line; every level of a line shares `id`.
 struct UpgradeConfig {
     static constexpr int32_t TYPE_FOOD = 0;

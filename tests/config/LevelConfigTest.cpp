@@ -59,6 +59,10 @@ TEST(LevelConfigsTest, LookupsCompareIdTextAndReturnFirstInFileOrder) {
     EXPECT_EQ(levels.GetLevelConfig(ScheduleLevel(1, 5, 1, 7, 2)), &levels.levels[2]);
     EXPECT_TRUE(levels.levels[2].IsTimed());
     EXPECT_EQ(levels.GetLevelConfig(5, 4, 1), nullptr);
+    struct Progress {
+        int island = 1, map = 5, level = 1, states = 3;
+    };
+    EXPECT_EQ(levels.GetLevelConfig(Progress{}), &levels.levels[4]);
 
     auto states = levels.GetLevelConfigs(5, 1);
     ASSERT_EQ(states.size(), 4u) << "5011, 5012, 5013 and the repeated 5011; never 511 or 5021";
