@@ -4,6 +4,10 @@
 
 namespace pantrova {
 
+void BaseScene::Bind(PrefabBinder& b) {
+    b.Field("dialog", dialog, false);
+}
+
 void BaseScene::Awake() {
     if (auto* gm = GameManager::Instance()) gm->setBaseScene(this);
 }

@@ -3,13 +3,15 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Node.h"
+#include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
 
 // The controller of a scene: tells the game manager where dialogs go and hears when the
 // scene is ready (at the end of its first frame).
-class BaseScene : public Behaviour {
+class BaseScene : public Behaviour, public Bindable {
 public:
+    void Bind(PrefabBinder& b) override;
     Node* dialog = nullptr;  // parent of the scene's dialogs
     std::any data;
 

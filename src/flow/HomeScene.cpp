@@ -1,0 +1,29 @@
+#include "flow/HomeScene.h"
+
+#include "flow/GameManager.h"
+#include "flow/JoinGameHelper.h"
+#include "platform/Log.h"
+#include "services/sound/SoundManager.h"
+
+namespace pantrova {
+
+void HomeScene::Start() {
+    BaseScene::Start();
+    if (auto* sound = SoundManager::Instance()) sound->PlayMusic("Sounds/UI/Home/bg");
+}
+
+void HomeScene::OnParseData() {
+    auto* join = JoinGameHelper::Instance();
+    if (join && join->IsCompleteLevel()) {
+        // The world map's completion animation plays here once the map exists; the home
+        // list already shows the new star.
+        Log::Error("CLEAR COMPLETE LEVEL");
+        join->Clear();
+    }
+}
+
+void HomeScene::TestLuckSpin() {
+    if (auto* gm = GameManager::Instance()) gm->ShowDialog("GUI/Dialogs/LuckySpin/LuckySpin");
+}
+
+}  // namespace pantrova

@@ -1,0 +1,16 @@
+#pragma once
+#include "flow/BaseScene.h"
+
+namespace pantrova {
+
+// The home screen's controller: on arrival after a won level it finishes that level's
+// completion step, then the home screen goes on as usual.
+class HomeScene : public BaseScene {
+public:
+    void OnParseData() override;
+    void Start() override;
+    // Opens the lucky wheel; bound to a control, no code calls it.
+    void TestLuckSpin();
+};
+
+}  // namespace pantrova
