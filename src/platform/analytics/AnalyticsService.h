@@ -40,6 +40,8 @@ public:
                                          const std::string& currencyName) = 0;
     // Runs the answers that are due, on the calling (main) thread.
     virtual void Pump() {}
+    // The sign-up method the user property names: the platform's account provider (a setting).
+    virtual std::string SignUpMethod() const = 0;
 };
 
 }  // namespace pantrova

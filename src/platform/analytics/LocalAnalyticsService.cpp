@@ -27,7 +27,8 @@ Json ValueJson(const AnalyticsValue& value) {
 
 }  // namespace
 
-LocalAnalyticsService::LocalAnalyticsService(std::string filePath) : path_(std::move(filePath)) {}
+LocalAnalyticsService::LocalAnalyticsService(std::string filePath, std::string signUpMethod)
+    : path_(std::move(filePath)), signUpMethod_(std::move(signUpMethod)) {}
 
 LocalAnalyticsService::~LocalAnalyticsService() {
     if (file_) std::fclose(file_);

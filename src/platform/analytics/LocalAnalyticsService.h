@@ -21,7 +21,7 @@ public:
     };
 
     // An empty path keeps events in memory only.
-    explicit LocalAnalyticsService(std::string filePath);
+    explicit LocalAnalyticsService(std::string filePath, std::string signUpMethod = "local");
     ~LocalAnalyticsService() override;
     LocalAnalyticsService(const LocalAnalyticsService&) = delete;
     LocalAnalyticsService& operator=(const LocalAnalyticsService&) = delete;
@@ -35,6 +35,7 @@ public:
     void LogSpendVirtualCurrency(const std::string& itemName, double value,
                                  const std::string& currencyName) override;
     void Pump() override;
+    std::string SignUpMethod() const override { return signUpMethod_; }
 
     // Tests script a failed dependency check.
     void SetDependencyStatus(DependencyStatus status) { dependencyStatus_ = status; }
@@ -49,6 +50,7 @@ private:
     void Write(Record record);
 
     std::string path_;
+    std::string signUpMethod_;
     std::FILE* file_ = nullptr;
     bool fileFailed_ = false;
     bool collecting_ = false;

@@ -35,6 +35,8 @@ public:
     virtual void ShowLeaderboardUI(const std::string& boardId) = 0;
     // Each player's best score on the board, best first.
     virtual std::vector<LeaderboardEntry> LoadScores(const std::string& boardId, int limit) = 0;
+    // The game's board, a setting of the service.
+    virtual std::string BoardId() const = 0;
     virtual void Pump() {}
 
     // The service the application installed, or null. Borrowed.

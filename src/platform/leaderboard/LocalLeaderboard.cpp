@@ -24,8 +24,8 @@ void LeaderboardService::Install(LeaderboardService* service) {
     gInstalled = service;
 }
 
-LocalLeaderboard::LocalLeaderboard(std::string dbPath, std::string playerId)
-    : path_(std::move(dbPath)), playerId_(std::move(playerId)) {
+LocalLeaderboard::LocalLeaderboard(std::string dbPath, std::string playerId, std::string boardId)
+    : path_(std::move(dbPath)), playerId_(std::move(playerId)), boardId_(std::move(boardId)) {
     if (!Open() && db_) {
         sqlite3_close(db_);
         db_ = nullptr;

@@ -21,7 +21,7 @@ public:
     };
 
     // `dbPath` is the save database ("save.db" in the user's data folder); ":memory:" for tests.
-    LocalLeaderboard(std::string dbPath, std::string playerId);
+    LocalLeaderboard(std::string dbPath, std::string playerId, std::string boardId = "level_progress");
     ~LocalLeaderboard() override;
     LocalLeaderboard(const LocalLeaderboard&) = delete;
     LocalLeaderboard& operator=(const LocalLeaderboard&) = delete;
@@ -35,6 +35,7 @@ public:
     void ShowLeaderboardUI(const std::string& boardId) override;
     std::vector<LeaderboardEntry> LoadScores(const std::string& boardId, int limit) override;
     void Pump() override;
+    std::string BoardId() const override { return boardId_; }
 
     bool IsOpen() const { return db_ != nullptr; }
     bool IsActive() const { return active_; }
@@ -52,6 +53,7 @@ private:
 
     std::string path_;
     std::string playerId_;
+    std::string boardId_;
     std::string nickname_;
     sqlite3* db_ = nullptr;
     bool active_ = false;

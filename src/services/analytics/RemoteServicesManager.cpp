@@ -75,7 +75,7 @@ void RemoteServicesManager::InitializeServices() {
     AnalyticsService* analytics = Analytics();
     analytics->SetCollectionEnabled(true);
     Log::Debug("Remote services: analytics collection enabled");
-    analytics->SetUserProperty(kSignUpMethodProperty, signUpMethod);
+    analytics->SetUserProperty(kSignUpMethodProperty, analytics->SignUpMethod());
     servicesInitialized = true;
     FetchData();
     analytics->LogLogin();

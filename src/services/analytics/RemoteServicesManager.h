@@ -42,8 +42,6 @@ public:
     std::optional<DependencyStatus> dependencyStatus;
     bool servicesInitialized = false;
     std::shared_ptr<const RemoteGameData> remoteData;
-    // Setting: the analytics user property for the sign-up method names the account provider.
-    std::string signUpMethod = "local";
     // Caches a record with versions > 0; the save record's FetchRemoteData unless replaced.
     std::function<void(const RemoteGameData&)> fetchRemoteData;
 

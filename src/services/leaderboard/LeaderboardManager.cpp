@@ -47,7 +47,8 @@ void LeaderboardManager::ShowLeaderBoard() {
     isShowLeaderboard = true;
     if (IsAuthenticated()) {
         isShowLeaderboard = false;
-        Service()->ShowLeaderboardUI(leaderboardId);
+        LeaderboardService* service = Service();
+        service->ShowLeaderboardUI(service->BoardId());
         Log::Debug("SHOW LEADERBAORD UI");
         return;
     }
@@ -64,14 +65,14 @@ void LeaderboardManager::PostScore(int64_t score) {
         service->SetLocalPlayerName(nickname());
     else if (UserDatas* user = UserDatas::Instance())
         service->SetLocalPlayerName(user->info.nickname);
-    service->ReportScore(score, leaderboardId, [](bool success) {
+    service->ReportScore(score, service->BoardId(), [](bool success) {
         Log::Debug(std::string("Leaderboard update success: ") + (success ? "True" : "False"));
     });
 }
 
 std::vector<LeaderboardEntry> LeaderboardManager::BestScores(int limit) const {
     LeaderboardService* service = Service();
-    return service ? service->LoadScores(leaderboardId, limit) : std::vector<LeaderboardEntry>{};
+    return service ? service->LoadScores(service->BoardId(), limit) : std::vector<LeaderboardEntry>{};
 }
 
 void LeaderboardManager::Update(float) {

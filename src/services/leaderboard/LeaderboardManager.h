@@ -25,8 +25,7 @@ public:
     std::vector<LeaderboardEntry> BestScores(int limit = 50) const;
 
     bool isShowLeaderboard = false;
-    // Settings: the board's identifier and the service's debug log.
-    std::string leaderboardId = "level_progress";
+    // The service's debug log (a setting).
     bool debugLog = true;
     // The nickname shown beside the player's scores; the saved profile's unless replaced.
     std::function<std::string()> nickname;

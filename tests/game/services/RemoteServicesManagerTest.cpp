@@ -54,7 +54,8 @@ protected:
                  ("pantrova-remote-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
-        analytics = std::make_unique<LocalAnalyticsService>((folder / "analytics.jsonl").string());
+        analytics =
+            std::make_unique<LocalAnalyticsService>((folder / "analytics.jsonl").string(), "test account");
         RemoteServices::Get() = {analytics.get(), &remote};
     }
     void TearDown() override {
@@ -105,7 +106,7 @@ TEST_F(RemoteServicesTest, AnEventBeforeStartUpIsDroppedAndAfterItWritten) {
     EXPECT_TRUE(lines[1]["time"].is_string());
     EXPECT_EQ(lines[2]["parameter"], "ADS_VIDEO_LOADED");
     EXPECT_TRUE(lines[2]["value"].is_number_integer());
-    EXPECT_EQ(analytics->UserProperty(RemoteServicesManager::kSignUpMethodProperty), manager->signUpMethod);
+    EXPECT_EQ(analytics->UserProperty(RemoteServicesManager::kSignUpMethodProperty), "test account");
 }
 
 TEST_F(RemoteServicesTest, TheFetchedRecordReachesSubscribersAndOnlyAVersionedOneIsCached) {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/analytics/RemoteServices.h"
+#include "platform/leaderboard/LocalLeaderboard.h"
+#include "services/LocalServices.h"
+
+using namespace pantrova;
+
+TEST(LocalServiceSettings, BadSettingsAreRefusedNamingTheFileAndField) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"ads": {"fillRate": 3}})", "services.json: LocalServiceSettings: /ads/fillRate"},
+        {R"({"ads": {"outcome": "sometimes"}})", "/ads/outcome"},
+        {R"({"analyticsFile": "../elsewhere.jsonl"})", "/analyticsFile"},
+        {R"({"saveDatabase": ""})", "/saveDatabase"},
+        {R"({"leaderboardId": 5})", "/leaderboardId"},
+        {R"({"remoteConfig": )", "services.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Log::ClearRecent();
+        LocalServiceSettings out;
+        out.remoteConfig = "kept";
+        EXPECT_FALSE(LocalServiceSettings::Read(c.text, "services.json", out));
+        EXPECT_TRUE(Log::Contains(c.says));
+        EXPECT_EQ(out.remoteConfig, "kept");
+    }
+    LocalServiceSettings out;
+    ASSERT_TRUE(LocalServiceSettings::Read(
+        R"({"ads": {"outcome": "watched"}, "remoteConfig": "https://configs.invalid/game", "leaderboardId": "b"})",
+        "services.json", out));
+    EXPECT_EQ(out.ads.Outcome(), LocalAdOutcome::Watched);
+    EXPECT_EQ(out.remoteConfig, "https://configs.invalid/game");
+    EXPECT_EQ(out.analyticsFile, "analytics.jsonl");
+}
+
+TEST(LocalServices, InstallsItsServicesAndTakesThemBackWhenGone) {
+    auto folder = std::filesystem::temp_directory_path() / "pantrova-local-services-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        LocalServiceSettings settings;
+        settings.leaderboardId = "board";
+        LocalServices services(settings, folder.string(), "me");
+        services.Install();
+        EXPECT_NE(AdNetworks::Get().display, nullptr);
+        EXPECT_NE(AdNetworks::Get().mediation, nullptr);
+        EXPECT_NE(RemoteServices::Get().analytics, nullptr);
+        EXPECT_EQ(LeaderboardService::Installed(), &services.Leaderboard());
+        EXPECT_EQ(services.Leaderboard().BoardId(), "board");
+        EXPECT_TRUE(services.Leaderboard().IsOpen());
+    }
+    EXPECT_EQ(AdNetworks::Get().display, nullptr);
+    EXPECT_EQ(RemoteServices::Get().remoteConfig, nullptr);
+    EXPECT_EQ(LeaderboardService::Installed(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.db"));
+    std::filesystem::remove_all(folder);
+}
