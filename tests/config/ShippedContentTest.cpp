@@ -260,5 +260,26 @@ TEST(ShippedContentTest, FoodPicturesExist) {
     }
 }
 
+// A customer's order shows the picture of each ordered food; two orderable foods sharing one
+// picture could not be told apart.
+TEST(ShippedContentTest, OrderedFoodsHaveTheirOwnPictures) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        std::set<int> ordered;
+        for (auto& timeline : map->timelines.timelines)
+            for (auto& customer : timeline.customers)
+                ordered.insert(customer.foods.begin(), customer.foods.end());
+        std::map<std::string, int> owner;
+        for (int id : ordered) {
+            auto* food = map->foods.FoodConfig(id);
+            ASSERT_TRUE(food && !food->sprOrderFoods.empty()) << "map " << mapid << " food " << id;
+            auto [it, added] = owner.emplace(food->sprOrderFoods[0], id);
+            EXPECT_TRUE(added) << "map " << mapid << ": foods " << it->second << " and " << id
+                               << " both show " << it->first;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pantrova
