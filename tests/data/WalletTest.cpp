@@ -165,6 +165,34 @@ TEST_F(WalletTest, BrokenUtf8NicknameIsKeptAsItWillReload) {
     Restart();
     EXPECT_EQ(Manager().LastLoadSource(), GameDataManager::LoadSource::Stored);
     EXPECT_EQ(User().info.nickname, stored);
+    // Written into the record directly, it still cannot make the save fail or unreadable.
+    User().info.email = std::string("\xF0\x28\x8C\x28@x");
+    Manager().SaveData(true);
+    Restart();
+    EXPECT_EQ(Manager().LastLoadSource(), GameDataManager::LoadSource::Stored);
+    EXPECT_EQ(User().info.email, SaveCodec::SanitizeUtf8(std::string("\xF0\x28\x8C\x28@x")));
+}
+
+TEST(Utf8, SanitizeReplacesEveryBrokenSequence) {
+    struct Case {
+        std::string in, out;
+    };
+    const std::string r = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8D\x95", "caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x8D\x95"},
+        {"\xC3", r},                          // cut short
+        {"\xC0\xAF", r + r},                  // overlong "/"
+        {"\xED\xA0\x80", r + r + r},          // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},  // past U+10FFFF
+        {"a\xFF"
+         "b",
+         "a" + r + "b"},
+    };
+    for (auto& c : cases) {
+        EXPECT_EQ(SaveCodec::SanitizeUtf8(c.in), c.out) << c.in;
+        EXPECT_TRUE(SaveCodec::IsValidUtf8(c.out));
+    }
 }
 
 TEST_F(WalletTest, SpendingABoosterFeedsItsAchievement) {
