@@ -311,6 +311,11 @@ TEXTS = {
         "Xem video để quay thêm một lượt?"),
     "Full": ("Full", "Voll", "Completo", "Complet", "Penuh", "Completo", "Đã đầy"),
 
+    # Message box buttons.
+    "UI_ok": ("OK", "OK", "Aceptar", "OK", "Oke", "OK", "Đồng ý"),
+    "UI_yes": ("Yes", "Ja", "Sí", "Oui", "Ya", "Sì", "Có"),
+    "UI_no": ("No", "Nein", "No", "Non", "Tidak", "No", "Không"),
+
     # World map, upgrades, daily reward, profile and settings.
     "UI_upgrade_unlock_desc": ("Unlocks at level %s", "Wird in Level %s freigeschaltet",
                                "Se desbloquea en el nivel %s", "Débloqué au niveau %s",
