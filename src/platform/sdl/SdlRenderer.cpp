@@ -170,9 +170,24 @@ SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h)
             ss << in.rdbuf();
             text = ss.str();
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        SDL_RWclose(rw);
+        auto raster = [&text](int rw, int rh) {
+            SDL_RWops* io = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            SDL_Surface* out = IMG_LoadSizedSVG_RW(io, rw, rh);
+            SDL_RWclose(io);
+            return out;
+        };
+        surface = raster(w, h);
+        // The rasteriser keeps the picture's shape inside the size asked for; a rect of
+        // another shape stretches it, so raster big enough to cover both sides and stay sharp.
+        if (surface && surface->w > 0 && surface->h > 0 && (surface->w < w - 1 || surface->h < h - 1)) {
+            float aspect = static_cast<float>(surface->w) / surface->h;
+            int cw = std::min(kMaxRaster, std::max(w, static_cast<int>(std::ceil(h * aspect))));
+            int ch = std::min(kMaxRaster, std::max(h, static_cast<int>(std::ceil(w / aspect))));
+            if (SDL_Surface* bigger = raster(cw, ch)) {
+                SDL_FreeSurface(surface);
+                surface = bigger;
+            }
+        }
     } else {
         surface = IMG_Load(file->string().c_str());
     }
