@@ -110,13 +110,13 @@ MAP5 = {
     # the level number at which the line becomes available, machine template, emoji.
     "areaLines": [
         (201, "Grill", [(50009, 0), (50010, 0), (50011, 1)], [0, 250, 600, 1300], 1,
-         "Kitchen/Items/Grill", "1f525"),
+         "Kitchen/Machines/Grill", "1f525"),
         (202, "Counter", [(50030, 0), (50031, 0), (50032, 1), (50033, 2)], [0, 200, 550], 1,
          None, "1f37d"),
         (203, "ColaMachine", [(50020, 0), (50001, 0), (50002, 1), (50003, 2)], [0, 180, 480], 1,
-         "Kitchen/Items/ColaMachine", "1f964"),
+         "Kitchen/Machines/ColaMachine", "1f964"),
         (204, "LemonadeMachine", [(50021, 0), (50004, 0), (50005, 1)], [0, 300], 6,
-         "Kitchen/Items/LemonadeMachine", "1f379"),
+         "Kitchen/Machines/LemonadeMachine", "1f379"),
     ],
     # Cookers: area, supplied food, phase-1 recipe, phase-1 seconds per level, phase-2 recipe,
     # phase-2 seconds per level, auto gather, sounds (work, end, burnt).
@@ -204,15 +204,15 @@ MAP1 = {
     ],
     "areaLines": [
         (201, "Grill", [(10009, 0), (10010, 0), (10011, 1)], [0, 400, 950, 2000], 1,
-         "Kitchen/Items/Grill", "1f525"),
+         "Kitchen/Machines/Grill", "1f525"),
         (202, "Counter", [(10030, 0), (10031, 0), (10032, 1), (10033, 2)], [0, 350, 850], 1,
          None, "1f37d"),
         (203, "SodaMachine", [(10020, 0), (10001, 0), (10002, 1), (10003, 2)], [0, 300, 750], 1,
-         "Kitchen/Items/SodaMachine", "1f964"),
+         "Kitchen/Machines/SodaMachine", "1f964"),
         (204, "Fryer", [(10040, 0), (10041, 0)], [0, 450, 1000], 4,
-         "Kitchen/Items/Fryer", "1f35f"),
+         "Kitchen/Machines/Fryer", "1f35f"),
         (205, "MilkshakeMachine", [(10021, 0), (10004, 0), (10005, 1)], [0, 500], 9,
-         "Kitchen/Items/MilkshakeMachine", "1f95b"),
+         "Kitchen/Machines/MilkshakeMachine", "1f95b"),
     ],
     "cookers": [
         (10009, 101, 1, [6, 5, 4, 3], 2, [7, 8, 9, 10], 0, ("snd_Cooking", "snd_CookDone", "snd_Burning")),
@@ -501,8 +501,8 @@ def food_records(m):
         rec["sprOrderFoods"] = [emoji(code)] * levels
         if prices is not None:
             rec["price"] = prices[:max(levels, 1)]
-        rec["foodTemplate"] = ("Kitchen/Items/Dish_" + name) if fid in base_template else "Kitchen/Items/FoodItem"
-        rec["orderTemplate"] = "Kitchen/Items/OrderItem"
+        rec["foodTemplate"] = ("Kitchen/Foods/Dish_" + name) if fid in base_template else "Kitchen/Foods/FoodItem"
+        rec["orderTemplate"] = "Kitchen/Foods/OrderItem"
         out.append(rec)
     return out
 
