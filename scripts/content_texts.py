@@ -22,8 +22,6 @@ TEXTS = {
     "UI_pass_good_serve": ("Make the customers happy", "Mach die Gäste glücklich",
                            "Haz felices a los clientes", "Rendez les clients heureux",
                            "Buat pelanggan senang", "Rendi felici i clienti", "Làm khách hàng vui lòng"),
-    "UI_fail_none": ("No extra rule", "Keine Zusatzregel", "Sin regla extra", "Aucune règle en plus",
-                     "Tanpa aturan tambahan", "Nessuna regola extra", "Không có luật thêm"),
     "UI_fail_no_trash": ("Throw nothing away", "Wirf nichts weg", "No tires nada", "Ne jetez rien",
                          "Jangan buang makanan", "Non buttare niente", "Không được bỏ món nào"),
     "UI_fail_no_burn": ("Burn nothing", "Lass nichts anbrennen", "No quemes nada", "Ne brûlez rien",

@@ -615,7 +615,6 @@ def asset_configs():
                 {"type": "GOOD_SERVE", "sprIcon": emoji("1f60d"), "keyLanguage": "UI_pass_good_serve"},
             ],
             "LevelFailConfig": [
-                {"type": "NONE", "sprIcon": emoji("2705"), "keyLanguage": "UI_fail_none"},
                 {"type": "NO_TRASH", "sprIcon": emoji("1f5d1"), "keyLanguage": "UI_fail_no_trash"},
                 {"type": "NO_BURN", "sprIcon": emoji("1f525"), "keyLanguage": "UI_fail_no_burn"},
                 {"type": "NO_LEAVE", "sprIcon": emoji("1f6b6"), "keyLanguage": "UI_fail_no_leave"},
