@@ -131,7 +131,10 @@ std::vector<std::string> ContentValidator::Run() {
         return errors_;
     }
 
-    auto mapPaths = resources.List(kMapsFolder);
+    // Restaurants are the .json files of the maps folder; notes or backups beside them are not.
+    std::vector<std::string> mapPaths;
+    for (auto& path : resources.List(kMapsFolder))
+        if (std::filesystem::is_regular_file(root_ / (path + ".json"))) mapPaths.push_back(path);
     if (mapPaths.empty()) Add(std::string(kMapsFolder) + "/", "MapConfigs", "", "no restaurant file");
     for (auto& full : mapPaths) {
         auto config = ReadRecord<MapConfigs>(full, "MapConfigs", true);

@@ -212,7 +212,7 @@ TEST_F(ContentFaultTest, CrossReferenceFaultsOneAtATime) {
     EXPECT_TRUE(ValidateContent(root_).empty()) << "every case restored its file";
 }
 
-TEST_F(ContentFaultTest, PriceCyclesAndMissingFoldersAreReported) {
+TEST_F(ContentFaultTest, PriceCyclesAndMissingFoldersAreReportedOtherFilesIgnored) {
     const std::string map = "Games/Configs/Maps/5.json";
     // Lettuce and cola, both priced, made of each other: pricing either would loop.
     Json j = Json::parse(Read(map));
@@ -222,6 +222,11 @@ TEST_F(ContentFaultTest, PriceCyclesAndMissingFoldersAreReported) {
     auto errors = ValidateContent(root_);
     EXPECT_TRUE(HasError(errors, map, "FoodConfig 8", "/foods/foods/7/ingredients", "leads back to food 5"))
         << Joined(errors);
+
+    std::ofstream(root_ / "Games/Configs/Maps/README.md") << "notes beside the restaurants are not content";
+    std::ofstream(root_ / "Games/Configs/Maps/5.json.bak") << "{";
+    errors = ValidateContent(root_);
+    EXPECT_EQ(errors.size(), 1u) << Joined(errors);
 
     fs::remove_all(root_ / "Games/Configs/Maps");
     errors = ValidateContent(root_);
