@@ -41,6 +41,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A batch run (--frames) that logged errors must not look like a success to a script.
+    int errorsLogged = 0;
+    int sink = Log::AddSink([&errorsLogged](LogLevel level, const std::string&) {
+        if (level == LogLevel::Error) ++errorsLogged;
+    });
+
     Resources resources(Resources::DefaultRoot());
     LoaderUtility::Instance().SetResources(&resources);
     Engine engine(options->seed);
@@ -85,5 +91,10 @@ int main(int argc, char** argv) {
     engine.Clear();
     services = Services{};
     LoaderUtility::Instance().Clear();
+    Log::RemoveSink(sink);
+    if (frames > 0 && errorsLogged > 0) {
+        std::fprintf(stderr, "pantrova: %d error(s) logged during the run\n", errorsLogged);
+        return status ? status : 1;
+    }
     return status;
 }
