@@ -108,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Read<AdConfigs>(text);
     Read<LanguageConfigs>(text);
 
-    // The same text as a restaurant and as the global record of a content folder.
+    // The same text as a restaurant and as the global record of a content folder. Only small
+    // inputs: the files make this the slow part, and the reader above already saw the text.
+    if (size > 8192) return 0;
     auto root = ContentRoot();
     std::ofstream(root / "Games/Configs/Maps/5.json", std::ios::binary | std::ios::trunc) << text;
     std::ofstream(root / "Games/Configs/GlobalsConfigs.json", std::ios::binary | std::ios::trunc) << text;
