@@ -30,9 +30,12 @@ std::unique_ptr<T> ReadConfigText(const std::string& text, JsonErrors& errors) {
 }
 
 // The body of every content record's LoadAsset: logs each error and returns null on failure.
+// The file a content path was read from, relative to the content root, for error lines.
+std::string ConfigFileName(const std::string& path);
+
 template <class T>
 std::shared_ptr<T> LoadConfigAsset(const std::string& text, const std::string& path, const char* record) {
-    JsonErrors errors(path, record);
+    JsonErrors errors(ConfigFileName(path), record);
     std::unique_ptr<T> loaded = ReadConfigText<T>(text, errors);
     for (auto& line : errors.List()) Log::Error(line);
     if (!loaded) return nullptr;

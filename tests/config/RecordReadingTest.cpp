@@ -104,7 +104,7 @@ TEST_F(ConfigLoaderTest, MalformedRecordLogsEveryErrorAndLoadsNothing) {
     EXPECT_EQ(RoundMapConfigs::Instance(), nullptr);
     EXPECT_EQ(BoosterUnlockConfigs::Intance(), nullptr);
     EXPECT_TRUE(Log::Contains(
-        "Games/Configs/GlobalsConfigs: GlobalsConfigs: /rounds/rounds/0/id: expected a whole number"));
+        "Games/Configs/GlobalsConfigs.json: GlobalsConfigs: /rounds/rounds/0/id: expected a whole number"));
     EXPECT_TRUE(Log::Contains("/dailys/days/0/reward: missing field"));
 
     Write("Games/Configs/GlobalsConfigs", "{\"rounds\": ");
