@@ -6,7 +6,7 @@
 namespace pantrova {
 
 std::shared_ptr<const AchievementConfigs> AchievementConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<AchievementConfigs>(PATH);
+    return GetConfigAsset<AchievementConfigs>(PATH);
 }
 
 std::shared_ptr<AchievementConfigs> AchievementConfigs::LoadAsset(const std::string& text,

@@ -6,7 +6,7 @@
 namespace pantrova {
 
 std::shared_ptr<const AdConfigs> AdConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<AdConfigs>(PATH);
+    return GetConfigAsset<AdConfigs>(PATH);
 }
 
 std::shared_ptr<AdConfigs> AdConfigs::LoadAsset(const std::string& text, const std::string& path) {

@@ -6,7 +6,7 @@
 namespace pantrova {
 
 std::shared_ptr<const AvatarConfigs> AvatarConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<AvatarConfigs>(PATH);
+    return GetConfigAsset<AvatarConfigs>(PATH);
 }
 
 std::shared_ptr<AvatarConfigs> AvatarConfigs::LoadAsset(const std::string& text, const std::string& path) {

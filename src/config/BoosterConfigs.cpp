@@ -6,7 +6,7 @@
 namespace pantrova {
 
 std::shared_ptr<const BoosterConfigs> BoosterConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<BoosterConfigs>(PATH);
+    return GetConfigAsset<BoosterConfigs>(PATH);
 }
 
 std::shared_ptr<BoosterConfigs> BoosterConfigs::LoadAsset(const std::string& text, const std::string& path) {

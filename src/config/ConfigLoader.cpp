@@ -14,4 +14,9 @@ std::string ConfigFileName(const std::string& path) {
     return ec || relative.empty() ? path : relative.generic_string();
 }
 
+void NoteMissingConfig(const std::string& path) {
+    Resources* resources = LoaderUtility::Instance().GetResources();
+    if (resources && !resources->Exists(path)) Log::Debug("KHONG TIM THAY CONFIG: " + path);
+}
+
 }  // namespace pantrova

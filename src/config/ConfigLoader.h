@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Json.h"
+#include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 
 namespace pantrova {
@@ -32,6 +33,16 @@ std::unique_ptr<T> ReadConfigText(const std::string& text, JsonErrors& errors) {
 // The body of every content record's LoadAsset: logs each error and returns null on failure.
 // The file a content path was read from, relative to the content root, for error lines.
 std::string ConfigFileName(const std::string& path);
+// Notes a record that is not there at all (a malformed one has already said what is wrong).
+void NoteMissingConfig(const std::string& path);
+
+// A content record through the asset loader's cache; null when it is absent or malformed.
+template <class T>
+std::shared_ptr<const T> GetConfigAsset(const std::string& path) {
+    auto record = LoaderUtility::Instance().GetAsset<T>(path);
+    if (!record) NoteMissingConfig(path);
+    return record;
+}
 
 template <class T>
 std::shared_ptr<T> LoadConfigAsset(const std::string& text, const std::string& path, const char* record) {

@@ -31,7 +31,7 @@ const LevelFailTypeConfig* KitchenAssetCommon::GetLevelFailType(LevelFailType ty
 }
 
 std::shared_ptr<const GameAssetConfigs> GameAssetConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<GameAssetConfigs>(PATH);
+    return GetConfigAsset<GameAssetConfigs>(PATH);
 }
 
 std::shared_ptr<GameAssetConfigs> GameAssetConfigs::LoadAsset(const std::string& text,

@@ -15,7 +15,7 @@ const T* First(const std::vector<T>& list, Pred pred) {
 }  // namespace
 
 std::shared_ptr<const GlobalsConfigs> GlobalsConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<GlobalsConfigs>(PATH);
+    return GetConfigAsset<GlobalsConfigs>(PATH);
 }
 
 std::shared_ptr<GlobalsConfigs> GlobalsConfigs::LoadAsset(const std::string& text, const std::string& path) {

@@ -45,7 +45,7 @@ std::string LanguageConfig::LanguageName(LanguageType type) {
 }
 
 std::shared_ptr<const LanguageConfigs> LanguageConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<LanguageConfigs>(PATH);
+    return GetConfigAsset<LanguageConfigs>(PATH);
 }
 
 std::shared_ptr<LanguageConfigs> LanguageConfigs::LoadAsset(const std::string& text,

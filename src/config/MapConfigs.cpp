@@ -10,7 +10,7 @@ std::string MapConfigs::PathOf(int map) {
 }
 
 std::shared_ptr<const MapConfigs> MapConfigs::GetMapConfig(int, int map) {
-    return LoaderUtility::Instance().GetAsset<MapConfigs>(PathOf(map));
+    return GetConfigAsset<MapConfigs>(PathOf(map));
 }
 
 std::shared_ptr<MapConfigs> MapConfigs::LoadAsset(const std::string& text, const std::string& path) {

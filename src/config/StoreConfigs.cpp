@@ -12,7 +12,7 @@ const ShopBoosterConfig* ShopBoostersConfig::GetConfig(int id) const {
 }
 
 std::shared_ptr<const StoreConfigs> StoreConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<StoreConfigs>(PATH);
+    return GetConfigAsset<StoreConfigs>(PATH);
 }
 
 std::shared_ptr<StoreConfigs> StoreConfigs::LoadAsset(const std::string& text, const std::string& path) {

@@ -17,7 +17,7 @@ std::span<const EnumName<TutorialType>> EnumNames(TutorialType) {
 }
 
 std::shared_ptr<const TutorialConfigs> TutorialConfigs::Instance() {
-    return LoaderUtility::Instance().GetAsset<TutorialConfigs>(PATH);
+    return GetConfigAsset<TutorialConfigs>(PATH);
 }
 
 std::shared_ptr<TutorialConfigs> TutorialConfigs::LoadAsset(const std::string& text,

@@ -94,6 +94,7 @@ TEST_F(ConfigLoaderTest, RecordsAreCachedByPathAndShared) {
     Write("Games/Configs/Maps/5", R"({"mapid": 5})");
     EXPECT_EQ(MapConfigs::GetMapConfig(2, 5), first) << "island is not part of the path; the cache answers";
     EXPECT_EQ(MapConfigs::GetMapConfig(1, 6), nullptr);
+    EXPECT_TRUE(Log::Contains("KHONG TIM THAY CONFIG: Games/Configs/Maps/6"));
 }
 
 TEST_F(ConfigLoaderTest, MalformedRecordLogsEveryErrorAndLoadsNothing) {
