@@ -260,6 +260,78 @@ TEST(ShippedContentTest, FoodPicturesExist) {
     }
 }
 
+// What a food pays before any upgrade: its own first price, else its parts, else the raw food
+// its recipe starts from.
+int64_t BasePrice(const MapConfigs& map, int foodId, int depth = 0) {
+    auto* food = map.foods.FoodConfig(foodId);
+    if (!food || depth > 8) return 0;
+    if (!food->price.empty()) return food->price[0];
+    int64_t sum = 0;
+    for (int part : food->ingredients)
+        if (part != foodId) sum += BasePrice(map, part, depth + 1);
+    if (!food->ingredients.empty()) return sum;
+    auto* recipe = map.formulas.FormulaByOutputFood(foodId);
+    return recipe && !recipe->ingredients.empty() ? BasePrice(map, recipe->ingredients[0], depth + 1) : 0;
+}
+
+// A target above what the level's customers can bring in cannot be won, however well played.
+// Timed levels draw more customers once the list is used up, so their list is a lower bound.
+TEST(ShippedContentTest, TargetsAreWithinReachOfTheTimeline) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        for (auto& level : map->levels.levels) {
+            auto* timeline =
+                map->timelines.GetTimelineConfig(mapid, LevelNumber(level.levelId), level.levelId % 10);
+            ASSERT_TRUE(timeline) << level.levelId;
+            int64_t coins = 0, foods = 0;
+            for (auto& customer : timeline->customers)
+                for (int id : customer.foods) {
+                    coins += 1 + BasePrice(*map, id);
+                    ++foods;
+                }
+            int64_t best = 0;
+            switch (level.levelPassType) {
+                case LevelPassType::COIN:
+                    best = coins;
+                    break;
+                case LevelPassType::SERVE:
+                    best = foods;
+                    break;
+                case LevelPassType::GOOD_SERVE:
+                    best = static_cast<int64_t>(timeline->customers.size());
+                    break;
+                default:
+                    ADD_FAILURE() << level.levelId << " has no pass target";
+                    continue;
+            }
+            EXPECT_GT(level.levelPassValue, 0) << level.levelId;
+            EXPECT_LT(level.levelPassValue, best) << level.levelId << " can bring in at most " << best;
+        }
+    }
+}
+
+// Each level of an upgrade line costs more than the one before, and food prices never fall.
+TEST(ShippedContentTest, UpgradeLinesCostMoreAtEveryLevel) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        std::map<int, std::map<int, int64_t>> cash;
+        for (auto& u : map->upgrades.upgrades) cash[u.id][u.level] = u.cash;
+        for (auto& [line, levels] : cash) {
+            EXPECT_GE(levels.size(), 2u) << "map " << mapid << " line " << line << " has nothing to buy";
+            int64_t previous = -1;
+            for (auto& [lv, price] : levels) {
+                EXPECT_GT(price, previous) << "map " << mapid << " line " << line << " level " << lv;
+                previous = price;
+            }
+        }
+        for (auto& food : map->foods.foods)
+            EXPECT_TRUE(std::is_sorted(food.price.begin(), food.price.end()))
+                << "map " << mapid << " food " << food.id;
+    }
+}
+
 // A customer's order shows the picture of each ordered food; two orderable foods sharing one
 // picture could not be told apart.
 TEST(ShippedContentTest, OrderedFoodsHaveTheirOwnPictures) {
