@@ -139,12 +139,12 @@ TEXTS = {
                                "Phục vụ bằng nụ cười"),
     "UI_ach_happy_customers_desc": (
         "Serve %s happy customers in happy-customer levels",
-        "Bediene %s glückliche Gäste in Glücksleveln",
+        "Bediene %s glückliche Gäste in Leveln mit glücklichen Gästen",
         "Atiende a %s clientes felices en niveles de clientes felices",
         "Servez %s clients heureux dans les niveaux de clients heureux",
         "Layani %s pelanggan senang di level pelanggan senang",
         "Servi %s clienti felici nei livelli dei clienti felici",
-        "Phục vụ %s khách vui vẻ trong màn làm khách vui lòng"),
+        "Phục vụ %s khách vui vẻ trong các màn làm khách vui"),
     "UI_ach_serve_steak": ("Grill Master", "Grillmeister", "Maestro de la parrilla", "Maître du grill",
                            "Ahli Panggang", "Maestro della griglia", "Bậc thầy nướng"),
     "UI_ach_serve_steak_desc": ("Serve %s steaks", "Serviere %s Steaks", "Sirve %s filetes",
@@ -307,7 +307,7 @@ TEXTS = {
         "¿Ver un vídeo para girar otra vez?", "Regarder une vidéo pour un tour de plus ?",
         "Tonton video untuk satu putaran lagi?", "Guardi un video per un altro giro?",
         "Xem video để quay thêm một lượt?"),
-    "Full": ("Full", "Voll", "Completo", "Complet", "Penuh", "Completo", "Đã đầy"),
+    "Full": ("Full", "Komplett", "Completo", "Complet", "Selesai", "Completo", "Hoàn thành"),
 
     # Message box buttons.
     "UI_ok": ("OK", "OK", "Aceptar", "OK", "Oke", "OK", "Đồng ý"),
