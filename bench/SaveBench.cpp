@@ -73,8 +73,8 @@ struct TempDb {
     std::string Path() const { return (folder / "save.db").string(); }
 };
 
-// A manager holding the grown record on `store`.
-void Prepare(KeyValueStore& store) {
+// A manager holding the grown record on `store`; false when it did not load as stored.
+bool Prepare(KeyValueStore& store) {
     Log::SetEcho(false);
     GameDataManager::ResetInstance();
     UserProfile::ResetInstance();
@@ -84,6 +84,7 @@ void Prepare(KeyValueStore& store) {
     store.SetText(GameDefine::USER_DATA, SaveCodec::Write(GrownRecord()));
     store.Flush();
     m.LoadData();
+    return m.LastLoadSource() == GameDataManager::LoadSource::Stored;
 }
 
 void BM_SaveSerialiseGrown(benchmark::State& state) {
@@ -113,8 +114,9 @@ BENCHMARK(BM_SaveParseGrown);
 void BM_SaveGrownDelayed(benchmark::State& state) {
     TempDb db;
     SqliteKeyValueStore store(db.Path());
-    Prepare(store);
+    if (!Prepare(store)) return state.SkipWithError("the grown record did not load");
     for (auto _ : state) GameDataManager::Instance().SaveData(false);
+    state.counters["bytes"] = static_cast<double>(store.GetText(GameDefine::USER_DATA).size());
     GameDataManager::ResetInstance();
 }
 BENCHMARK(BM_SaveGrownDelayed);
@@ -125,7 +127,7 @@ void BM_SaveGrownImmediate(benchmark::State& state) {
     SqliteKeyValueStore::Options options;
     options.durable = state.range(0) != 0;
     SqliteKeyValueStore store(db.Path(), options);
-    Prepare(store);
+    if (!Prepare(store)) return state.SkipWithError("the grown record did not load");
     for (auto _ : state) GameDataManager::Instance().SaveData(true);
     state.SetLabel(options.durable ? "durable flush" : "flush without sync");
     GameDataManager::ResetInstance();
