@@ -1,0 +1,85 @@
+#include "kitchen/stations/FoodIngredientItem.h"
+
+#include <algorithm>
+
+#include "config/FoodConfig.h"
+#include "kitchen/LevelCurrentData.h"
+#include "kitchen/stations/Placement.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/widgets/Image.h"
+
+namespace pantrova {
+
+void FoodIngredientItem::Bind(PrefabBinder& b) {
+    FoodItem::Bind(b);
+    b.Value("ingredientPos", positions_);
+}
+
+void FoodIngredientItem::Awake() {
+    if (positions_.empty()) return;
+    ingredientPos.clear();
+    for (auto& spec : positions_) {
+        FoodIngredientPos pos;
+        pos.ids = spec.ids;
+        pos.panel = spec.panel.empty() ? &node() : node().Find(spec.panel);
+        if (!pos.panel) {
+            Log::Error("dish " + node().Path() + ": no ingredient position '" + spec.panel + "'");
+            continue;
+        }
+        ingredientPos.push_back(std::move(pos));
+    }
+}
+
+static bool Takes(const FoodIngredientPos& pos, int id) {
+    return !pos.isIngredient && std::find(pos.ids.begin(), pos.ids.end(), id) != pos.ids.end();
+}
+
+bool FoodIngredientItem::IsIngredient(int id) {
+    return std::none_of(ingredientPos.begin(), ingredientPos.end(), [&](auto& p) { return Takes(p, id); });
+}
+
+void FoodIngredientItem::AddIngredient(int id) {
+    FoodItem::AddIngredient(id);
+    auto& made = foods();
+    // A dish never takes the same food twice.
+    if (std::any_of(made.begin(), made.end(), [&](auto& e) { return e.first == id; })) return;
+    auto pos =
+        std::find_if(ingredientPos.begin(), ingredientPos.end(), [&](auto& p) { return Takes(p, id); });
+    if (pos == ingredientPos.end()) return;
+    if (FoodItem* child = CreateFood(id, pos->panel)) {
+        pos->isIngredient = true;
+        AddFoodEntry(id, child);
+    }
+}
+
+FoodItem* FoodIngredientItem::CreateFood(int id, Node* panel) {
+    const LevelCurrentData* level = Placement::CurrentLevel();
+    const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr;
+    if (!record || !panel) return nullptr;
+    std::shared_ptr<const Prefab> prefab;
+    if (!record->foodTemplate.empty())
+        prefab = LoaderUtility::Instance().GetAsset<Prefab>(record->foodTemplate);
+    if (!prefab) {
+        Log::Error("KHONG TIM THAY FOOD PREFAB: " + std::to_string(id));
+        return nullptr;
+    }
+    Node* made = prefab->Instantiate(panel);
+    FoodItem* food = made ? made->GetComponent<FoodItem>() : nullptr;
+    if (!food) {
+        if (made) made->Destroy();
+        return nullptr;
+    }
+    food->Init(*record);
+    return food;
+}
+
+void Map2FoodIngredient::UpdateImage() {
+    if (!config || !imgFood) return;
+    int index = FoodLevel();
+    if (index >= 0 && index < static_cast<int>(config->sprOrderFoods.size()))
+        imgFood->picture = config->sprOrderFoods[index];
+}
+
+}  // namespace pantrova

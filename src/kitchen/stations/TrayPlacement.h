@@ -1,0 +1,49 @@
+#pragma once
+#include "kitchen/stations/Placement.h"
+
+namespace pantrova {
+
+class UIClickHandler;
+struct TrayAreaConfig;
+
+// The serving point: holds one food and shows a marker while it does, serves it to a matching
+// customer on a tap, and on a double tap serves it if anyone wants it or else throws it away,
+// which counts against the level.
+class TrayPlacement : public Placement {
+public:
+    const TrayAreaConfig* trayConfig = nullptr;
+    int indexOrder = 0;
+    // Taps closer together than this count as one double tap.
+    float clickInterval = 0.25f;
+
+    void Bind(PrefabBinder& b) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // With a tap counter on the tray the counter decides between a tap and a double tap.
+    void OnTap() override;
+    void OnDoubleTap() override;
+    void OnHandleClick(int count);
+
+    void Init() override;
+    void LoadPlacementData() override;
+    bool CheckPutFood(FoodItem* food) override;
+    void PutFoodIn(FoodItem* food) override;
+    bool OnClicked() override;
+    bool OnDoubleClicled() override;
+    Placement* FreePlacement() override;
+    bool SeverFood();
+    void ClearFood();
+
+    const TrayAreaConfig* TrayConfig() const;
+
+private:
+    void BindClickHandler();
+    void ShowMarker(bool show);
+    void ClearServed(ObjectRef<FoodItem> served);
+
+    ObjectRef<UIClickHandler> clickHandler_;
+    int clickToken_ = 0;
+};
+
+}  // namespace pantrova
