@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include "data/GameDataManager.h"
 #include "game/services/ServicesFixture.h"
 #include "platform/Log.h"
 #include "platform/analytics/LocalAnalyticsService.h"
+#include "platform/analytics/LocalRemoteConfig.h"
 #include "platform/analytics/RemoteConfigService.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "services/analytics/LogGameEvent.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "services/network/NetworkHelper.h"
@@ -180,4 +185,31 @@ TEST_F(RemoteServicesTest, GoingOfflineAfterStartUpChangesNothing) {
     EXPECT_EQ(remote.fetches, 1);
     manager->LogEvent(LogGameEvent::DAILY_REWARD, LogParameterEvent::DAILY_REWARD_CLAIM);
     EXPECT_EQ(analytics->Events().back().name, "DAILY_REWARD");
+}
+
+TEST_F(RemoteServicesTest, AFileRecordWithAVersionIsCachedInTheSaveRecord) {
+    MemoryKeyValueStore store;
+    GameDataManager::ResetInstance();
+    GameDataManager::Instance().SetStore(&store);
+    GameDataManager::Instance().SetContent(DataContent{});
+    GameDataManager::Instance().LoadData();
+    ASSERT_NE(GameDataManager::Instance().Datas(), nullptr);
+
+    LocalRemoteConfig file(std::string(PANTROVA_TEST_FIXTURES) + "/services/remote_configs.json");
+    RemoteServices::Get().remoteConfig = &file;
+    device.SetOnline(true);
+    RemoteServicesManager* manager = RemoteServicesManager::Instance();
+    NetworkHelper::Instance()->OpenGame();
+    // The file is read on a worker thread: give it real time, frame by frame.
+    for (int i = 0; i < 5000 && !manager->remoteData; ++i) {
+        engine->Step(1.f / 60.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(manager->remoteData, nullptr);
+
+    EXPECT_EQ(manager->CountAds(), 2);
+    auto cachedRecord = GameDataManager::Instance().GetRemoteGameLocalData();
+    ASSERT_TRUE(cachedRecord.has_value());
+    EXPECT_EQ(cachedRecord->versions, 4);
+    GameDataManager::ResetInstance();
 }
