@@ -207,3 +207,34 @@ TEST(SdlAudio, PlayersLoopUntilStoppedOnTheDummyDevice) {
     audio.SetPlayerMuted(-5, true);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
+
+TEST(Renderer, SlicedPicturesKeepTheirCornersWhileStretching) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    auto place = [&](const char* name, float y, float width, ImageType type) {
+        Node* n = o.engine().SceneRoot().CreateChild(name);
+        n->anchor = {0.f, 0.f};
+        n->pivot = {0.f, 0.f};
+        n->localPosition = {20.f, y};
+        n->size = {width, 96.f};
+        auto* image = n->AddComponent<Image>();
+        image->picture = "Art/UI/button";
+        image->type = type;
+        image->sliceBorder = {40.f, 0.f, 40.f, 0.f};
+    };
+    place("Native", 100.f, 320.f, ImageType::Simple);
+    place("Wide", 300.f, 640.f, ImageType::Sliced);
+    place("Stretched", 500.f, 640.f, ImageType::Simple);
+    Frame f(o);
+    int sameAsNative = 0, stretchedSame = 0, total = 0;
+    for (int y = 0; y < 96; y += 2)
+        for (int x = 0; x < 40; x += 2, ++total) {
+            Rgb native = f.At(20 + x, 100 + y);
+            if (Near(f.At(20 + x, 300 + y), native, 8)) ++sameAsNative;
+            if (Near(f.At(20 + x, 500 + y), native, 8)) ++stretchedSame;
+        }
+    EXPECT_EQ(sameAsNative, total);   // the corner is the picture's own
+    EXPECT_LT(stretchedSame, total);  // while plain stretching widens it
+    // The right corner ends at the rect's right edge.
+    EXPECT_TRUE(Near(f.At(20 + 640 - 20, 300 + 48), f.At(20 + 320 - 20, 100 + 48), 8));
+}

@@ -17,7 +17,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterWidget<Image>("Image", [](Image& w, PrefabReader& r) {
         r.Read("picture", w.picture);
         r.Read("color", w.color);
-        r.ReadEnum("imageType", w.type, {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}});
+        r.ReadEnum(
+            "imageType", w.type,
+            {{"Simple", ImageType::Simple}, {"Filled", ImageType::Filled}, {"Sliced", ImageType::Sliced}});
         r.ReadEnum("fillMethod", w.fillMethod,
                    {{"Horizontal", FillMethod::Horizontal},
                     {"Vertical", FillMethod::Vertical},
@@ -35,6 +37,15 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         r.Read("fillClockwise", w.fillClockwise);
         r.Read("preserveAspect", w.preserveAspect);
         r.Read("raycastTarget", w.raycastTarget);
+        std::vector<float> border;
+        if (r.Read("sliceBorder", border)) {
+            bool ok = border.size() == 4;
+            for (float v : border) ok = ok && v >= 0.f;
+            if (ok)
+                w.sliceBorder = {border[0], border[1], border[2], border[3]};
+            else
+                r.Error("sliceBorder", "expected [left, top, right, bottom], none negative");
+        }
     });
     registry.RegisterWidget<Text>("Text", [](Text& w, PrefabReader& r) {
         r.Read("text", w.text);

@@ -301,6 +301,7 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
     SDL_Color color = ToSdl(image.color, alpha);
     if (color.a == 0) return;
     SDL_Texture* texture = nullptr;
+    if (image.type == ImageType::Sliced && !image.picture.empty()) return DrawSliced(image, r, m, color);
     if (!image.picture.empty()) {
         float pw = r.w * ScaleX(m), ph = r.h * ScaleY(m);
         if (pw < 0.5f || ph < 0.5f) return;
@@ -342,6 +343,36 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
         }
     }
     Quad(texture, r, uv, m, color);
+}
+
+void SdlRenderer::DrawSliced(const Image& image, Rect r, const Affine& m, SDL_Color color) {
+    // The picture at its own size (SVG: as drawn on this screen), cut in nine: corners keep
+    // their size, edges stretch along, the middle both ways.
+    Cached* native = Picture(image.picture, 0, 0);
+    if (!native || native->w <= 0 || native->h <= 0) return;
+    float k = std::max(ScaleX(m), ScaleY(m));
+    Cached* pic = native;
+    if (k > 0.f && std::fabs(k - 1.f) > 1e-3f) {
+        int w = std::clamp(static_cast<int>(std::ceil(native->w * k)), 1, kMaxRaster);
+        int h = std::clamp(static_cast<int>(std::ceil(native->h * k)), 1, kMaxRaster);
+        if (Cached* sized = Picture(image.picture, w, h)) pic = sized;
+    }
+    native->lastUsed = frame_;
+    float l = image.sliceBorder.x, t = image.sliceBorder.y, rt = image.sliceBorder.w, b = image.sliceBorder.h;
+    // Borders wider than the rect shrink together.
+    float fx = l + rt > r.w && l + rt > 0.f ? r.w / (l + rt) : 1.f;
+    float fy = t + b > r.h && t + b > 0.f ? r.h / (t + b) : 1.f;
+    float xs[4] = {r.x, r.x + l * fx, r.x + r.w - rt * fx, r.x + r.w};
+    float ys[4] = {r.y, r.y + t * fy, r.y + r.h - b * fy, r.y + r.h};
+    float us[4] = {0.f, l / native->w, 1.f - rt / native->w, 1.f};
+    float vs[4] = {0.f, t / native->h, 1.f - b / native->h, 1.f};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            Rect uv{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+            if (part.w > 0.f && part.h > 0.f && uv.w > 0.f && uv.h > 0.f)
+                Quad(pic->texture, part, uv, m, color);
+        }
 }
 
 TTF_Font* SdlRenderer::Font(int pixels, bool bold) {

@@ -56,6 +56,7 @@ private:
         uint64_t lastUsed = 0;
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
+    void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
     void DrawText(const std::string& text, float fontSize, bool bold, bool wrap, int align, int verticalAlign,
                   Color color, Rect rect, const Affine& m, float alpha);
     void Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine& m, SDL_Color color);

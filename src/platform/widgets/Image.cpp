@@ -20,6 +20,7 @@ std::unique_ptr<Component> Image::CloneComponent() const {
     c->fillClockwise = fillClockwise;
     c->preserveAspect = preserveAspect;
     c->raycastTarget = raycastTarget;
+    c->sliceBorder = sliceBorder;
     c->fillAmount_ = fillAmount_;
     return c;
 }

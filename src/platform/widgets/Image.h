@@ -7,7 +7,7 @@
 
 namespace pantrova {
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 // Horizontal: Left/Right; Vertical: Bottom/Top; Radial360: the edge the sweep starts from.
 enum class FillOrigin { Left, Right, Bottom, Top };
@@ -24,6 +24,9 @@ public:
     bool fillClockwise = true;
     bool preserveAspect = false;
     bool raycastTarget = true;
+    // Sliced: left, top, right and bottom borders in the picture's own units (its SVG
+    // view box or PNG pixels), kept at that size while the rest stretches.
+    Rect sliceBorder{0.f, 0.f, 0.f, 0.f};
 
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
