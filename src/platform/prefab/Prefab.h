@@ -15,6 +15,15 @@ namespace pantrova {
 //    "behaviour": {"type": "PauseGameDialog", "fields": {"panel": "Panel"}, "values": {}},
 //    "children": [{"name": "Panel", "prefab": "GUI/Commons/Panel", "position": [0, 40]}]}
 //
+// Node fields: name, position, size, pivot, anchor, scale ([x, y] or one number), rotation
+// (degrees), active, layer, order, overrideSorting, widgets, behaviour, children, prefab.
+// A "prefab" entry grafts that file's tree here; the entry's other fields override it, and
+// its named children override the grafted children of the same name.
+// Widgets (fields as in their classes): Image (picture, color "#rrggbb[aa]", imageType
+// Simple/Filled/Sliced, fillMethod, fillOrigin, fillAmount, fillClockwise, preserveAspect,
+// sliceBorder), Text, Button (operation), Toggle (graphic, isOn), TextInput, GridLayout,
+// FadeGroup, AudioSource; behaviours come from TypeRegistry.
+//
 // Every type, field, child path and operation is checked when the file loads; an error
 // names the file, the node's path and the JSON pointer. A button's operation comes from the
 // nearest behaviour above it, in this prefab or in the one that uses it. Load through
