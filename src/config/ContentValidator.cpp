@@ -80,7 +80,9 @@ std::unique_ptr<T> ContentValidator::ReadRecord(const std::string& path, const c
         if (required) Add(path + ".json", record, "", "missing file");
         return nullptr;
     }
-    std::string file = std::filesystem::relative(*resolved, root_).generic_string();
+    std::error_code ec;
+    std::string file = std::filesystem::relative(*resolved, root_, ec).generic_string();
+    if (ec || file.empty()) file = resolved->generic_string();
     files_[path] = file;
     auto text = resources.ReadText(path);
     JsonErrors errors(file, record);
@@ -126,7 +128,8 @@ std::vector<std::string> ContentValidator::Run() {
     errors_.clear();
     maps_.clear();
     Resources resources(root_);
-    if (!std::filesystem::is_directory(root_)) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root_, ec)) {
         Add(root_.generic_string(), "content", "", "not a folder");
         return errors_;
     }
@@ -134,7 +137,7 @@ std::vector<std::string> ContentValidator::Run() {
     // Restaurants are the .json files of the maps folder; notes or backups beside them are not.
     std::vector<std::string> mapPaths;
     for (auto& path : resources.List(kMapsFolder))
-        if (std::filesystem::is_regular_file(root_ / (path + ".json"))) mapPaths.push_back(path);
+        if (std::filesystem::is_regular_file(root_ / (path + ".json"), ec)) mapPaths.push_back(path);
     if (mapPaths.empty()) Add(std::string(kMapsFolder) + "/", "MapConfigs", "", "no restaurant file");
     for (auto& full : mapPaths) {
         auto config = ReadRecord<MapConfigs>(full, "MapConfigs", true);
