@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "config/ContentValidator.h"
 #include "platform/Resources.h"
@@ -15,7 +18,12 @@ int RunCheckCommand(int argc, char** argv) {
         return argc > 2 ? 2 : 0;
     }
     std::filesystem::path root = argc == 2 ? std::filesystem::path(argv[1]) : Resources::DefaultRoot();
-    auto errors = ValidateContent(root);
+    std::vector<std::string> errors;
+    try {
+        errors = ValidateContent(root);
+    } catch (const std::exception& e) {
+        errors.push_back(root.string() + ": content: /: the check stopped: " + e.what());
+    }
     for (auto& line : errors) std::printf("%s\n", line.c_str());
     std::fflush(stdout);
     if (!errors.empty()) {
