@@ -9,7 +9,8 @@ so the difficulty can be retuned by changing them and running the script again:
 
 The script also estimates, for every level, how busy a good player is (taps at four a second,
 grill and tray time against the time the customers give) and refuses to write a level whose
-estimated load is above MAX_LOAD. Python standard library only.
+estimated load is above MAX_LOAD, or one that the greedy player of content_sim.py cannot win with
+the kitchen at upgrade level 0. Python standard library only.
 """
 
 import argparse
@@ -21,6 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import content_sim  # noqa: E402
 import content_texts  # noqa: E402
 
 CONFIGS = os.path.join(ROOT, "content", "Games", "Configs")
@@ -144,6 +146,15 @@ MAP5 = {
     "grillsAtZero": 2,
     "traysAtZero": 2,
     "dishBases": [502, 512],
+    # The kitchen at upgrade level 0, for the play-through of content_sim.py.
+    "sim": {
+        "cookers": {"grill": dict(count=2, cook=6, burn=7, product=502, onto="tray")},
+        "trays": 2,
+        "drinks": {504: dict(spots=1, brew=4), 510: dict(spots=1, brew=5)},
+        "parts": {505: dict(base=502, src="bin"), 507: dict(base=502, src="bin"),
+                  511: dict(base=502, src="bin"), 513: dict(base=512, src="bin")},
+        "bases": {502: "grill", 512: "supply"},
+    },
 }
 
 MAP1 = {
@@ -241,6 +252,15 @@ MAP1 = {
     "fryersAtZero": 2,
     "traysAtZero": 2,
     "dishBases": [104, 112],
+    "sim": {
+        "cookers": {"grill": dict(count=2, cook=6, burn=7, product=102, onto="dish"),
+                    "fryer": dict(count=2, cook=7, burn=7, product=110, onto="dish")},
+        "trays": 2,
+        "drinks": {108: dict(spots=1, brew=4), 117: dict(spots=1, brew=5)},
+        "parts": {102: dict(base=104, src="grill"), 106: dict(base=104, src="bin", after=[102]),
+                  114: dict(base=104, src="bin", after=[102]), 110: dict(base=112, src="fryer")},
+        "bases": {104: "supply", 112: "supply"},
+    },
 }
 
 # ----------------------------------------------------------------------------------------------
@@ -440,6 +460,22 @@ def estimate(m, n, s, customers, timeout, pat):
     return loads, coins, foods, len(counted)
 
 
+def sim_spec(m):
+    spec = dict(m["sim"])
+    dishes = {}
+    for fid in m["menu"]:
+        if fid in spec["drinks"]:
+            continue
+        if fid in m["dishes"]:
+            parts = m["dishes"][fid]
+            dishes[fid] = (parts[0], list(parts[1:]))
+        else:
+            dishes[fid] = (fid, [])
+    spec["dishes"] = dishes
+    spec["price"] = {fid: base_price(m, fid) for fid in m["menu"]}
+    return spec
+
+
 def build_levels(m, report):
     rng = random.Random(SEED + m["mapid"])
     levels, timelines = [], []
@@ -465,6 +501,12 @@ def build_levels(m, report):
                 target = int(counted * (share - 0.2))
             target = max(1, target)
             fail = fail_type(n, s)
+            counters, failed = content_sim.play(sim_spec(m), lid, customers, pat, timeout, fail,
+                                                no_burn=lid in FIXED_TIMELINES)
+            reached = counters[kind]
+            if failed or reached < target:
+                sys.exit("the play-through of level %d %s (%d of %d)" % (
+                    lid, "broke its rule" if failed else "missed its target", reached, target))
             levels.append({
                 "levelId": lid, "mapId": m["mapid"], "unlockFragment": unlock_fragment(n, s),
                 "shuffleTimeline": 0, "overlappedDefaultPatience": pat, "levelFailType": fail,
@@ -477,7 +519,7 @@ def build_levels(m, report):
                 "bonusDiamond": bonus_diamond(n, s),
             })
             timelines.append({"levelId": lid, "customers": customers})
-            report.append((lid, kind, target, fail, timeout, len(customers), pat, load))
+            report.append((lid, kind, target, fail, timeout, len(customers), pat, load, reached, failed))
     return levels, timelines
 
 
@@ -813,10 +855,11 @@ def main():
                           if not os.path.exists(os.path.join(EMOJI_DIR, c + ".svg"))})
         if missing:
             sys.exit("no emoji art for: " + ", ".join(missing))
-    print("%-6s %-10s %6s %-8s %5s %4s %4s %5s" % ("level", "pass", "target", "fail", "time", "cust",
-                                                   "pat", "load"))
-    for lid, kind, target, fail, timeout, count, pat, load in report:
-        print("%-6d %-10s %6d %-8s %5.0f %4d %4d %5.2f" % (lid, kind, target, fail, timeout, count, pat, load))
+    print("%-6s %-10s %6s %-8s %5s %4s %4s %5s %7s" % ("level", "pass", "target", "fail", "time", "cust",
+                                                       "pat", "load", "played"))
+    for lid, kind, target, fail, timeout, count, pat, load, reached, failed in report:
+        print("%-6d %-10s %6d %-8s %5.0f %4d %4d %5.2f %7s" % (lid, kind, target, fail, timeout, count, pat,
+                                                           load, "broke" if failed else str(reached)))
     if args.check:
         return
     for name, record in records.items():
