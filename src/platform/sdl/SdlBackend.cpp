@@ -208,7 +208,8 @@ void SdlBackend::Run(Engine& engine, int frames) {
     const float step = 1.f / 60.f;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    bool paced = !(options_.vsync && !options_.software) && frames == 0;
+    // Real frames are held to about 60 a second, also on displays that refresh faster.
+    bool paced = frames == 0;
     for (int i = 0; !quit_ && (frames == 0 || i < frames); ++i) {
         if (engine.InBackground() && frames == 0) {
             Poll(engine);  // paused: wait for the focus to come back
@@ -221,7 +222,7 @@ void SdlBackend::Run(Engine& engine, int frames) {
         last = now;
         engine.Step(dt);
         if (paced) {
-            // Without vsync, hold the frame to about 60 per second.
+            // Vsync may not be there (or may be faster than 60): wait out the rest of the frame.
             float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / freq;
             if (spent < step) SDL_Delay(static_cast<Uint32>((step - spent) * 1000.f));
         }
