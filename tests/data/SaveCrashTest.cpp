@@ -8,6 +8,7 @@
 #include <random>
 
 #include "DataTestSupport.h"
+#include "data/GameDefine.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
 using namespace pantrova;
@@ -103,6 +104,43 @@ TEST(SaveCrash, KilledWriterNeverLeavesAnUnreadableSaveOrLosesAFlushedCoin) {
         lastAck = coins;
         GameDataManager::ResetInstance();
     }
+    UserProfile::ResetInstance();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveOnSqlite, CorruptRecordIsKeptAsideAcrossARestartAndANewPlayerStarts) {
+    TempFolder folder;
+    const std::string path = (folder.path / "save.db").string();
+    const std::string corrupt =
+        std::string("{\"userDatas\":{\"boosters\":[{\"type\":2,\"value\":12") + '\0' + "\x01";
+    {
+        SqliteKeyValueStore store(path);
+        store.SetText(GameDefine::USER_DATA, corrupt);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::string kept;
+    {
+        SqliteKeyValueStore store(path);
+        UseStore(store);
+        Log::ClearRecent();
+        GameDataManager::Instance().LoadData();
+        EXPECT_EQ(GameDataManager::Instance().LastLoadSource(), GameDataManager::LoadSource::NewPlayer);
+        ASSERT_EQ(GameDataManager::Instance().QuarantinedKeys().size(), 1u);
+        kept = GameDataManager::Instance().QuarantinedKeys()[0];
+        EXPECT_TRUE(Log::Contains("CAN NOT PARSE USER DATA: USER_DATA"));
+        EXPECT_TRUE(Log::Contains("kept under " + kept));
+        GameDataManager::Instance().FlushPending();
+    }
+    SqliteKeyValueStore store(path);
+    EXPECT_EQ(store.GetText(kept), corrupt);
+    UseStore(store);
+    GameDataManager::Instance().LoadData();
+    EXPECT_EQ(GameDataManager::Instance().LastLoadSource(), GameDataManager::LoadSource::Stored);
+    EXPECT_EQ(UserDatas::Instance()->Balance(BoosterType::FLASH), 5);
+    GameDataManager::ResetInstance();
     UserProfile::ResetInstance();
 }
 
