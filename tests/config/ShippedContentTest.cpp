@@ -12,6 +12,7 @@
 
 #include "config/ConfigLoader.h"
 #include "config/ContentValidator.h"
+#include "config/GlobalsConfigs.h"
 #include "config/LanguageConfigs.h"
 #include "config/MapConfigs.h"
 #include "config/TutorialConfigs.h"
@@ -330,6 +331,37 @@ TEST(ShippedContentTest, UpgradeLinesCostMoreAtEveryLevel) {
             EXPECT_TRUE(std::is_sorted(food.price.begin(), food.price.end()))
                 << "map " << mapid << " food " << food.id;
     }
+}
+
+// The rounds walk both restaurants level by level, and each door can be opened with the keys
+// the levels before it give (every state of every level counted once).
+TEST(ShippedContentTest, RoundsCoverBothRestaurantsAndTheirDoorsCanBeOpened) {
+    auto globals = Load<GlobalsConfigs>(GlobalsConfigs::PATH);
+    ASSERT_TRUE(globals);
+    std::vector<const RoundMapConfig*> rounds;
+    for (auto& r : globals->rounds.rounds) rounds.push_back(&r);
+    std::sort(rounds.begin(), rounds.end(), [](auto* a, auto* b) { return a->id < b->id; });
+    std::map<int, std::unique_ptr<MapConfigs>> maps;
+    std::map<int, int> nextLevel;
+    int64_t keysWon = 0, keysSpent = 0;
+    for (auto* round : rounds) {
+        SCOPED_TRACE("round " + std::to_string(round->id));
+        auto& map = maps[round->mapId];
+        if (!map) map = LoadMap(round->mapId);
+        ASSERT_TRUE(map);
+        int& expected = nextLevel.try_emplace(round->mapId, 1).first->second;
+        auto levels = round->AllLevel();
+        ASSERT_FALSE(levels.empty());
+        EXPECT_EQ(levels.front(), expected) << "map " << round->mapId << " skips or repeats levels";
+        expected = levels.back() + 1;
+        for (int lv : levels)
+            for (auto* level : map->levels.GetLevelConfigs(round->mapId, lv))
+                keysWon += level->unlockFragment;
+        keysSpent += round->unlockFragmentCount;
+        EXPECT_LE(keysSpent, keysWon) << "the door after this round needs more keys than the game gives";
+    }
+    EXPECT_EQ(nextLevel[5], 21);
+    EXPECT_EQ(nextLevel[1], 21);
 }
 
 // A customer's order shows the picture of each ordered food; two orderable foods sharing one
