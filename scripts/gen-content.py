@@ -823,11 +823,26 @@ def pictures_of(record):
     return found
 
 
+def dumps(value, indent=0):
+    """JSON with two-space indents, lists of plain values and small records on one line."""
+    pad = "  " * indent
+    flat = json.dumps(value, ensure_ascii=False)
+    plain = isinstance(value, list) and all(not isinstance(v, (dict, list)) for v in value)
+    small = isinstance(value, dict) and len(flat) <= 60 and all(not isinstance(v, dict) for v in value.values())
+    if not isinstance(value, (dict, list)) or plain or small or not value:
+        return flat
+    if isinstance(value, list):
+        items = [pad + "  " + dumps(v, indent + 1) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + pad + "]"
+    items = [pad + "  " + json.dumps(k, ensure_ascii=False) + ": " + dumps(v, indent + 1) for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+
+
 def write(name, record):
     path = os.path.join(CONFIGS, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        json.dump(record, f, ensure_ascii=False, indent=2)
+        f.write(dumps(record))
         f.write("\n")
 
 
