@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
     windowOptions.offscreen = !HasDisplay();
     // The software renderer gives the same pixels on every machine.
     windowOptions.software = windowOptions.offscreen || !options->screenshot.empty();
+    if (!options->screenshot.empty()) {
+        // Pictures at the design size, whatever screen the window opens on.
+        windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
+        windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
+    }
     SdlBackend window;
     if (!window.Init(windowOptions, resources)) return 1;
     int frames = options->frames;
