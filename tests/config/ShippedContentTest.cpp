@@ -364,6 +364,42 @@ TEST(ShippedContentTest, RoundsCoverBothRestaurantsAndTheirDoorsCanBeOpened) {
     EXPECT_EQ(nextLevel[1], 21);
 }
 
+// Every ordered food can be made and handed over: each of its parts comes out of some station (a
+// supply or ingredient bin, a cooker's cooking phase, a drink machine), and it reaches the
+// customer from a tray that takes its base or from a drink spot.
+TEST(ShippedContentTest, EveryOrderedFoodCanBeMadeAndServed) {
+    for (int mapid : {5, 1}) {
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        std::set<int> made, served;
+        for (auto& dish : map->dishareas.dishareaconfigs) made.insert(dish.supplyMaterial);
+        for (auto& cook : map->cookareas.cookareaconfigs) {
+            if (auto* phase = map->formulas.OutputFood(cook.phaseFormulaId1)) made.insert(phase->output);
+            if (cook.autoGatherCount != 0) made.insert(cook.supplyMaterial);
+        }
+        for (auto& tray : map->trayareas.trayareaconfigs)
+            served.insert(tray.supplyMaterials.begin(), tray.supplyMaterials.end());
+        // A drink spot is a dish station holding what a machine of the restaurant makes.
+        for (auto& cook : map->cookareas.cookareaconfigs)
+            if (cook.autoGatherCount != 0) served.insert(cook.supplyMaterial);
+
+        std::set<int> ordered;
+        for (auto& timeline : map->timelines.timelines)
+            for (auto& customer : timeline.customers)
+                ordered.insert(customer.foods.begin(), customer.foods.end());
+        for (int id : ordered) {
+            auto* food = map->foods.FoodConfig(id);
+            ASSERT_TRUE(food) << "map " << mapid << " food " << id;
+            std::vector<int> parts = food->ingredients.empty() ? std::vector<int>{id} : food->ingredients;
+            for (int part : parts)
+                EXPECT_TRUE(made.count(part))
+                    << "map " << mapid << ": no station makes " << part << " of " << id;
+            EXPECT_TRUE(served.count(parts[0]))
+                << "map " << mapid << ": nothing hands " << id << " (base " << parts[0] << ") to a customer";
+        }
+    }
+}
+
 // A customer's order shows the picture of each ordered food; two orderable foods sharing one
 // picture could not be told apart.
 TEST(ShippedContentTest, OrderedFoodsHaveTheirOwnPictures) {
