@@ -146,6 +146,7 @@ std::string CustomerPlacement::GetAnimationNameMoveOut() const {
 
 void CustomerPlacement::MoveOut() {
     Log::Error("MOVE OUT");
+    servesInFlight_ = 0;
     foodOrders.clear();
     isFree = true;
     isMoving = true;
@@ -214,6 +215,7 @@ bool CustomerPlacement::ServeFoodOrder(int foodId, FoodItem* food, std::function
     if (auto it = std::find(foodOrders.begin(), foodOrders.end(), foodId); it != foodOrders.end())
         foodOrders.erase(it);
     food->isServe = true;
+    ++servesInFlight_;
     StartRoutine(Serve(foodId, food, item, refill, std::move(callback), customerId));
     return true;
 }
@@ -238,10 +240,12 @@ Routine CustomerPlacement::Serve(int foodId, ObjectRef<FoodItem> food, ObjectRef
     if (callback) callback();
     // A customer who ran out of patience during the hand-over has left unpaid.
     if (servedCustomer != customerId || servedCustomer < 0) co_return;
+    --servesInFlight_;
     if (refill) timer = Patience();
     totalCoin += GetPriceFood(foodId);
     auto* km = KitchenManager::Current();
-    if (foodOrders.empty()) {
+    // Two foods landing in the same moment: the customer pays once, when the last one lands.
+    if (foodOrders.empty() && servesInFlight_ == 0) {
         if (km) km->ServeCustomer(this, feeling_ == CustomerFeeling::HAPPY, totalCoin);
         MoveOut();
     }

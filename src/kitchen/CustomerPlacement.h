@@ -77,6 +77,7 @@ private:
     void FlyPassItem(Vec2 worldFrom, LevelPassType type);
 
     ObjectRef<Customer> customer_;
+    int servesInFlight_ = 0;
     CustomerFeeling feeling_ = CustomerFeeling::NORMAL;
     CustomerFeeling prevFeeling_ = CustomerFeeling::NORMAL;
 };

@@ -205,21 +205,20 @@ class KitchenManagerAds : public ::testing::TestWithParam<AdsCase> {};
 
 TEST_P(KitchenManagerAds, TheInterstitialIsDecidedOncePerProgressLevel) {
     const AdsCase& c = GetParam();
-    KitchenScene s;
-    s.links.hasMap5Level6 = c.map5Level6;
-    s.links.progressLevel = c.progress;
-    s.links.level = c.legion;
-    s.Play();
-    EXPECT_EQ(s.km->IsShowAds(), c.shows);
-    EXPECT_EQ(s.links.showAds.size(), c.shows ? 1u : 0u);
-    // Playing the same level again at the same progress level shows none.
-    KitchenScene again;
-    again.links.hasMap5Level6 = c.map5Level6;
-    again.links.progressLevel = c.progress;
-    again.links.level = c.legion;
-    again.links.levelShowAds = s.links.levelShowAds;
-    again.Play();
-    EXPECT_FALSE(again.km->IsShowAds());
+    int shownAt = -1;
+    for (int play = 0; play < 2; ++play) {
+        KitchenScene s;
+        s.links.hasMap5Level6 = c.map5Level6;
+        s.links.progressLevel = c.progress;
+        s.links.level = c.legion;
+        s.links.levelShowAds = shownAt;
+        s.Play();
+        // Playing the same level again at the same progress level shows none.
+        bool expected = c.shows && play == 0;
+        EXPECT_EQ(s.km->IsShowAds(), expected) << "play " << play;
+        EXPECT_EQ(s.links.showAds.size(), expected ? 1u : 0u) << "play " << play;
+        shownAt = s.links.levelShowAds;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Gate, KitchenManagerAds,

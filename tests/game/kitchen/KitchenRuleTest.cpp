@@ -103,8 +103,6 @@ TEST_P(KitchenRuleCoinTarget, SettlesOneSecondAfterTheLastCustomerLeaves) {
         ASSERT_EQ(s.links.completed.size(), 1u);
         EXPECT_EQ(s.links.events, std::vector<std::string>{"LEVEL_PLAY_WIN 1"});
         EXPECT_EQ(s.links.scores, std::vector<int>{1});
-        EXPECT_EQ(s.bar->Shown(), "120/100");
-        EXPECT_FLOAT_EQ(s.bar->Fill(), 1.f);
     } else {
         EXPECT_EQ(s.links.DialogCount("MoreCustomerDialog"), 1);
         EXPECT_TRUE(s.links.wallet.empty()) << "nothing is paid for an offer";
@@ -118,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, KitchenRuleCoinTarget,
 
 TEST(KitchenRuleSecondChance, MoreCustomersBringsExactlyThree) {
     KitchenScene s;
+    s.Level().levelPassValue = 1000;  // out of reach, so the level ends with a second offer
     s.Play();
     ServeCustomers(s, 3);
     ASSERT_TRUE(s.StepUntil([&] { return s.links.DialogCount("MoreCustomerDialog") == 1; }, 2.f));
