@@ -27,8 +27,13 @@ void AdProvide::SetVideoCallback(VideoCallback callback) {
 }
 
 void AdProvide::ReportVideoOutcome(bool outcome) {
-    if (!StartRoutine(OutcomeRoutine(outcome)))
-        Log::Warning(std::string(Tag()) + "video outcome while inactive");
+    if (StartRoutine(OutcomeRoutine(outcome))) return;
+    // No routine can run on an inactive provider: tell the caller now rather than never.
+    Log::Warning(std::string(Tag()) + "video outcome while inactive");
+    if (!videoCallback) return;
+    auto callback = std::move(videoCallback);
+    videoCallback = nullptr;
+    callback(outcome || rewardedThisShow_);
 }
 
 void AdProvide::RefuseVideo(VideoCallback callback) {

@@ -127,8 +127,8 @@ void RemoteServicesManager::OnFetchComplete(int completionValue) {
     }
     remote->Activate();
     std::string text = remote->GetString(kConfigsKey);
-    Log::Debug(text);
-    Log::Debug("Game Config: " + text);
+    // The record carries ad ids, which stay out of the log: only its size and version go there.
+    Log::Debug("Game Config: " + std::to_string(text.size()) + " bytes");
     if (text.empty()) {
         HandOut(nullptr);
         return;
@@ -141,6 +141,8 @@ void RemoteServicesManager::OnFetchComplete(int completionValue) {
         HandOut(nullptr);
         return;
     }
+    Log::Debug("Game Config: versions " + std::to_string(record->versions) + ", countAds " +
+               std::to_string(record->countAds));
     remoteData = record;
     HandOut(record);
     if (record->versions <= 0) {

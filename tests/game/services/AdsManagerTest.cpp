@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/ServicesFixture.h"
+#include "platform/Log.h"
 #include "platform/ads/DisplayAdSdk.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/DisplayAdsProvider.h"
@@ -263,4 +264,19 @@ TEST_F(AdsManagerTest, ANewerRequestTellsThePendingCallerNo) {
     EXPECT_EQ(second.results, std::vector<bool>{true});
     EXPECT_EQ(first.results, std::vector<bool>{false});
     engine.reset();  // the providers let go of the network before it goes
+}
+
+TEST_F(AdsManagerTest, AdIdsAndTheAppKeyNeverReachTheLog) {
+    Log::ClearRecent();
+    AdsManager* manager = AdsManager::Instance();
+    Run(1.f);
+    Outcomes outcomes;
+    manager->ShowVideoReward(outcomes.Callback());
+    Run(5.f);
+    manager->ShowInterstitial();
+    Run(6.f);
+    ASSERT_EQ(outcomes.results, std::vector<bool>{true});
+    for (const std::string& line : Log::Recent())
+        for (const char* id : {"display-app", "display-interstitial", "display-video", "video-app"})
+            EXPECT_EQ(line.find(id), std::string::npos) << line;
 }

@@ -150,6 +150,7 @@ TEST_F(RemoteServicesTest, TheFetchedRecordReachesSubscribersAndOnlyAVersionedOn
         if (*c.error) {
             EXPECT_TRUE(Log::Contains(c.error));
         }
+        EXPECT_FALSE(Log::Contains("remote-app-id")) << "ad ids stay out of the log";
     }
 }
 
