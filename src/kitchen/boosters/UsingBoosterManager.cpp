@@ -9,10 +9,13 @@ namespace pantrova {
 
 void UsingBoosterManager::Bind(PrefabBinder& b) {
     b.Field("panelBooster", panelBooster, false);
-    b.Field("usingBoosterTemplate", usingBoosterTemplate, false);
+    // A behaviour of a child is bound after its parent: the entry is found at Awake.
+    b.Field("usingBoosterTemplate", templateNode_, false);
 }
 
 void UsingBoosterManager::Awake() {
+    if (templateNode_ && !usingBoosterTemplate)
+        usingBoosterTemplate = templateNode_->GetComponent<UsingBooster>();
     // The template is a model, never an entry of its own.
     if (usingBoosterTemplate) usingBoosterTemplate->node().SetActive(false);
 }

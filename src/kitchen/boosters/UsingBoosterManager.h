@@ -28,6 +28,7 @@ public:
 private:
     UsingBooster* CreateEntry(BoosterType booster, int index);
 
+    Node* templateNode_ = nullptr;
     std::vector<UsingBooster*> entries_;
 };
 

@@ -20,9 +20,15 @@ namespace sc = station_content;
 
 void CookPlacement::Bind(PrefabBinder& b) {
     Placement::Bind(b);
-    b.Field("theClock", theClock, false);
+    // Behaviours of child nodes are bound after their parent: these are found at Awake.
+    b.Field("theClock", clockNode_, false);
     b.Field("panelAnimation", panelAnimation, false);
-    b.Field("smokeAnimation", smokeAnimation, false);
+    b.Field("smokeAnimation", smokeNode_, false);
+}
+
+void CookPlacement::Awake() {
+    if (clockNode_ && !theClock) theClock = clockNode_->GetComponent<CookerClock>();
+    if (smokeNode_ && !smokeAnimation) smokeAnimation = smokeNode_->GetComponent<AnimationPlayer>();
 }
 
 void CookPlacement::OnEnable() {

@@ -45,6 +45,7 @@ public:
     AnimationPlayer* smokeAnimation = nullptr;
 
     void Bind(PrefabBinder& b) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -93,6 +94,8 @@ protected:
 private:
     AudioSource* Loop(AudioSource*& source, const std::string& name);
 
+    Node* clockNode_ = nullptr;
+    Node* smokeNode_ = nullptr;
     AudioSource* workLoop_ = nullptr;
     AudioSource* burntLoop_ = nullptr;
 };
