@@ -12,6 +12,7 @@
 #include "platform/analytics/LocalRemoteConfig.h"
 #include "platform/analytics/RemoteConfigService.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/LogGameEvent.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "services/network/NetworkHelper.h"
@@ -213,4 +214,19 @@ TEST_F(RemoteServicesTest, AFileRecordWithAVersionIsCachedInTheSaveRecord) {
     ASSERT_TRUE(cachedRecord.has_value());
     EXPECT_EQ(cachedRecord->versions, 4);
     GameDataManager::ResetInstance();
+}
+
+TEST_F(RemoteServicesTest, TheMediationNetworkReportsItsAdsOnceTheServicesRun) {
+    AdNetworks::Get().display = nullptr;
+    RemoteServicesManager* manager = Start(true);
+    Run(0.5f);
+    ASSERT_TRUE(manager->servicesInitialized);
+    AdsManager* ads = AdsManager::Instance();
+    Run(1.f);
+    std::vector<std::string> parameters;
+    for (auto& e : analytics->Events())
+        if (e.name == LogGameEvent::ADS) parameters.push_back(e.parameters.at(0).name);
+    EXPECT_EQ(parameters, (std::vector<std::string>{LogParameterEvent::ADS_VIDEO_LOADED,
+                                                    LogParameterEvent::ADS_INTERSTITIAL_LOADED}));
+    EXPECT_TRUE(ads->IsReward());
 }
