@@ -6,6 +6,11 @@
 
 namespace pantrova {
 
+void LoadingManager::Bind(PrefabBinder& b) {
+    b.Field("imgLoadingScene", imgLoadingScene);
+    b.Field("panelLoading", panelLoading);
+}
+
 void LoadingManager::LoadScene(bool isShow, std::function<void()> callback) {
     if (fadeRoutine_) StopRoutine(fadeRoutine_);
     if (imgLoadingScene) imgLoadingScene->SetActive(true);

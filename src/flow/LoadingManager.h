@@ -3,14 +3,16 @@
 
 #include "flow/Singleton.h"
 #include "platform/Node.h"
+#include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
 
 class Image;
 
 // The full-screen image faded over scene changes and the busy panel of start-up.
-class LoadingManager : public Singleton<LoadingManager> {
+class LoadingManager : public Singleton<LoadingManager>, public Bindable {
 public:
+    void Bind(PrefabBinder& b) override;
     static constexpr float kFadeSeconds = 0.5f;
 
     Node* imgLoadingScene = nullptr;  // carries an Image

@@ -1,0 +1,16 @@
+#include "flow/GameScene.h"
+
+#include "kitchen/KitchenManager.h"
+
+namespace pantrova {
+
+void GameScene::Bind(PrefabBinder& b) {
+    BaseScene::Bind(b);
+    b.Operation("ClickPause", [this] { ClickPause(); });
+}
+
+void GameScene::ClickPause() {
+    if (KitchenManager::HasInstance()) KitchenManager::Instance()->ClickPauseGame();
+}
+
+}  // namespace pantrova

@@ -1,0 +1,14 @@
+#pragma once
+#include "flow/BaseScene.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+// The kitchen scene's controller; its pause button pauses the kitchen.
+class GameScene : public BaseScene {
+public:
+    void Bind(PrefabBinder& b) override;
+    void ClickPause();
+};
+
+}  // namespace pantrova

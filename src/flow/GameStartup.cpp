@@ -1,0 +1,94 @@
+#include "flow/GameStartup.h"
+
+#include "flow/FlowServiceUi.h"
+#include "flow/GameManager.h"
+#include "flow/GameScene.h"
+#include "flow/HomeScene.h"
+#include "flow/Invoker.h"
+#include "flow/JoinGameHelper.h"
+#include "flow/LoadingManager.h"
+#include "flow/LoadingScene.h"
+#include "flow/MessageBox.h"
+#include "flow/Notification.h"
+#include "flow/SaveTicker.h"
+#include "flow/SceneName.h"
+#include "kitchen/KitchenTypes.h"
+#include "platform/Engine.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/prefab/TypeRegistry.h"
+#include "screens/home/LevelListView.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/RemoteServicesManager.h"
+#include "services/leaderboard/LeaderboardManager.h"
+#include "services/localization/LanguageItem.h"
+#include "services/localization/LanguageManager.h"
+#include "services/network/NetworkHelper.h"
+#include "services/sound/SoundManager.h"
+
+namespace pantrova::GameStartup {
+namespace {
+
+void RegisterFlowTypes(TypeRegistry& r) {
+    r.RegisterBehaviour<LoadingScene>("LoadingScene");
+    r.RegisterBehaviour<HomeScene>("HomeScene");
+    r.RegisterBehaviour<GameScene>("GameScene");
+    r.RegisterBehaviour<LoadingManager>("LoadingManager");
+    r.RegisterBehaviour<MessageBox>("MessageBox");
+    r.RegisterBehaviour<Notification>("Notification");
+    r.RegisterBehaviour<LanguageItem>("LanguageItem");
+    r.RegisterBehaviour<LevelListView>("LevelListView");
+    r.RegisterBehaviour<LevelButtonItem>("LevelButtonItem");
+}
+
+Node* AddPrefab(Node* parent, const std::string& path) {
+    auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(path);
+    if (!prefab) {
+        Log::Error("The start-up prefab " + path + " could not be loaded.");
+        return nullptr;
+    }
+    return prefab->Instantiate(parent);
+}
+
+}  // namespace
+
+void RegisterGameTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto& r = TypeRegistry::Instance();
+    RegisterFlowTypes(r);
+    RegisterKitchenTypes();
+}
+
+void RegisterScenes(Engine& engine) {
+    for (const char* name : {SceneName::LOADING, SceneName::HOME, SceneName::GAME}) {
+        std::string path = std::string("Scenes/") + name;
+        engine.RegisterScene(name, [path](Node& root) { AddPrefab(&root, path); });
+    }
+}
+
+Node* BuildManagers(Engine& engine) {
+    static FlowServiceUi ui;
+    ServiceUi::Install(&ui);
+    Node* common = engine.PersistentRoot().CreateChild("DontDestroyCommon");
+    common->CreateChild("GameManager")->AddComponent<GameManager>();
+    common->CreateChild("SaveTicker")->AddComponent<SaveTicker>();
+    common->CreateChild("SoundManager")->AddComponent<SoundManager>();
+    common->CreateChild("LanguageManager")->AddComponent<LanguageManager>();
+    common->CreateChild("JoinGameHelper")->AddComponent<JoinGameHelper>();
+    common->CreateChild("Invoker")->AddComponent<Invoker>();
+    // Each asks for the one before it when it starts.
+    common->CreateChild("NetworkHelper")->AddComponent<NetworkHelper>();
+    common->CreateChild("RemoteServicesManager")->AddComponent<RemoteServicesManager>();
+    common->CreateChild("AdsManager")->AddComponent<AdsManager>();
+    common->CreateChild("LeaderboardManager")->AddComponent<LeaderboardManager>();
+    // Overlays draw above every dialog, in this order.
+    AddPrefab(common, "GUI/Commons/Loading");
+    AddPrefab(common, "GUI/Commons/MessageBox");
+    AddPrefab(common, "GUI/Commons/Notification");
+    return common;
+}
+
+}  // namespace pantrova::GameStartup

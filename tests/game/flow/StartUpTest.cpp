@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "data/GameDefine.h"
+#include "data/UserDatas.h"
+#include "data/UserEnergyFreeTime.h"
+#include "flow/GameManager.h"
+#include "flow/GameStartup.h"
+#include "flow/JoinGameHelper.h"
+#include "flow/SceneName.h"
+#include "platform/Log.h"
+#include "support/GameWorld.h"
+
+using namespace pantrova;
+
+namespace {
+
+// The whole game from a cold start, headless, on the shipped content.
+struct ColdStart : test::GameWorld {
+    ColdStart() {
+        GameStartup::RegisterGameTypes();
+        GameStartup::RegisterScenes(engine);
+        GameStartup::BuildManagers(engine);
+        engine.LoadSceneAsync(SceneName::LOADING);
+    }
+    bool ReachScene(const char* name, int maxFrames = 1200) {
+        return engine.StepUntil(
+            [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
+            maxFrames);
+    }
+};
+
+}  // namespace
+
+TEST(StartUp, AColdStartReachesHomeEntersALevelAndALossChargesOneEnergy) {
+    ColdStart w;
+    ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+    EXPECT_EQ(GameDataManager::Instance().LastLoadSource(), GameDataManager::LoadSource::NewPlayer);
+    auto* join = JoinGameHelper::Instance();
+    ASSERT_TRUE(join->MapConfigsRecord());
+    EXPECT_EQ(join->MapConfigsRecord()->mapid, 5);
+
+    // Entering 5011 with the preloaded record: four frame ends, then the scene change starts.
+    join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 9, 1), 1, {});
+    w.engine.StepFrames(3);
+    EXPECT_FALSE(GameManager::Instance()->IsLoadingScene());
+    w.engine.StepFrames(1);
+    EXPECT_TRUE(GameManager::Instance()->IsLoadingScene());
+    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
+    ASSERT_NE(join->LevelData(), nullptr);
+    EXPECT_EQ(join->Level(), 1);  // the number on the button, whatever the schedule carried
+    ASSERT_TRUE(join->LevelData()->level.has_value());
+    EXPECT_EQ(join->LevelData()->level->levelId, 5011);
+    EXPECT_TRUE(JoinGameHelper::IsLoadDone(*join->LevelData()));
+
+    auto* wallet = UserDatas::Instance();
+    ASSERT_EQ(wallet->Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE);
+    w.clock.Advance(100);
+    join->FailLevel();
+    EXPECT_EQ(wallet->Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE - 1);
+    EXPECT_EQ(UserEnergyFreeTime::Instance()->timeStartAdd, w.clock.NowFileTime());
+    ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+    EXPECT_FALSE(join->IsCompleteLevel());
+    EXPECT_NE(join->LevelData(), nullptr);  // kept after a loss until the next entry
+}
+
+TEST(StartUp, LosingChargesEnergyOnlyOutsideAFreePeriodAndOnlyWhenThereIsSome) {
+    struct Case {
+        int64_t energy;
+        bool freePeriod;
+        int64_t expected;
+        bool clockRestarts;
+    };
+    for (const Case& c : {Case{5, false, 4, true}, Case{3, false, 2, false}, Case{0, false, 0, false},
+                          Case{5, true, 5, false}}) {
+        ColdStart w;
+        ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+        auto* wallet = UserDatas::Instance();
+        auto* energy = UserEnergyFreeTime::Instance();
+        wallet->GetBoosterCommodity(BoosterType::FLASH)->Set(c.energy);
+        if (c.freePeriod) energy->SetFreeEnergy(600.f);
+        int64_t clockBefore = energy->timeStartAdd;
+        w.clock.Advance(50);
+        JoinGameHelper::Instance()->FailLevel();
+        EXPECT_EQ(wallet->Balance(BoosterType::FLASH), c.expected) << c.energy << " free " << c.freePeriod;
+        EXPECT_EQ(energy->timeStartAdd != clockBefore, c.clockRestarts)
+            << c.energy << " free " << c.freePeriod;
+    }
+}
+
+TEST(StartUp, JoiningALockedLevelIsRefusedWithItsMessage) {
+    ColdStart w;
+    ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+    Log::ClearRecent();
+    JoinGameHelper::Instance()->Join(1, 5, 9, 9, -1, {});
+    EXPECT_TRUE(Log::Contains("CHUA DU DIEU KIEN JOIN LEVEL NAY: MAP 5 LEVEL 9"));
+    w.engine.StepFrames(10);
+    EXPECT_FALSE(GameManager::Instance()->IsLoadingScene());
+}
