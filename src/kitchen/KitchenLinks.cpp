@@ -1,138 +1,170 @@
 #include "kitchen/KitchenLinks.h"
 
-#include "platform/Audio.h"
+#include "config/GameAssetConfigs.h"
+#include "config/GlobalsConfigs.h"
+#include "config/TutorialConfigs.h"
+#include "data/AchievementDatas.h"
+#include "data/LevelDatas.h"
+#include "data/UpgradeDatas.h"
+#include "data/UserDatas.h"
+#include "data/UserProfile.h"
+#include "data/UserSettingData.h"
+#include "flow/GameManager.h"
+#include "flow/JoinGameHelper.h"
+#include "kitchen/boosters/UsingBoosterManager.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/LogGameEvent.h"
+#include "services/analytics/RemoteServicesManager.h"
+#include "services/leaderboard/LeaderboardManager.h"
+#include "services/sound/SoundManager.h"
 
 namespace pantrova {
 namespace {
 KitchenLinks* gInstalled = nullptr;
 
-void NotWired(const std::string& what) {
-    Log::Warning("Kitchen: " + what + " is not wired yet");
+UsingBoosterManager* BoosterBar() {
+    Engine* engine = Engine::TryGet();
+    return engine ? engine->SceneRoot().GetComponentInChildren<UsingBoosterManager>(true) : nullptr;
 }
 }  // namespace
 
 KitchenLinks& KitchenLinks::Get() {
-    static UnwiredKitchenLinks defaults;
-    return gInstalled ? *gInstalled : defaults;
+    static GameKitchenLinks game;
+    return gInstalled ? *gInstalled : game;
 }
 
 void KitchenLinks::Install(KitchenLinks* links) {
     gInstalled = links;
 }
 
-const LevelCurrentData* UnwiredKitchenLinks::LevelData() {
-    NotWired("JoinGameHelper.LevelData");
-    return nullptr;
+const LevelCurrentData* GameKitchenLinks::LevelData() {
+    return JoinGameHelper::Instance()->LevelData();
 }
-const MapConfigs* UnwiredKitchenLinks::CurrentMap() {
-    NotWired("JoinGameHelper.MapConfigs");
-    return nullptr;
+const MapConfigs* GameKitchenLinks::CurrentMap() {
+    return JoinGameHelper::Instance()->MapConfigsRecord().get();
 }
-int UnwiredKitchenLinks::IslandId() {
-    NotWired("JoinGameHelper.IslandId");
-    return -1;
+int GameKitchenLinks::IslandId() {
+    return JoinGameHelper::Instance()->IslandId();
 }
-int UnwiredKitchenLinks::MapId() {
-    NotWired("JoinGameHelper.MapId");
-    return -1;
+int GameKitchenLinks::MapId() {
+    return JoinGameHelper::Instance()->MapId();
 }
-int UnwiredKitchenLinks::Level() {
-    NotWired("JoinGameHelper.Level");
-    return -1;
+int GameKitchenLinks::Level() {
+    return JoinGameHelper::Instance()->Level();
 }
-void UnwiredKitchenLinks::FailLevel() {
-    NotWired("JoinGameHelper.FailLevel");
+void GameKitchenLinks::FailLevel() {
+    JoinGameHelper::Instance()->FailLevel();
 }
-void UnwiredKitchenLinks::CompleteLevel(const ScheduleLevel&) {
-    NotWired("LevelDatas.CompleteLevel");
+
+void GameKitchenLinks::CompleteLevel(const ScheduleLevel& level) {
+    if (auto* levels = LevelDatas::Instance()) levels->CompleteLevel(level);
 }
-int UnwiredKitchenLinks::ProgressLevel() {
-    NotWired("LevelDatas.Level");
-    return -1;
+int GameKitchenLinks::ProgressLevel() {
+    auto* levels = LevelDatas::Instance();
+    return levels ? levels->Level() : -1;
 }
-bool UnwiredKitchenLinks::HasLevelData(int, int) {
-    NotWired("LevelDatas.GetLevelData");
+bool GameKitchenLinks::HasLevelData(int map, int level) {
+    auto* levels = LevelDatas::Instance();
+    return levels && levels->GetLevelData(map, level) != nullptr;
+}
+int GameKitchenLinks::LevelShowAds() {
+    auto* settings = UserSettingData::Instance();
+    return settings ? settings->levelShowAds : -1;
+}
+void GameKitchenLinks::ShowAds(int progressLevel) {
+    if (auto* settings = UserSettingData::Instance()) settings->ShowAds(progressLevel);
+}
+
+void GameKitchenLinks::AddBooster(BoosterType type, int64_t value) {
+    UserProfile::Instance().AddBooster(type, value);
+}
+bool GameKitchenLinks::UseBooster(BoosterType type, int64_t value) {
+    return UserProfile::Instance().UserBooster(type, value);
+}
+void GameKitchenLinks::GiveUnlockedBooster(BoosterType type, int64_t value) {
+    if (auto* user = UserDatas::Instance()) user->AddBooster(type, value);
+}
+BoosterType GameKitchenLinks::UnlockedBooster(const ScheduleLevel& level) {
+    auto unlocks = BoosterUnlockConfigs::Instance();
+    return unlocks ? unlocks->IsUnlockBooster(level) : BoosterType::NONE;
+}
+void GameKitchenLinks::CreateUsingBoosters(const std::vector<BoosterType>& boosters) {
+    if (auto* bar = BoosterBar()) bar->CreateUsingBoosters(boosters);
+}
+void GameKitchenLinks::CreateUsingBooster(BoosterType booster) {
+    if (auto* bar = BoosterBar()) bar->CreateUsingBooster(booster);
+}
+
+const UpgradeProgressSource* GameKitchenLinks::UpgradeProgress() {
+    return UpgradeDatas::Instance();
+}
+void GameKitchenLinks::SetUpgradeFoodData(int island, int map, const UpgradeConfig& upgrade,
+                                          const std::vector<int32_t>& foodIds) {
+    if (auto* upgrades = UpgradeDatas::Instance())
+        upgrades->SetUpgradeFoodData(island, map, upgrade.id, foodIds);
+}
+void GameKitchenLinks::DoAchievement(int id, int value) {
+    if (auto* achievements = AchievementDatas::Instance()) achievements->DoAchievemnt(id, value);
+}
+void GameKitchenLinks::AchievementCombo(int comboCount) {
+    if (auto* achievements = AchievementDatas::Instance()) achievements->Combo(comboCount);
+}
+
+const ComboConfigs* GameKitchenLinks::Combos() {
+    // The global record is cached for the whole run, so the pointer stays valid.
+    auto globals = GlobalsConfigs::Instance();
+    return globals ? &globals->combos : nullptr;
+}
+std::string GameKitchenLinks::GameTypeIcon(GameType type) {
+    auto icons = KitchenAssetCommon::Instance();
+    const auto* entry = icons ? icons->GetGameLevelType(type) : nullptr;
+    return entry ? entry->sprIcon : std::string();
+}
+std::string GameKitchenLinks::PassTypeIcon(LevelPassType type) {
+    auto icons = KitchenAssetCommon::Instance();
+    const auto* entry = icons ? icons->GetLevelPassType(type) : nullptr;
+    return entry ? entry->sprIcon : std::string();
+}
+std::string GameKitchenLinks::FailTypeIcon(LevelFailType type) {
+    auto icons = KitchenAssetCommon::Instance();
+    const auto* entry = icons ? icons->GetLevelFailType(type) : nullptr;
+    return entry ? entry->sprIcon : std::string();
+}
+
+void GameKitchenLinks::LogMessage(const std::string& message) {
+    GameManager::Instance()->LogMessage(message);
+}
+
+bool GameKitchenLinks::StartTutorial(const ScheduleLevel& level) {
+    auto tutorials = TutorialConfigs::Instance();
+    if (!tutorials || !tutorials->IsTutorial(level)) return false;
+    Log::Warning("Kitchen: this level has a tutorial, but the in-level tutorials are not wired yet");
     return false;
 }
-int UnwiredKitchenLinks::LevelShowAds() {
-    NotWired("UserSettingData.levelShowAds");
-    return -1;
+
+bool GameKitchenLinks::OpenDialog(const KitchenDialogRequest& request) {
+    return GameManager::Instance()->ShowDialog(request.path, request) != nullptr;
 }
-void UnwiredKitchenLinks::ShowAds(int) {
-    NotWired("UserSettingData.ShowAds");
+
+void GameKitchenLinks::PlaySound(const std::string& path) {
+    SoundManager::Instance()->Play(path);
 }
-void UnwiredKitchenLinks::AddBooster(BoosterType, int64_t) {
-    NotWired("UserProfile.AddBooster");
+void GameKitchenLinks::PlayMusic(const std::string& path) {
+    SoundManager::Instance()->PlayMusic(path);
 }
-bool UnwiredKitchenLinks::UseBooster(BoosterType, int64_t) {
-    NotWired("UserProfile.UserBooster");
-    return false;
+void GameKitchenLinks::StopMusic(const std::string& path) {
+    SoundManager::Instance()->StopMusic(path);
 }
-void UnwiredKitchenLinks::GiveUnlockedBooster(BoosterType, int64_t) {
-    NotWired("UserDatas.AddBooster");
+void GameKitchenLinks::ShowInterstitial() {
+    AdsManager::Instance()->ShowInterstitial();
 }
-BoosterType UnwiredKitchenLinks::UnlockedBooster(const ScheduleLevel&) {
-    NotWired("BoosterUnlockConfigs.IsUnlockBooster");
-    return BoosterType::NONE;
+void GameKitchenLinks::LogLevelEvent(const std::string& parameter, int levelLegion) {
+    RemoteServicesManager::Instance()->LogEvent(LogGameEvent::LEVEL, parameter, levelLegion);
 }
-void UnwiredKitchenLinks::CreateUsingBoosters(const std::vector<BoosterType>&) {
-    NotWired("UsingBoosterManager.CreateUsingBoosters");
-}
-void UnwiredKitchenLinks::CreateUsingBooster(BoosterType) {
-    NotWired("UsingBoosterManager.CreateUsingBooster");
-}
-const UpgradeProgressSource* UnwiredKitchenLinks::UpgradeProgress() {
-    NotWired("UpgradeDatas");
-    return nullptr;
-}
-void UnwiredKitchenLinks::SetUpgradeFoodData(int, int, const UpgradeConfig&, const std::vector<int32_t>&) {
-    NotWired("UpgradeDatas.SetUpgradeFoodData");
-}
-void UnwiredKitchenLinks::DoAchievement(int, int) {
-    NotWired("AchievementDatas.DoAchievemnt");
-}
-void UnwiredKitchenLinks::AchievementCombo(int) {
-    NotWired("AchievementDatas.Combo");
-}
-const ComboConfigs* UnwiredKitchenLinks::Combos() {
-    NotWired("GlobalsConfigs.combos");
-    return nullptr;
-}
-std::string UnwiredKitchenLinks::GameTypeIcon(GameType) {
-    return {};
-}
-std::string UnwiredKitchenLinks::PassTypeIcon(LevelPassType) {
-    return {};
-}
-std::string UnwiredKitchenLinks::FailTypeIcon(LevelFailType) {
-    return {};
-}
-bool UnwiredKitchenLinks::StartTutorial(const ScheduleLevel&) {
-    return false;
-}
-bool UnwiredKitchenLinks::OpenDialog(const KitchenDialogRequest& request) {
-    NotWired("GameManager.OnShowDialog(" + request.path + ")");
-    return false;
-}
-void UnwiredKitchenLinks::PlaySound(const std::string& path) {
-    if (auto* audio = Services::Get().audio) audio->PlayEffect(path);
-}
-void UnwiredKitchenLinks::PlayMusic(const std::string& path) {
-    if (auto* audio = Services::Get().audio) audio->PlayMusic(path);
-}
-void UnwiredKitchenLinks::StopMusic(const std::string&) {
-    if (auto* audio = Services::Get().audio) audio->StopMusic();
-}
-void UnwiredKitchenLinks::ShowInterstitial() {
-    NotWired("AdsManager.ShowInterstitial");
-}
-void UnwiredKitchenLinks::LogLevelEvent(const std::string& parameter, int) {
-    NotWired("RemoteServicesManager.LogEvent(LEVEL, " + parameter + ")");
-}
-void UnwiredKitchenLinks::PostScore(int) {
-    NotWired("LeaderboardManager.PostScore");
+void GameKitchenLinks::PostScore(int levelLegion) {
+    LeaderboardManager::Instance()->PostScore(levelLegion);
 }
 
 }  // namespace pantrova

@@ -72,6 +72,9 @@ public:
     virtual std::string PassTypeIcon(LevelPassType type) = 0;
     virtual std::string FailTypeIcon(LevelFailType type) = 0;
 
+    // The game manager's in-memory message log (besides the debug log).
+    virtual void LogMessage(const std::string& message) = 0;
+
     // Tutorials.
     virtual bool StartTutorial(const ScheduleLevel& level) = 0;
 
@@ -92,10 +95,10 @@ public:
     static void Install(KitchenLinks* links);
 };
 
-// The defaults until the game installs its links: sound goes to the platform audio; every
-// other call writes a warning naming what is not wired and answers none / false, so nothing
-// pretends to have paid, saved or shown anything.
-class UnwiredKitchenLinks : public KitchenLinks {
+// The game's links: the level entry, the save record's sub-records, the dialog loader and the
+// platform managers. Dialogs are opened through GameManager.OnShowDialog with the request as
+// their data, so each end-of-level dialog reads its actions and values from it.
+class GameKitchenLinks : public KitchenLinks {
 public:
     const LevelCurrentData* LevelData() override;
     const MapConfigs* CurrentMap() override;
@@ -123,6 +126,7 @@ public:
     std::string GameTypeIcon(GameType type) override;
     std::string PassTypeIcon(LevelPassType type) override;
     std::string FailTypeIcon(LevelFailType type) override;
+    void LogMessage(const std::string& message) override;
     bool StartTutorial(const ScheduleLevel& level) override;
     bool OpenDialog(const KitchenDialogRequest& request) override;
     void PlaySound(const std::string& path) override;

@@ -57,9 +57,11 @@ Routine KitchenManager::Loading() {
     table_ = tableNode ? tableNode->GetComponent<KitchenTable>() : nullptr;
     if (table_) {
         Log::Debug("CREATE KITCHEN TABLE");
+        links.LogMessage("CREATE KITCHEN TABLE");
     } else {
         if (tableNode) tableNode->Destroy();
         Log::Error("KHONG LOAD DC PREFAB TABLE");
+        links.LogMessage("KHONG LOAD DC PREFAB TABLE");
     }
     co_await NextFrame();
 
@@ -67,6 +69,7 @@ Routine KitchenManager::Loading() {
     const LevelCurrentData* data = links.LevelData();
     if (!data || !data->level) {
         Log::Error("KHONG LOAD DC LEVEL CONFIG");
+        links.LogMessage("KHONG LOAD DC LEVEL CONFIG");
         co_return;
     }
     // Starting upgrades: the foods this level introduces, and the areas it opens.

@@ -9,6 +9,7 @@ TEST(KitchenManagerLoading, StartsPlayingWithoutATableWhenTheBundleHasNone) {
     KitchenScene s;
     s.Play();
     EXPECT_TRUE(Log::Contains("KHONG LOAD DC PREFAB TABLE"));
+    EXPECT_EQ(s.links.messages, std::vector<std::string>{"KHONG LOAD DC PREFAB TABLE"});
     EXPECT_EQ(s.km->Table(), nullptr);
     EXPECT_EQ(s.km->GetPlacementById(1), nullptr);
     EXPECT_EQ(s.links.music, std::vector<std::string>{"Sounds/UI/Home/bggame"});

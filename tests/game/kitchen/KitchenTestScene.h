@@ -110,6 +110,8 @@ public:
     std::string GameTypeIcon(GameType) override { return "icon/gametype"; }
     std::string PassTypeIcon(LevelPassType) override { return "icon/pass"; }
     std::string FailTypeIcon(LevelFailType) override { return "icon/fail"; }
+    std::vector<std::string> messages;
+    void LogMessage(const std::string& m) override { messages.push_back(m); }
     bool StartTutorial(const ScheduleLevel&) override { return false; }
     bool OpenDialog(const KitchenDialogRequest& r) override {
         if (!dialogsOpen) return false;
