@@ -7,6 +7,8 @@
 
 #include "KitchenTestScene.h"
 #include "kitchen/KitchenTable.h"
+#include "kitchen/stations/CookPlacement.h"
+#include "kitchen/stations/StationTypes.h"
 #include "platform/prefab/Prefab.h"
 #include "services/bundle/AssetBundleHelper.h"
 #include "services/bundle/BundleArchive.h"
@@ -179,6 +181,41 @@ TEST(FileUtilityPaths, IsSameFileComparesTails) {
                    Case{"data//android/velmaro", "Android/Velmaro", true},
                    Case{"myvelmaro", "velmaro", false}, Case{"velmaro", "other", false}})
         EXPECT_EQ(FileUtility::IsSameFile(c.a, c.b), c.same) << c.a << " vs " << c.b;
+}
+
+}  // namespace
+}  // namespace pantrova::kitchen_test
+
+namespace pantrova::kitchen_test {
+namespace {
+
+// The shipped kitchen content loads with every type, field and link resolved.
+TEST(ShippedKitchenContent, TablesFoodsAndFiguresLoad) {
+    RegisterKitchenTypes();
+    RegisterStationTypes();
+    Engine engine;
+    Resources content{PANTROVA_SOURCE_CONTENT};
+    for (const char* path :
+         {"Kitchen/Tables/5", "Kitchen/Foods/FoodItem", "Kitchen/Foods/OrderItem", "Kitchen/Foods/Dish_Steak",
+          "Kitchen/Foods/Dish_IceCream", "Kitchen/Customers/Customer1", "Kitchen/Customers/Customer4"}) {
+        auto text = content.ReadText(path);
+        ASSERT_TRUE(text) << path;
+        JsonErrors errors(path);
+        auto prefab = Prefab::Load(*text, path, errors);
+        ASSERT_NE(prefab, nullptr) << errors.Joined();
+    }
+    Log::ClearRecent();
+    JsonErrors errors("table 5");
+    auto table5 = Prefab::Load(*content.ReadText("Kitchen/Tables/5"), "Kitchen/Tables/5", errors);
+    Node* made = table5->Instantiate(&engine.SceneRoot());
+    auto* table = made->GetComponent<KitchenTable>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->placements.size(), 20u);
+    ASSERT_NE(table->GetPlacement(50009), nullptr);
+    EXPECT_NE(dynamic_cast<CookPlacement*>(table->GetPlacement(50009)), nullptr);
+    table->InitPlacement();
+    EXPECT_FALSE(Log::Contains("not found")) << "every linked station exists";
+    EXPECT_EQ(table->GetPlacement(50008)->placements.size(), 3u);
 }
 
 }  // namespace
