@@ -1,0 +1,114 @@
+// Per-frame cost of a busy kitchen: the sample restaurant's table with all its stations, six
+// seats kept full by a long timeline, figures walking in and out, the rule and the combo.
+#include <benchmark/benchmark.h>
+
+#include "config/MapConfigs.h"
+#include "kitchen/Customer.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerOrder.h"
+#include "kitchen/CustomerPlacement.h"
+#include "kitchen/DoorPlacement.h"
+#include "kitchen/KitchenLinks.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenTable.h"
+#include "kitchen/KitchenTypes.h"
+#include "kitchen/stations/StationTypes.h"
+#include "platform/Engine.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/prefab/Prefab.h"
+
+using namespace pantrova;
+
+namespace {
+
+// The game's links with the level handed over directly, and nothing recorded or shown.
+class BenchLinks : public GameKitchenLinks {
+public:
+    LevelCurrentData data;
+    std::shared_ptr<const MapConfigs> map;
+    const LevelCurrentData* LevelData() override { return &data; }
+    const MapConfigs* CurrentMap() override { return map.get(); }
+    int IslandId() override { return 1; }
+    int MapId() override { return 5; }
+    int Level() override { return 1; }
+    void LogMessage(const std::string&) override {}
+    bool OpenDialog(const KitchenDialogRequest&) override { return false; }
+    void PlaySound(const std::string&) override {}
+    void PlayMusic(const std::string&) override {}
+    void StopMusic(const std::string&) override {}
+    const UpgradeProgressSource* UpgradeProgress() override { return nullptr; }
+    void DoAchievement(int, int) override {}
+    void CreateUsingBoosters(const std::vector<BoosterType>&) override {}
+    int ProgressLevel() override { return 1; }
+    bool HasLevelData(int, int) override { return false; }
+    void SetUpgradeFoodData(int, int, const UpgradeConfig&, const std::vector<int32_t>&) override {}
+    bool StartTutorial(const ScheduleLevel&) override { return false; }
+};
+
+void BM_KitchenFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    RegisterKitchenTypes();
+    RegisterStationTypes();
+    Resources content(PANTROVA_SOURCE_CONTENT_DIR);
+    LoaderUtility::Instance().SetResources(&content);
+    BenchLinks links;
+    links.map = MapConfigs::GetMapConfig(1, 5);
+    if (!links.map || links.map->levels.levels.empty()) {
+        state.SkipWithError("sample restaurant 5 did not load");
+        return;
+    }
+    links.data.current = ScheduleLevel(1, 5, 1, 1, 1);
+    links.data.level = links.map->levels.levels.front();
+    links.data.level->timeout = 0.f;
+    links.data.level->overlappedDefaultPatience = 20;
+    links.data.foods = links.map->foods;
+    links.data.regions = links.map->regions;
+    TimelineConfig timeline;
+    for (int i = 0; i < 100000; ++i) timeline.customers.push_back({0.5f, {502, 504}});
+    links.data.timeline = timeline;
+    KitchenLinks::Install(&links);
+    {
+        Engine engine(3);
+        auto root = std::make_unique<Node>("Game");
+        Node* kitchenNode = root->CreateChild("Kitchen");
+        Node* customers = root->CreateChild("Customers");
+        customers->CreateChild("DoorL")->localPosition = {-360.f, 0.f};
+        customers->CreateChild("DoorR")->localPosition = {360.f, 0.f};
+        for (int i = 0; i < 6; ++i) {
+            Node* seat = customers->CreateChild("Seat" + std::to_string(i));
+            seat->localPosition = {-250.f + 100.f * i, 0.f};
+            seat->CreateChild("Order")->SetActive(false);
+            customers->CreateChild("Figure" + std::to_string(i));
+        }
+        Node* game = engine.SceneRoot().AddChild(std::move(root));
+        Node* c = game->Find("Customers");
+        c->Find("DoorL")->AddComponent<DoorPlacement>();
+        c->Find("DoorR")->AddComponent<DoorPlacement>()->dir = DoorDir::RIGHT;
+        for (int i = 0; i < 6; ++i) {
+            Node* seatNode = c->Find("Seat" + std::to_string(i));
+            auto* order = seatNode->Find("Order")->AddComponent<CustomerOrder>();
+            seatNode->AddComponent<CustomerPlacement>()->order = order;
+            c->Find("Figure" + std::to_string(i))->AddComponent<Customer>();
+        }
+        c->AddComponent<CustomerManager>();
+        auto* km = game->Find("Kitchen")->AddComponent<KitchenManager>();
+        km->panelTable = kitchenNode;
+        engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20);
+        // The bundle is not opened here: place the sample table directly, as loading would.
+        if (auto table = LoaderUtility::Instance().GetAsset<Prefab>("Kitchen/Tables/5")) {
+            if (Node* t = table->Instantiate(kitchenNode))
+                if (auto* kt = t->GetComponent<KitchenTable>()) kt->InitPlacement();
+        }
+        engine.StepFrames(600);  // fill the seats
+        for (auto _ : state) engine.Step(1.f / 60.f);
+        state.counters["routines"] = static_cast<double>(engine.RunningRoutineCount());
+    }
+    KitchenLinks::Install(nullptr);
+    LoaderUtility::Instance().Clear();
+    LoaderUtility::Instance().SetResources(nullptr);
+}
+BENCHMARK(BM_KitchenFrame);
+
+}  // namespace
