@@ -18,9 +18,11 @@
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
+#include "screens/dialogs/ScreenTypes.h"
 #include "screens/home/LevelListView.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
+#include "services/bundle/AssetBundleHelper.h"
 #include "services/leaderboard/LeaderboardManager.h"
 #include "services/localization/LanguageItem.h"
 #include "services/localization/LanguageManager.h"
@@ -60,6 +62,7 @@ void RegisterGameTypes() {
     auto& r = TypeRegistry::Instance();
     RegisterFlowTypes(r);
     RegisterKitchenTypes();
+    RegisterScreenTypes();
 }
 
 void RegisterScenes(Engine& engine) {
@@ -84,6 +87,8 @@ Node* BuildManagers(Engine& engine) {
     common->CreateChild("RemoteServicesManager")->AddComponent<RemoteServicesManager>();
     common->CreateChild("AdsManager")->AddComponent<AdsManager>();
     common->CreateChild("LeaderboardManager")->AddComponent<LeaderboardManager>();
+    // Opens the kitchen tables' bundle in the background from the start.
+    common->CreateChild("AssetBundleHelper")->AddComponent<AssetBundleHelper>();
     // Overlays draw above every dialog, in this order.
     AddPrefab(common, "GUI/Commons/Loading");
     AddPrefab(common, "GUI/Commons/MessageBox");

@@ -239,6 +239,15 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
     auto& registry = TypeRegistry::Instance();
     std::map<const Node*, std::vector<BoundOperations>> ops;
 
+    // Every behaviour of the tree exists before any field is bound, so a field may name a
+    // behaviour on a child.
+    struct Pending {
+        Node* node;
+        PrefabLink* link;
+        Component* behaviour;
+        bool created;
+    };
+    std::vector<Pending> pending;
     Walk(root, [&](Node& node) {
         std::vector<PrefabLink*> links;
         for (auto& c : node.Components())
@@ -265,6 +274,18 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
                 created = true;
             }
             claimed.push_back(behaviour);
+            pending.push_back({&node, link, behaviour, created});
+        }
+    });
+
+    for (Pending& p : pending) {
+        Node& node = *p.node;
+        PrefabLink* link = p.link;
+        Component* behaviour = p.behaviour;
+        bool created = p.created;
+        errors.SetRecord("node '" + node.Path() + "'");
+        std::string where = link->pointer;
+        {
             auto* bindable = dynamic_cast<Bindable*>(behaviour);
             if (!bindable) {
                 if (!link->fields.empty() || !link->values.empty())
@@ -310,7 +331,7 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
             }
             ops[&node].push_back({ObjectRef<Component>(behaviour), binder.Operations()});
         }
-    });
+    }
 
     Walk(root, [&](Node& node) {
         for (auto& c : node.Components()) {

@@ -7,7 +7,10 @@
 #include "flow/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
+#include "kitchen/KitchenManager.h"
 #include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "services/bundle/AssetBundleHelper.h"
 #include "support/GameWorld.h"
 
 using namespace pantrova;
@@ -38,6 +41,8 @@ TEST(StartUp, AColdStartReachesHomeEntersALevelAndALossChargesOneEnergy) {
     auto* join = JoinGameHelper::Instance();
     ASSERT_TRUE(join->MapConfigsRecord());
     EXPECT_EQ(join->MapConfigsRecord()->mapid, 5);
+    ASSERT_TRUE(w.engine.StepUntil([] { return AssetBundleHelper::Instance()->IsSettled(); }, 600));
+    EXPECT_TRUE(AssetBundleHelper::Instance()->IsOpen());
 
     // Entering 5011 with the preloaded record: four frame ends, then the scene change starts.
     join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 9, 1), 1, {});
@@ -51,6 +56,12 @@ TEST(StartUp, AColdStartReachesHomeEntersALevelAndALossChargesOneEnergy) {
     ASSERT_TRUE(join->LevelData()->level.has_value());
     EXPECT_EQ(join->LevelData()->level->levelId, 5011);
     EXPECT_TRUE(JoinGameHelper::IsLoadDone(*join->LevelData()));
+    // The kitchen builds itself from the scene and starts the level.
+    ASSERT_TRUE(w.engine.StepUntil(
+        [] {
+            return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
+        },
+        30));
 
     auto* wallet = UserDatas::Instance();
     ASSERT_EQ(wallet->Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE);

@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""Writes content/Scenes/GameScene.json: the kitchen scene's layout (displays, seats, doors,
+figures, the table's place). Kept as a script so the seat row and sizes are edited in one place."""
+import json
+import os
+
+W, H = 720, 1280
+SEATS = [110, 250, 390, 530]  # x of each seat's centre; the row stands at SEAT_Y
+SEAT_Y = 470
+FIGURES = 6
+
+
+def node(name, pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), **kw):
+    d = {"name": name, "anchor": list(anchor), "position": list(pos), "size": list(size)}
+    d.update(kw)
+    return d
+
+
+def full(name, **kw):
+    d = {"name": name, "anchor": [0, 0], "pivot": [0, 0], "size": [W, H]}
+    d.update(kw)
+    return d
+
+
+def image(picture=None, color=None, **kw):
+    d = {"type": "Image"}
+    if picture:
+        d["picture"] = picture
+    if color:
+        d["color"] = color
+    d.update(kw)
+    return d
+
+
+def text(t, size, color="#3b2a1a", **kw):
+    d = {"type": "Text", "text": t, "fontSize": size, "color": color}
+    d.update(kw)
+    return d
+
+
+def seat(i, x):
+    order = node("Order", (0, -190), (200, 130), active=False,
+                 widgets=[image("Art/UI/panel")],
+                 behaviour={"type": "CustomerOrder", "fields": {"panelFood": "Foods", "clock": "Clock", "extra": "Extra"}},
+                 children=[
+                     node("Foods", (0, -8), (180, 80),
+                          widgets=[{"type": "GridLayout", "cellSize": [56, 56], "spacing": [4, 4], "columns": 3,
+                                    "centerRows": True}]),
+                     node("Clock", (70, 48), (44, 44), widgets=[image("Art/UI/clock_bg")],
+                          behaviour={"type": "CustomerTime", "fields": {"imgProgress": "Ring"}},
+                          children=[node("Ring", (0, 0), (44, 44),
+                                         widgets=[image("Art/UI/clock_ring", color="#4caf50", imageType="Filled",
+                                                        fillMethod="Radial360", fillOrigin="Top")])]),
+                     node("Extra", (-70, 48), (60, 50),
+                          behaviour={"type": "CustomerExtra", "fields": {"panelFeeling": "Heart", "panelCoin": "Coin"}},
+                          children=[
+                              node("Heart", (0, 0), (44, 44), active=False, widgets=[image("Art/Emoji/2764")]),
+                              node("Coin", (0, 0), (44, 44), active=False, widgets=[image("Art/Emoji/1fa99")]),
+                          ]),
+                 ])
+    return node(f"Seat{i}", (x, SEAT_Y), (120, 60), anchor=(0, 0),
+                widgets=[image("Art/UI/item_bg", color="#c98b55ff")],
+                behaviour={"type": "CustomerPlacement", "fields": {"order": "Order"}},
+                children=[order])
+
+
+def figure(i):
+    return node(f"Figure{i}", (-120, SEAT_Y), (110, 110), anchor=(0, 0), active=True,
+                widgets=[image("Art/Emoji/1f642")],
+                behaviour={"type": "Customer", "values": {}})
+
+
+scene = full(
+    "GameScene",
+    behaviour={"type": "GameScene", "fields": {"dialog": "Dialogs"}},
+    children=[
+        full("Background", widgets=[image(color="#f3dcc0")]),
+        node("Floor", (0, 330), (W, 280), anchor=(0.5, 0), pivot=[0.5, 0], widgets=[image(color="#e8c39a")]),
+        node("Counter", (0, 610), (W, 40), anchor=(0.5, 0), pivot=[0.5, 0], widgets=[image(color="#8d5a36")]),
+        node("Kitchen", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0],
+             behaviour={"type": "KitchenManager", "fields": {"panelTable": "Table", "common": "Displays"}},
+             children=[
+                 node("Table", (0, 660), (W, 560), anchor=(0.5, 0), pivot=[0.5, 0]),
+                 node("Displays", (0, 0), (W, 170), anchor=(0, 0), pivot=[0, 0], layer="Game", order=10,
+                      behaviour={"type": "KitchenCommon",
+                                 "fields": {"target": "Target", "gameType": "GameType", "combo": "Combo"}},
+                      children=[
+                          node("Bar", (0, 0), (W, 150), anchor=(0, 0), pivot=[0, 0], widgets=[image(color="#7a3e12ee")]),
+                          node("GameType", (120, 75), (200, 100), anchor=(0, 0),
+                               widgets=[image("Art/UI/counter")],
+                               behaviour={"type": "IGameType", "fields": {"imgIcon": "Icon", "txtValue": "Value",
+                                                                           "timeUp": "TimeUp"}},
+                               children=[
+                                   node("Icon", (-60, 0), (60, 60), widgets=[image("Art/Emoji/1f9cd")]),
+                                   node("Value", (30, 0), (110, 70), widgets=[text("0", 40, "#ffffff", bold=True)]),
+                                   node("TimeUp", (0, 120), (300, 70), active=False,
+                                        behaviour={"type": "TimeUp", "fields": {"panel": "", "txtMsg": "Msg"}},
+                                        widgets=[image("Art/UI/panel")],
+                                        children=[node("Msg", (0, 0), (280, 60),
+                                                       widgets=[text("", 36, "#7a3e12", bold=True)])]),
+                               ]),
+                          node("Target", (420, 75), (330, 70), anchor=(0, 0),
+                               widgets=[image("Art/UI/bar_bg")],
+                               behaviour={"type": "ILevelTarget",
+                                          "fields": {"imgProgress": "Fill", "txtValue": "Value",
+                                                     "imgFailType": "Fail", "icon": "Icon"}},
+                               children=[
+                                   node("Fill", (0, 0), (320, 56),
+                                        widgets=[image("Art/UI/bar_fill", imageType="Filled", fillMethod="Horizontal",
+                                                       fillOrigin="Left", fillAmount=0)]),
+                                   node("Value", (0, 0), (240, 56), widgets=[text("0/0", 32, "#ffffff", bold=True)]),
+                                   node("Icon", (-170, 0), (70, 70), widgets=[image("Art/Emoji/1fa99")],
+                                        behaviour={"type": "TargetTypeIcon", "fields": {"imgIcon": ""},
+                                                   "values": {"points": [""]}}),
+                                   node("Fail", (180, 0), (56, 56), active=False, widgets=[image("Art/Emoji/1f6ab")]),
+                               ]),
+                          node("Combo", (360, 230), (300, 90), anchor=(0, 0),
+                               behaviour={"type": "KitchenCombo",
+                                          "fields": {"imgClock": "Clock", "imgProgress": "Clock/Ring",
+                                                     "comboTemplate": "Badge", "panelCombo": "Badges"}},
+                               children=[
+                                   node("Clock", (-120, 0), (60, 60), active=False, widgets=[image("Art/UI/clock_bg")],
+                                        children=[node("Ring", (0, 0), (60, 60),
+                                                       widgets=[image("Art/UI/clock_ring", color="#ff9800",
+                                                                      imageType="Filled", fillMethod="Radial360",
+                                                                      fillOrigin="Top")])]),
+                                   node("Badges", (30, 0), (220, 90)),
+                                   node("Badge", (0, 0), (200, 70), active=False, widgets=[image("Art/UI/panel")],
+                                        behaviour={"type": "ComboItem", "fields": {"txtCount": "Count", "txtValue": "Value"}},
+                                        children=[node("Count", (-40, 0), (120, 60), widgets=[text("", 30, "#d84315", bold=True)]),
+                                                  node("Value", (60, 0), (80, 60), widgets=[text("", 28, "#7a3e12")])]),
+                               ]),
+                      ]),
+             ]),
+        node("Customers", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0],
+             behaviour={"type": "CustomerManager"},
+             children=[node("DoorLeft", (-120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"}),
+                       node("DoorRight", (W + 120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
+             + [seat(i, x) for i, x in enumerate(SEATS)]
+             + [figure(i) for i in range(FIGURES)]),
+        node("Pause", (-60, 60), (80, 80), anchor=(1, 0), layer="Game", order=20,
+             widgets=[image("Art/UI/button"), {"type": "Button", "operation": "ClickPause"}],
+             children=[node("Icon", (0, 0), (50, 50), widgets=[image("Art/Emoji/23f8")])]),
+        full("Dialogs"),
+    ])
+
+out = os.path.join(os.path.dirname(__file__), "..", "content", "Scenes", "GameScene.json")
+with open(out, "w", encoding="utf-8") as f:
+    json.dump(scene, f, indent=2, ensure_ascii=False)
+    f.write("\n")
