@@ -1,5 +1,14 @@
 // The kitchen manager's life cycle: loading, boosters, paying, pausing and settling once.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "KitchenTestScene.h"
+#include "kitchen/KitchenTable.h"
+#include "services/bundle/AssetBundleHelper.h"
+#include "services/bundle/BundleArchive.h"
+#include "services/bundle/FileUtility.h"
 
 namespace pantrova::kitchen_test {
 namespace {
@@ -238,6 +247,71 @@ TEST(KitchenManagerAds, TheWinShowsTheDecidedInterstitial) {
     s.km->AddMissionTarget(LevelPassType::COIN, 100);
     s.km->FinishGame();
     EXPECT_EQ(s.links.interstitials, 1);
+}
+
+}  // namespace
+}  // namespace pantrova::kitchen_test
+
+namespace pantrova::kitchen_test {
+namespace {
+
+TEST(KitchenManagerLoading, PlacesTheTableFromTheOpenBundleAndInitialisesItsStations) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("pantrova-kitchen-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    std::string error;
+    std::string table = R"({"name": "Table", "behaviour": {"type": "KitchenTable", "values": {"map": 9}},
+        "children": [{"name": "Door", "behaviour": {"type": "DoorPlacement", "values": {"areaid": 77}}}]})";
+    std::string bytes = BundleArchive::Write({{"9", table}}, error);
+    fs::create_directories(folder / "shipped/Android");
+    std::ofstream(folder / "shipped/Android/velmaro", std::ios::binary) << bytes;
+    AssetBundleHelper::SetStreamingAssetPath(folder / "shipped");
+    FileUtility::SetDataFolder(folder / "user");
+    Log::ClearRecent();
+    {
+        KitchenScene s;
+        auto* helper = s.engine.PersistentRoot().CreateChild("Bundles")->AddComponent<AssetBundleHelper>();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!helper->IsOpen() && std::chrono::steady_clock::now() < deadline) {
+            s.engine.Step(1.f / 60.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(helper->IsOpen());
+        s.Play();
+        ASSERT_NE(s.km->Table(), nullptr);
+        EXPECT_EQ(s.links.messages, std::vector<std::string>{"CREATE KITCHEN TABLE"});
+        Placement* door = s.km->GetPlacementById(77);
+        ASSERT_NE(door, nullptr);
+        EXPECT_TRUE(door->IsInitialised());
+        EXPECT_EQ(s.km->Table()->node().Parent(), s.km->panelTable);
+    }
+    AssetBundleHelper::SetStreamingAssetPath(std::nullopt);
+    FileUtility::SetDataFolder(std::nullopt);
+    fs::remove_all(folder);
+}
+
+TEST(KitchenManagerDisplays, ACoinServeFliesTheIconAlongTheCurveToTheBar) {
+    KitchenScene s;
+    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
+    s.Build();
+    Node* point = s.bar->node().CreateChild("End");
+    point->localPosition = {0.f, -400.f};
+    auto* icon = s.bar->node().AddComponent<TargetTypeIcon>();
+    icon->points = {point};
+    s.bar->icon = icon;
+    ASSERT_TRUE(s.engine.StepUntil([&] { return s.km->State() == GameState::PLAYING; }, 20));
+    ASSERT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
+    CustomerPlacement* seat = s.WaitingSeats()[0];
+    ASSERT_NE(s.Serve(1), nullptr);
+    s.Step(0.3f);
+    auto* flying = seat->node().GetComponentInChildren<LevelPassItem>();
+    ASSERT_NE(flying, nullptr) << "the scoring icon starts at the seat";
+    EXPECT_NE(std::find(s.links.sounds.begin(), s.links.sounds.end(), "Sounds/Games/snd_CoinClick"),
+              s.links.sounds.end());
+    s.Step(0.6f);
+    Vec2 at = flying->node().WorldPosition(), end = point->WorldPosition();
+    EXPECT_NEAR(at.x, end.x, 0.5f);
+    EXPECT_NEAR(at.y, end.y, 0.5f) << "it ends at the bar's last point after 0.5 s";
 }
 
 }  // namespace
