@@ -313,6 +313,7 @@ TEXTS = {
     "UI_ok": ("OK", "OK", "Aceptar", "OK", "Oke", "OK", "Đồng ý"),
     "UI_yes": ("Yes", "Ja", "Sí", "Oui", "Ya", "Sì", "Có"),
     "UI_no": ("No", "Nein", "No", "Non", "Tidak", "No", "Không"),
+    "UI_play": ("Play", "Spielen", "Jugar", "Jouer", "Main", "Gioca", "Chơi"),
 
     # World map, upgrades, daily reward, profile and settings.
     "UI_upgrade_unlock_desc": ("Unlocks at level %s", "Wird in Level %s freigeschaltet",
