@@ -58,10 +58,12 @@ public:
     std::shared_ptr<const MapConfigs> mapConfigs;
     bool isCompleteLevel = false;
 
+    // The restaurant record of `map` by its content path.
+    static std::shared_ptr<const MapConfigs> LoadMap(int map);
+
 private:
     Routine WaitJoin(int island, int map, int lv, int levelRegion, int state,
                      std::vector<BoosterType> boosters);
-    static std::shared_ptr<const MapConfigs> LoadMap(int map);
 };
 
 }  // namespace pantrova
