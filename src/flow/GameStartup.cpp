@@ -76,6 +76,10 @@ Node* BuildManagers(Engine& engine) {
     static FlowServiceUi ui;
     ServiceUi::Install(&ui);
     Node* common = engine.PersistentRoot().CreateChild("DontDestroyCommon");
+    // Full screen, so the overlays below lay out against the screen.
+    common->size = Engine::kDesignSize;
+    common->anchor = {0.f, 0.f};
+    common->pivot = {0.f, 0.f};
     common->CreateChild("GameManager")->AddComponent<GameManager>();
     common->CreateChild("SaveTicker")->AddComponent<SaveTicker>();
     common->CreateChild("SoundManager")->AddComponent<SoundManager>();
