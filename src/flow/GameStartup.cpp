@@ -18,7 +18,6 @@
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
-#include "screens/dialogs/ScreenTypes.h"
 #include "screens/home/LevelListView.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
@@ -62,7 +61,6 @@ void RegisterGameTypes() {
     auto& r = TypeRegistry::Instance();
     RegisterFlowTypes(r);
     RegisterKitchenTypes();
-    RegisterScreenTypes();
 }
 
 void RegisterScenes(Engine& engine) {
