@@ -11,13 +11,18 @@
 #include "kitchen/KitchenCommon.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenTable.h"
+#include "kitchen/boosters/BoosterTypes.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/Placement.h"
+#include "kitchen/stations/StationTypes.h"
 #include "platform/prefab/TypeRegistry.h"
 
 namespace pantrova {
 
 void RegisterKitchenTypes() {
+    // Kitchen tables are made of stations; the game's screens show boosters.
+    RegisterStationTypes();
+    RegisterBoosterTypes();
     auto& r = TypeRegistry::Instance();
     if (r.Find("KitchenTable")) return;
     r.RegisterBehaviour<KitchenManager>("KitchenManager");

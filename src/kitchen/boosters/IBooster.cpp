@@ -59,7 +59,9 @@ int64_t IBooster::ReadValue(const std::any& value) {
 }
 
 void IBooster::OnChangeValue(const std::any& value) {
-    ParseBoostValue(ReadValue(value));
+    // The wallet reports -1 for a booster it holds no entry of: none owned, not a debt.
+    int64_t v = ReadValue(value);
+    ParseBoostValue(v < 0 ? 0 : v);
 }
 
 void IBooster::ShowPicture() {

@@ -2,6 +2,7 @@
 // collect animation of the top-bar counter.
 #include "StationTestScene.h"
 #include "data/GameDefine.h"
+#include "data/UserProfile.h"
 #include "flow/MessageBox.h"
 #include "kitchen/boosters/BoosterTypes.h"
 #include "kitchen/boosters/CanBuyBooster.h"
@@ -53,6 +54,28 @@ TEST(BoosterCount, CoinsAreGroupedWithDotsAndOtherCountsArePlain) {
     EXPECT_EQ(IBooster::ReadValue(std::any(std::string("17"))), 17);
     EXPECT_EQ(IBooster::ReadValue(std::any(std::string("17x"))), 0);
     EXPECT_EQ(IBooster::ReadValue(std::any()), 0);
+}
+
+TEST(BoosterCount, FollowsTheWalletOnlyWhileShown) {
+    ContentScene c;
+    UserProfile::ResetInstance();
+    auto* item = c.Load<CanBuyBooster>("GUI/Boosters/CanBuyBooster");
+    ASSERT_NE(item, nullptr);
+    item->node().SetActive(false);
+    item->booster = {BoosterType::COIN, 0};
+    item->onCallbackBooster = true;
+    item->node().SetActive(true);
+    EXPECT_TRUE(item->IsSubscribed());
+    EXPECT_EQ(item->txtValue->text, "0") << "no wallet entry reads as none owned";
+    EXPECT_TRUE(item->tranAdd->ActiveSelf());
+    UserProfile::Instance().ChangeBoosterValue(BoosterType::COIN, 1234567);
+    EXPECT_EQ(item->txtValue->text, "1.234.567");
+    EXPECT_FALSE(item->tranAdd->ActiveSelf());
+    item->node().SetActive(false);
+    EXPECT_FALSE(item->IsSubscribed());
+    UserProfile::Instance().ChangeBoosterValue(BoosterType::COIN, 5);
+    EXPECT_EQ(item->txtValue->text, "1.234.567") << "hidden: no longer listening";
+    UserProfile::ResetInstance();
 }
 
 TEST(BoosterBar, EntriesFlyInOneFifthOfASecondApart) {
