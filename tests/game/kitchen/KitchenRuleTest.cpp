@@ -238,3 +238,47 @@ TEST(KitchenRuleCounters, GetTimeLineCustomerOutsideTheTimelineIsNone) {
 
 }  // namespace
 }  // namespace pantrova::kitchen_test
+
+namespace pantrova::kitchen_test {
+namespace {
+
+struct PassCase {
+    const char* name;
+    LevelPassType type;
+    const char* sound;
+    int64_t counter;  // the pass counter after one happy customer served one food
+};
+
+class KitchenRulePassTarget : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(KitchenRulePassTarget, EachTargetScoresWithItsSoundAndCounter) {
+    const PassCase& c = GetParam();
+    KitchenScene s;
+    s.Level().levelPassType = c.type;
+    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
+    s.Play();
+    ASSERT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
+    CustomerPlacement* seat = s.WaitingSeats()[0];
+    Node* heart = seat->order->extra->panelFeeling;
+    EXPECT_EQ(heart->ActiveSelf(), c.type == LevelPassType::GOOD_SERVE)
+        << "the heart shows only for good serves";
+    ASSERT_NE(s.Serve(1), nullptr);
+    s.Step(0.3f);
+    EXPECT_NE(std::find(s.links.sounds.begin(), s.links.sounds.end(), c.sound), s.links.sounds.end())
+        << c.sound;
+    EXPECT_EQ(s.Rule().GetPassLevelCurrent(), c.counter);
+    EXPECT_EQ(s.bar->Shown(), std::to_string(c.counter) + "/100");
+    bool liked = std::find(s.links.achievements.begin(), s.links.achievements.end(),
+                           std::pair<int, int>{15, 1}) != s.links.achievements.end();
+    EXPECT_EQ(liked, c.type == LevelPassType::GOOD_SERVE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, KitchenRulePassTarget,
+    ::testing::Values(PassCase{"Coin", LevelPassType::COIN, "Sounds/Games/snd_CoinClick", 11},
+                      PassCase{"Serve", LevelPassType::SERVE, "Sounds/Games/snd_get_dish", 1},
+                      PassCase{"GoodServe", LevelPassType::GOOD_SERVE, "Sounds/Games/snd_get_like", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pantrova::kitchen_test
