@@ -1,0 +1,338 @@
+#include "kitchen/bot/KitchenBot.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "config/FoodConfig.h"
+#include "config/FormulaConfig.h"
+#include "config/LevelTypes.h"
+#include "config/StationAreaConfigs.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerPlacement.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenRule.h"
+#include "kitchen/KitchenTable.h"
+#include "kitchen/LevelCurrentData.h"
+#include "kitchen/stations/CookPlacement.h"
+#include "kitchen/stations/DIshIngredientPlacement.h"
+#include "kitchen/stations/DishPlacement.h"
+#include "kitchen/stations/DrinkPlacement.h"
+#include "kitchen/stations/FoodItem.h"
+#include "kitchen/stations/IngredientPlacement.h"
+#include "kitchen/stations/Map1CookPlacement.h"
+#include "kitchen/stations/Map4BeerMachine.h"
+#include "kitchen/stations/TrayPlacement.h"
+#include "kitchen/stations/VegetabelDishPlacement.h"
+#include "kitchen/stations/VegetableMachinePlacement.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+
+namespace pantrova {
+
+namespace {
+
+// Ranks of the kinds of tap, most urgent first; within a rank the more impatient order wins.
+enum Rank { SERVE = 0, RESCUE = 1, CLEAR_BURNT = 2, BUILD = 3, START = 4, CLEAR_TRAY = 5 };
+
+using Parts = std::vector<int>;
+
+bool Visible(const Placement* p) {
+    return p && p->isUnlock && p->node().ActiveInHierarchy();
+}
+
+bool Contains(const Parts& parts, int id) {
+    return std::find(parts.begin(), parts.end(), id) != parts.end();
+}
+
+bool SubsetOf(const Parts& small, const Parts& big) {
+    return std::all_of(small.begin(), small.end(), [&](int id) { return Contains(big, id); });
+}
+
+// One food still owed to a waiting customer, and what it is made of.
+struct Need {
+    int food = 0;
+    Parts parts;
+    float patienceLeft = 0.f;
+    // The dish on a station being built for it, if any; what it still lacks.
+    Placement* dish = nullptr;
+    Parts missing;
+};
+
+struct View {
+    const LevelCurrentData* level = nullptr;
+    std::vector<CustomerPlacement*> seats;
+    std::vector<Need> needs;
+    LevelFailType fail = LevelFailType::NONE;
+
+    Parts PartsOf(int food) const {
+        const FoodConfig* f = level ? level->foods.FoodConfig(food) : nullptr;
+        if (f && !f->ingredients.empty()) return Parts(f->ingredients.begin(), f->ingredients.end());
+        return {food};
+    }
+    bool AnyoneTakes(FoodItem* food) const {
+        return std::any_of(seats.begin(), seats.end(),
+                           [&](CustomerPlacement* s) { return s->CheckPutFood(food); });
+    }
+    // The most urgent need a held dish is a start of; -1 when it helps nobody.
+    int NeedOf(const Parts& held) const {
+        for (size_t i = 0; i < needs.size(); ++i)
+            if (!held.empty() && SubsetOf(held, needs[i].parts)) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// The food a cooker turns its supply into: the output of its cooking phase.
+int ProductOf(const CookPlacement* cooker) {
+    const FormulaConfig* recipe = cooker->PhaseRecipe(1);
+    return recipe ? recipe->output : -1;
+}
+
+// The product a cooker holds or is making, with its state: cooking (phase 1) or cooked (2).
+int CookingProduct(const CookPlacement* cooker) {
+    FoodItem* food = cooker->CurrentFood();
+    if (!food) return -1;
+    if (cooker->phaseid == 1) return ProductOf(cooker);
+    if (cooker->phaseid == 2) return food->foodID();
+    return -1;
+}
+
+bool HoldsDish(Placement* p) {
+    // Stations that keep a dish or a ready food on show; cookers and seats do not count.
+    return dynamic_cast<CookPlacement*>(p) == nullptr && dynamic_cast<CustomerPlacement*>(p) == nullptr;
+}
+
+}  // namespace
+
+KitchenBot::KitchenBot(Engine& engine, uint32_t seed)
+    : KitchenBot([&engine](Node* n) { engine.TapNode(n); }, [&engine] { return engine.Time().unscaledTime; },
+                 seed) {}
+
+KitchenBot::KitchenBot(TapFunction tap, std::function<double()> now, uint32_t seed)
+    : tap_(std::move(tap)), now_(std::move(now)), rng_(seed) {
+    reaction_ = rng_.Range(0.f, 0.05f);
+}
+
+bool KitchenBot::CanTap(double now) const {
+    if (now - lastTap_ < kTapInterval + reaction_ - 1e-6) return false;
+    int inLastSecond = 0;
+    for (double t : recent_)
+        if (now - t < 1.0) ++inLastSecond;
+    return inLastSecond < kMaxTapsPerSecond;
+}
+
+void KitchenBot::Tap(Node* node, double now) {
+    recent_.push_back(now);
+    while (!recent_.empty() && now - recent_.front() >= 1.0) recent_.pop_front();
+    peakTapsPerSecond_ = std::max(peakTapsPerSecond_, static_cast<int>(recent_.size()));
+    lastTap_ = now;
+    reaction_ = rng_.Range(0.f, 0.05f);
+    ++taps_;
+    tap_(node);
+}
+
+void KitchenBot::Update() {
+    auto* km = KitchenManager::Current();
+    double now = now_();
+    if (!km || !km->isPlaying()) {
+        pendingSecond_ = nullptr;
+        return;
+    }
+    // The second half of a double tap follows the first at once, still within the rate.
+    if (pendingSecond_) {
+        Node* second = pendingSecond_;
+        pendingSecond_ = nullptr;
+        int inLastSecond = 0;
+        for (double t : recent_)
+            if (now - t < 1.0) ++inLastSecond;
+        if (inLastSecond < kMaxTapsPerSecond && now - lastTap_ < Engine::kDoubleTapSeconds) {
+            Tap(second, now);
+            lastTap_ = now + kTapInterval;  // a double tap costs two slots
+            return;
+        }
+    }
+    if (!CanTap(now)) return;
+    Plan plan;
+    if (!Choose(*km, plan)) return;
+    if (onTap) onTap(KitchenBotTap{now, plan.station->node().Path(), plan.why, plan.need});
+    Tap(&plan.station->node(), now);
+    if (plan.doubleTap) pendingSecond_ = &plan.station->node();
+}
+
+bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
+    KitchenTable* table = km.Table();
+    auto* customers = CustomerManager::Current();
+    if (!table || !customers) return false;
+
+    View view;
+    view.level = km.LevelData();
+    if (KitchenRule* rule = km.Rule()) view.fail = rule->levelFailType();
+    for (CustomerPlacement* seat : customers->placements)
+        if (seat && seat->isWaiting && !seat->isMoving && !seat->foodOrders.empty())
+            view.seats.push_back(seat);
+    std::stable_sort(view.seats.begin(), view.seats.end(), [](CustomerPlacement* a, CustomerPlacement* b) {
+        return a->TimeRemain() < b->TimeRemain();
+    });
+    for (CustomerPlacement* seat : view.seats)
+        for (int food : seat->foodOrders)
+            view.needs.push_back({food, view.PartsOf(food), seat->TimeRemain(), nullptr, {}});
+
+    std::vector<Placement*> stations;
+    for (Placement* p : table->placements)
+        if (Visible(p)) stations.push_back(p);
+
+    // Give every need the best started dish on show, most urgent need first.
+    std::set<Placement*> claimed;
+    for (Need& need : view.needs) {
+        size_t best = 0;
+        for (Placement* p : stations) {
+            if (!HoldsDish(p) || claimed.count(p)) continue;
+            FoodItem* food = p->CurrentFood();
+            if (!food || food->isServe) continue;
+            Parts held = food->Ingredients();
+            if (held.empty() || !SubsetOf(held, need.parts) || held.size() <= best) continue;
+            best = held.size();
+            need.dish = p;
+        }
+        if (need.dish) claimed.insert(need.dish);
+        need.missing.clear();
+        Parts held = need.dish ? need.dish->CurrentFood()->Ingredients() : Parts{};
+        for (int part : need.parts)
+            if (!Contains(held, part)) need.missing.push_back(part);
+    }
+    // Cookers already making a part cover the most urgent needs lacking it.
+    std::map<int, int> cooking;
+    for (Placement* p : stations)
+        if (auto* cooker = dynamic_cast<CookPlacement*>(p)) {
+            int product = CookingProduct(cooker);
+            if (product >= 0) ++cooking[product];
+        }
+    std::map<int, int> uncovered;  // part -> first need that lacks it with no cooker on it
+    std::map<int, int> covered = cooking;
+    for (size_t i = 0; i < view.needs.size(); ++i)
+        for (int part : view.needs[i].missing) {
+            if (covered[part] > 0) {
+                --covered[part];
+                continue;
+            }
+            if (!uncovered.count(part)) uncovered[part] = static_cast<int>(i);
+        }
+    auto firstLacking = [&](int part) -> int {
+        for (size_t i = 0; i < view.needs.size(); ++i)
+            if (Contains(view.needs[i].missing, part)) return static_cast<int>(i);
+        return -1;
+    };
+
+    bool found = false;
+    auto consider = [&](Placement* p, int rank, int need, const char* why, bool doubleTap = false) {
+        if (need < 0) return;
+        if (found && (rank > out.rank || (rank == out.rank && need >= out.need))) return;
+        out = Plan{p, rank, need, doubleTap, why};
+        found = true;
+    };
+    auto seatIndex = [&](FoodItem* food) -> int {
+        for (size_t i = 0; i < view.seats.size(); ++i)
+            if (view.seats[i]->CheckPutFood(food)) return static_cast<int>(i);
+        return -1;
+    };
+
+    bool freeTray = false;
+    for (Placement* p : stations) {
+        FoodItem* food = p->CurrentFood();
+        if (auto* tray = dynamic_cast<TrayPlacement*>(p); tray && !food) freeTray = true;
+
+        // Finished food on a serving spot: a tap hands it to the customer who needs it most.
+        if (food && !food->isServe &&
+            (dynamic_cast<TrayPlacement*>(p) || dynamic_cast<DrinkPlacement*>(p) ||
+             dynamic_cast<VegetabelDishPlacement*>(p) || dynamic_cast<Map4BeerMachine*>(p))) {
+            consider(p, SERVE, seatIndex(food), "serve");
+            continue;
+        }
+
+        if (auto* cooker = dynamic_cast<CookPlacement*>(p)) {
+            if (dynamic_cast<Map4BeerMachine*>(p)) continue;
+            if (food && cooker->phaseid > 2) {
+                // Burnt food blocks the cooker; throwing it away breaks a no-waste level.
+                if (view.fail != LevelFailType::NO_TRASH) consider(p, CLEAR_BURNT, 0, "clear burnt");
+                continue;
+            }
+            if (food && cooker->phaseid == 2) {
+                Placement* to = cooker->FreePlacement();
+                bool fits = to && (dynamic_cast<Map1CookPlacement*>(p) || to->CheckPutFood(food));
+                if (!fits) continue;
+                int need = firstLacking(food->foodID());
+                // Unwanted food still leaves before it burns where burning or waste loses the level.
+                if (need < 0 && (view.fail == LevelFailType::NO_BURN || view.fail == LevelFailType::NO_TRASH))
+                    need = static_cast<int>(view.needs.size());
+                consider(p, RESCUE, need, "move cooked");
+                continue;
+            }
+            // A machine started by a tap: only when a spot is free and someone wants its product.
+            if (auto* machine = dynamic_cast<VegetableMachinePlacement*>(p)) {
+                if (machine->cookState == CookerState::None && machine->FreePlacement()) {
+                    int product = ProductOf(machine);
+                    auto it = uncovered.find(product);
+                    if (it != uncovered.end()) consider(p, START, it->second, "start machine");
+                }
+            }
+            continue;
+        }
+
+        // An ingredient bin or a holder of a prepared ingredient adds it to the first dish the
+        // recipes allow; worth it only when that dish is on its way to an order lacking it.
+        int add = -1;
+        if (auto* bin = dynamic_cast<IngredientPlacement*>(p)) {
+            if (bin->dishConfig) add = bin->dishConfig->supplyMaterial;
+        } else if (dynamic_cast<DIshIngredientPlacement*>(p)) {
+            if (food && !food->isServe) add = food->foodID();
+        }
+        if (add >= 0) {
+            Placement* dish = p->FreePlacement();
+            if (!dish || !dish->CurrentFood()) continue;
+            for (size_t i = 0; i < view.needs.size(); ++i)
+                if (view.needs[i].dish == dish && Contains(view.needs[i].missing, add)) {
+                    consider(p, BUILD, static_cast<int>(i), "add ingredient");
+                    break;
+                }
+            continue;
+        }
+
+        // A supply station puts its material on the first free linked station: a cooker starts
+        // cooking it, a tray takes it as the base of a dish.
+        auto* supply = dynamic_cast<DishPlacement*>(p);
+        if (!supply || dynamic_cast<DrinkPlacement*>(p) || dynamic_cast<VegetabelDishPlacement*>(p) || food ||
+            !supply->dishConfig)
+            continue;
+        Placement* to = supply->FreePlacement();
+        if (!to) continue;
+        int material = supply->dishConfig->supplyMaterial;
+        if (auto* cooker = dynamic_cast<CookPlacement*>(to)) {
+            if (!cooker->cookConfig || cooker->cookConfig->supplyMaterial != material) continue;
+            auto it = uncovered.find(ProductOf(cooker));
+            if (it != uncovered.end()) consider(p, START, it->second, "start cooking");
+        } else {
+            // A new base helps the most urgent need that has no dish started yet.
+            for (size_t i = 0; i < view.needs.size(); ++i)
+                if (!view.needs[i].dish && Contains(view.needs[i].parts, material) &&
+                    view.needs[i].missing.size() == view.needs[i].parts.size()) {
+                    consider(p, START, static_cast<int>(i), "put base");
+                    break;
+                }
+        }
+    }
+
+    // Every tray taken by food nobody is waiting for: the kitchen is stuck, clear one.
+    if (!found && !freeTray && view.fail != LevelFailType::NO_TRASH && !view.needs.empty()) {
+        for (Placement* p : stations) {
+            auto* tray = dynamic_cast<TrayPlacement*>(p);
+            FoodItem* food = tray ? tray->CurrentFood() : nullptr;
+            if (!food || food->isServe || view.AnyoneTakes(food) || view.NeedOf(food->Ingredients()) >= 0)
+                continue;
+            consider(p, CLEAR_TRAY, 0, "clear tray", true);
+            break;
+        }
+    }
+    return found;
+}
+
+}  // namespace pantrova

@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Random.h"
+
+namespace pantrova {
+
+class Engine;
+class Node;
+class Placement;
+class KitchenManager;
+
+// A greedy autoplay player. Each frame it reads what a player sees (the waiting customers'
+// orders and patience, what every open station holds and its cooking phase) and makes at most
+// one tap, the most useful first: serve, rescue cooked food, clear burnt food, build a dish or
+// start what an order still lacks, and as a last resort clear a tray nobody wants. It taps
+// through the engine like a finger, at most four times in any second, and only on stations
+// that are open and on screen. A seed makes its reaction times, and so a whole run, repeatable.
+struct KitchenBotTap {
+    double time = 0;
+    std::string node;
+    std::string why;
+    int need = 0;
+};
+
+class KitchenBot {
+public:
+    static constexpr int kMaxTapsPerSecond = 4;
+    static constexpr float kTapInterval = 1.f / kMaxTapsPerSecond;
+
+    using TapFunction = std::function<void(Node*)>;
+
+    // Taps go to `engine.TapNode`.
+    KitchenBot(Engine& engine, uint32_t seed);
+    // Taps go to `tap` (tests record them); `now` reads the clock the rate limit runs on.
+    KitchenBot(TapFunction tap, std::function<double()> now, uint32_t seed);
+
+    // Looks at the kitchen once and taps when a tap is due and useful. Call once per frame.
+    void Update();
+
+    // Told of every tap the bot makes, with why (a trace for tuning); may stay empty.
+    std::function<void(const struct KitchenBotTap&)> onTap;
+
+    int Taps() const { return taps_; }
+    // Largest number of taps the bot made within any one second so far.
+    int PeakTapsPerSecond() const { return peakTapsPerSecond_; }
+
+    // One candidate tap: what it does and which order it helps (lower is more urgent).
+    struct Plan {
+        Placement* station = nullptr;
+        int rank = 0;
+        int need = 0;
+        bool doubleTap = false;
+        std::string why;
+    };
+    // The tap the bot would make now, without making it; none when nothing is worth a tap.
+    bool Choose(KitchenManager& km, Plan& out) const;
+
+private:
+    bool CanTap(double now) const;
+    void Tap(Node* node, double now);
+
+    TapFunction tap_;
+    std::function<double()> now_;
+    Random rng_;
+    std::deque<double> recent_;
+    double lastTap_ = -1e9;
+    // A human needs a moment between seeing and tapping; the seed varies it a little.
+    float reaction_ = 0.f;
+    Node* pendingSecond_ = nullptr;
+    int taps_ = 0;
+    int peakTapsPerSecond_ = 0;
+};
+
+}  // namespace pantrova

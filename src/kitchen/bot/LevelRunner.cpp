@@ -1,0 +1,256 @@
+#include "kitchen/bot/LevelRunner.h"
+
+#include <cstdio>
+#include <map>
+
+#include "config/GlobalsConfigs.h"
+#include "config/LevelTypes.h"
+#include "config/MapConfigs.h"
+#include "data/GameDataManager.h"
+#include "data/UserProfile.h"
+#include "flow/GameManager.h"
+#include "flow/GameStartup.h"
+#include "flow/JoinGameHelper.h"
+#include "flow/SceneName.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerPlacement.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenRule.h"
+#include "kitchen/bot/KitchenBot.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/SilentAudio.h"
+#include "platform/store/MemoryKeyValueStore.h"
+
+namespace pantrova {
+
+std::optional<LevelAddress> LevelAddress::Parse(int64_t levelId, std::string* error) {
+    LevelAddress a;
+    a.state = static_cast<int>(levelId % 10);
+    a.level = static_cast<int>(levelId / 10 % 100);
+    a.map = static_cast<int>(levelId / 1000);
+    if (levelId < 1000 || levelId > 999999 || a.state < 1 || a.state > 3 || a.level < 1) {
+        if (error)
+            *error = "level id " + std::to_string(levelId) +
+                     " is not MAP, a two-digit level and a state 1 to 3 (like 5011)";
+        return std::nullopt;
+    }
+    return a;
+}
+
+int64_t LevelResult::PassCounter() const {
+    if (passType == "COIN") return coins;
+    if (passType == "SERVE") return served;
+    if (passType == "GOOD_SERVE") return goodServes;
+    return 0;
+}
+
+double LevelResult::Margin() const {
+    if (target <= 0) return 0;
+    return static_cast<double>(PassCounter() - target) / static_cast<double>(target);
+}
+
+std::string LevelResult::ToJson() const {
+    Json j;
+    j["level"] = levelId;
+    if (!played) {
+        j["played"] = false;
+        j["error"] = error;
+        return j.dump();
+    }
+    j["won"] = won;
+    j["pass"] = passType;
+    j["fail"] = failType;
+    j["target"] = target;
+    j["counter"] = PassCounter();
+    j["margin"] = std::round(Margin() * 1000.0) / 1000.0;
+    j["coins"] = coins;
+    j["served"] = served;
+    j["goodServes"] = goodServes;
+    j["customersServed"] = customersServed;
+    j["customersLost"] = customersLost;
+    j["trashed"] = trashed;
+    j["burnt"] = burnt;
+    j["taps"] = taps;
+    j["peakTapsPerSecond"] = peakTapsPerSecond;
+    j["seconds"] = std::round(seconds * 100.0) / 100.0;
+    j["frames"] = frames;
+    return j.dump();
+}
+
+LevelRunner::LevelRunner(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
+
+namespace {
+
+// The pieces a headless game needs, installed for one run and taken down after it.
+struct HeadlessWorld {
+    Engine engine;
+    Resources resources;
+    SilentAudio audio;
+    MemoryKeyValueStore store;
+    ManualUtcClock clock;
+
+    HeadlessWorld(const std::filesystem::path& root, uint32_t seed) : engine(seed), resources(root) {
+        LoaderUtility::Instance().Clear();
+        LoaderUtility::Instance().SetResources(&resources);
+        auto& s = Services::Get();
+        s.audio = &audio;
+        s.store = &store;
+        s.resources = &resources;
+        UtcClock::Install(&clock);
+        GameDataManager::ResetInstance();
+        UserProfile::ResetInstance();
+        GameDataManager::Instance().SetStore(&store);
+    }
+    ~HeadlessWorld() {
+        engine.Clear();
+        GameDataManager::ResetInstance();
+        UserProfile::ResetInstance();
+        LoaderUtility::Instance().Clear();
+        LoaderUtility::Instance().SetResources(nullptr);
+        Services::Get() = Services{};
+        UtcClock::Install(nullptr);
+    }
+
+    bool ReachScene(const char* name, int maxFrames, float frame) {
+        return engine.StepUntil(
+            [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
+            maxFrames, frame);
+    }
+};
+
+}  // namespace
+
+std::vector<int> LevelRunner::LevelIds(int map, std::string* error) const {
+    HeadlessWorld world(contentRoot_, 1);
+    std::vector<int> ids;
+    std::shared_ptr<const MapConfigs> record = MapConfigs::GetMapConfig(1, map);
+    if (!record) {
+        if (error)
+            *error = "restaurant " + std::to_string(map) + " did not load from " + contentRoot_.string();
+        return ids;
+    }
+    for (const LevelConfig& level : record->levels.levels) ids.push_back(level.levelId);
+    return ids;
+}
+
+LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
+    LevelResult result;
+    result.levelId = levelId;
+    std::optional<LevelAddress> address = LevelAddress::Parse(levelId, &result.error);
+    if (!address) return result;
+
+    HeadlessWorld world(contentRoot_, options.seed);
+    const float frame = options.frameSeconds > 0.f ? options.frameSeconds : 1.f / 20.f;
+    const int sceneFrames = static_cast<int>(120.f / frame);
+    GameStartup::RegisterGameTypes();
+    GameStartup::RegisterScenes(world.engine);
+    GameStartup::BuildManagers(world.engine);
+    world.engine.LoadSceneAsync(SceneName::LOADING);
+    if (!world.ReachScene(SceneName::HOME, sceneFrames, frame)) {
+        result.error = "the game did not reach the home scene";
+        return result;
+    }
+
+    std::shared_ptr<const MapConfigs> map = MapConfigs::GetMapConfig(1, address->map);
+    if (!map) {
+        result.error = "no restaurant record for map " + std::to_string(address->map);
+        return result;
+    }
+    if (!map->levels.GetLevelConfig(address->map, address->level, address->state)) {
+        result.error =
+            "restaurant " + std::to_string(address->map) + " has no level " + std::to_string(levelId);
+        return result;
+    }
+    // The running number of the level across restaurants, as the world map counts it.
+    int running = address->level;
+    int island = 1;
+    if (auto globals = MapGlobalConfigs::Instance())
+        if (const MapGlobalConfig* g = globals->GetIsland(address->map)) {
+            running = g->levelBegin + address->level - 1;
+            if (g->islandId > 0) island = g->islandId;
+        }
+    auto* join = JoinGameHelper::Instance();
+    join->JoinGame(map, ScheduleLevel(island, address->map, address->level, running, address->state),
+                   address->level, {});
+    if (!world.ReachScene(SceneName::GAME, sceneFrames, frame)) {
+        result.error = "the game did not reach the game scene";
+        return result;
+    }
+    KitchenManager* km = nullptr;
+    bool playing = world.engine.StepUntil(
+        [&] {
+            km = KitchenManager::Current();
+            return km && km->State() == GameState::PLAYING;
+        },
+        static_cast<int>(10.f / frame), frame);
+    if (!playing || !km->Rule()) {
+        result.error = "the kitchen did not start level " + std::to_string(levelId);
+        return result;
+    }
+    result.played = true;
+    KitchenRule* rule = km->Rule();
+    result.passType = EnumToString(rule->levelPassType());
+    result.failType = EnumToString(rule->levelFailType());
+    result.target = rule->LevelPassValue();
+
+    KitchenBot bot(world.engine, options.seed);
+    if (options.trace)
+        bot.onTap = [start = world.engine.Time().time](const KitchenBotTap& t) {
+            std::fprintf(stderr, "%7.2f tap %s: %s (order %d)\n", t.time - start, t.node.c_str(),
+                         t.why.c_str(), t.need);
+        };
+    std::map<CustomerPlacement*, bool> waiting;
+    int64_t departures = 0;
+    const double start = world.engine.Time().time;
+    while (true) {
+        bot.Update();
+        world.engine.Step(frame);
+        ++result.frames;
+        km = KitchenManager::Current();
+        if (!km) break;
+        if (auto* customers = CustomerManager::Current())
+            for (CustomerPlacement* seat : customers->placements) {
+                bool now = seat && seat->isWaiting;
+                if (waiting[seat] && !now) ++departures;
+                if (options.trace && now && !waiting[seat]) {
+                    std::string foods;
+                    for (int f : seat->foodOrders) foods += " " + std::to_string(f);
+                    std::fprintf(stderr, "%7.2f seat %s orders%s, patience %.1f\n",
+                                 world.engine.Time().time - start, seat->node().Name().c_str(), foods.c_str(),
+                                 seat->TimeRemain());
+                }
+                if (options.trace && !now && waiting[seat])
+                    std::fprintf(stderr, "%7.2f seat %s leaves\n", world.engine.Time().time - start,
+                                 seat->node().Name().c_str());
+                waiting[seat] = now;
+            }
+        double played = world.engine.Time().time - start;
+        bool last = km->State() != GameState::PLAYING || played >= options.maxSeconds;
+        if (options.onFrame) options.onFrame(world.engine, played, last);
+        if (last) break;
+    }
+    result.seconds = world.engine.Time().time - start;
+    if (km && km->Rule()) {
+        rule = km->Rule();
+        // The kitchen also stops play to offer more customers for a missed target.
+        result.won = km->State() == GameState::FINISHING && rule->IsWinGame();
+        result.coins = rule->GetPassLevelValue(LevelPassType::COIN);
+        result.served = rule->GetPassLevelValue(LevelPassType::SERVE);
+        result.goodServes = rule->GetPassLevelValue(LevelPassType::GOOD_SERVE);
+        result.customersLost = rule->GetFailLevelValue(LevelFailType::NO_LEAVE);
+        result.trashed = rule->GetFailLevelValue(LevelFailType::NO_TRASH);
+        result.burnt = rule->GetFailLevelValue(LevelFailType::NO_BURN);
+        result.customersServed = std::max<int64_t>(0, departures - result.customersLost);
+    }
+    result.taps = bot.Taps();
+    result.peakTapsPerSecond = bot.PeakTapsPerSecond();
+    return result;
+}
+
+}  // namespace pantrova

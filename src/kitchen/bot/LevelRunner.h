@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pantrova {
+
+class Engine;
+
+// One level id split into its parts: map, level number and state (5011 is map 5, level 1,
+// state 1).
+struct LevelAddress {
+    int map = 0;
+    int level = 0;
+    int state = 0;
+
+    // None, with `error` set, when the id is not a level id.
+    static std::optional<LevelAddress> Parse(int64_t levelId, std::string* error = nullptr);
+    int Id() const { return map * 1000 + level * 10 + state; }
+};
+
+// How a played level ended.
+struct LevelResult {
+    int levelId = 0;
+    bool played = false;  // the level reached play; false means `error` says why not
+    std::string error;
+    bool won = false;
+    std::string passType;
+    std::string failType;
+    int64_t target = 0;
+    int64_t coins = 0;
+    int64_t served = 0;      // foods handed over
+    int64_t goodServes = 0;  // customers served while happy
+    int64_t customersServed = 0;
+    int64_t customersLost = 0;
+    int64_t trashed = 0;
+    int64_t burnt = 0;
+    int64_t frames = 0;
+    double seconds = 0;  // game time from the start of play to its end
+    int taps = 0;
+    int peakTapsPerSecond = 0;
+
+    // The counter the level is judged by.
+    int64_t PassCounter() const;
+    // How far the bot got past the target, as a share of it (0.25 is a quarter over).
+    double Margin() const;
+    // One line of JSON.
+    std::string ToJson() const;
+};
+
+struct RunOptions {
+    uint32_t seed = 1;
+    float frameSeconds = 1.f / 20.f;
+    // Play stops here whatever happens; a level that has not ended counts as lost.
+    float maxSeconds = 1800.f;
+    // Called once per frame of play with the game seconds played so far; `last` on the frame
+    // play ended (screenshots).
+    std::function<void(Engine&, double played, bool last)> onFrame;
+    // Writes every tap of the bot, and every customer's arrival and leaving, to stderr.
+    bool trace = false;
+};
+
+// Plays one level of the shipped game headless from a cold start, with the bot at the taps:
+// the loading and home scenes, entering the level as the level button does, and play until
+// the kitchen ends it (won, or stopped for a missed target or a broken rule).
+class LevelRunner {
+public:
+    explicit LevelRunner(std::filesystem::path contentRoot);
+
+    LevelResult Play(int levelId, const RunOptions& options) const;
+    // The level ids of restaurant `map` in record order; empty, with `error` set, when the
+    // restaurant does not load.
+    std::vector<int> LevelIds(int map, std::string* error = nullptr) const;
+
+private:
+    std::filesystem::path contentRoot_;
+};
+
+}  // namespace pantrova
