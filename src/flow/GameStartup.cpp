@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
+#include "screens/dialogs/ScreenTypes.h"
 #include "screens/home/LevelListView.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
@@ -61,6 +62,7 @@ void RegisterGameTypes() {
     auto& r = TypeRegistry::Instance();
     RegisterFlowTypes(r);
     RegisterKitchenTypes();
+    RegisterScreenTypes();
 }
 
 void RegisterScenes(Engine& engine) {

@@ -1,0 +1,121 @@
+#include "screens/dialogs/CompleteLevelDialog.h"
+
+#include "data/UserProfile.h"
+#include "flow/JoinGameHelper.h"
+#include "kitchen/KitchenLinks.h"
+#include "kitchen/boosters/IBooster.h"
+#include "platform/Log.h"
+#include "platform/tween/NodeTweens.h"
+#include "platform/widgets/Text.h"
+#include "screens/dialogs/DialogCommon.h"
+#include "services/ads/AdsManager.h"
+
+namespace pantrova {
+
+void CompleteLevelDialog::Bind(PrefabBinder& b) {
+    DialogCommon::BindBase(b, *this);
+    b.Field("tranRewards", tranRewards, false);
+    b.Field("tranButtons", tranButtons, false);
+    b.Field("tranMid", tranMid, false);
+    b.Field("anim", anim, false);
+    b.Field("txtLevel", txtLevel, false);
+    b.Field("txtCombo", txtCombo, false);
+    b.Operation("OnClickNext", [this] { OnClickNext(); });
+    b.Operation("OnClickDouble", [this] { OnClickDouble(); });
+}
+
+void CompleteLevelDialog::Awake() {
+    BaseDialog::Awake();
+    boosters = DialogCommon::ChildrenWith<IBooster>(tranRewards);
+}
+
+void CompleteLevelDialog::OnEnable() {
+    IndexRewards();
+}
+
+void CompleteLevelDialog::IndexRewards() {
+    dicRewards.clear();
+    for (IBooster* item : boosters) {
+        dicRewards[item->booster.type] = item;
+        item->node().SetActive(false);
+    }
+}
+
+void CompleteLevelDialog::OnShow(std::any newData, std::function<void()> callback) {
+    BaseDialog::OnShow(newData, std::move(callback));
+    answered_ = false;
+    DialogCommon::PlaySound(kWinSound);
+    if (auto* request = std::any_cast<KitchenDialogRequest>(&data)) ParseCoin(request->coin, request->bonusCoin);
+}
+
+void CompleteLevelDialog::ParseCoin(int64_t coin, int64_t combo) {
+    IndexRewards();
+    rewards.clear();
+    auto* join = JoinGameHelper::Instance();
+    const LevelCurrentData* current = join ? join->LevelData() : nullptr;
+    config.reset();
+    if (current && current->level) config = *current->level;
+    if (tranButtons) tranButtons->localScale = {0.f, 0.f};
+    if (current && txtLevel) txtLevel->text = DialogCommon::LevelTitle(current->current);
+    if (config && config->bonusDiamond > 0) rewards.push_back({BoosterType::DIAMOND, config->bonusDiamond});
+    rewards.push_back({BoosterType::COIN, coin});
+    if (txtCombo) {
+        txtCombo->text = "+" + std::to_string(combo);
+        txtCombo->node().localScale = {2.f, 2.f};
+        DoScale(&txtCombo->node(), 1.f, 0.1f).SetEase(EaseType::InBack);
+    }
+    StopAllRoutines();
+    StartRoutine(ShowRewards(rewards));
+    if (tranButtons) DoScale(tranButtons, 1.f, 0.2f).SetEase(EaseType::OutBack);
+    if (tranMid) DoPunchScale(tranMid, {0.2f, 0.2f}, 0.2f, 10, 1.f);
+}
+
+Routine CompleteLevelDialog::ShowRewards(std::vector<BoosterCommodity> list) {
+    for (const BoosterCommodity& reward : list) {
+        auto it = dicRewards.find(reward.type);
+        if (it == dicRewards.end()) continue;
+        IBooster* item = it->second;
+        item->node().localScale = {0.f, 0.f};
+        item->node().SetActive(true);
+        item->ParseBooster(reward);
+        DoScale(&item->node(), 1.f, 0.1f);
+        co_await WaitSeconds(kRewardGap);
+    }
+}
+
+void CompleteLevelDialog::OnClickNext() {
+    if (answered_) return;
+    answered_ = true;
+    Log::Debug("Next");
+    if (auto* join = JoinGameHelper::Instance()) join->CompleteLevel();
+    DialogCommon::StopSound(kWinSound);
+    DialogCommon::PlayClick();
+}
+
+void CompleteLevelDialog::ClickCloseDialog() {
+    if (answered_) return;
+    answered_ = true;
+    BaseDialog::ClickCloseDialog();
+    if (auto* join = JoinGameHelper::Instance()) join->CompleteLevel();
+}
+
+void CompleteLevelDialog::OnClickDouble() {
+    if (answered_) return;
+    answered_ = true;
+    Log::Debug("Double");
+    // The answer may come after the scene has gone: it holds its own copy of the list.
+    std::vector<BoosterCommodity> list = rewards;
+    auto finish = [list](bool watched) {
+        if (watched) UserProfile::Instance().AddBoosters(list);
+        if (auto* join = JoinGameHelper::Instance()) join->CompleteLevel();
+    };
+    if (auto* ads = AdsManager::Instance()) {
+        ads->ShowVideoReward(finish);
+    } else {
+        finish(false);
+    }
+    DialogCommon::StopSound(kWinSound);
+    DialogCommon::PlayClick();
+}
+
+}  // namespace pantrova

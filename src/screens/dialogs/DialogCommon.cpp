@@ -1,0 +1,71 @@
+#include "screens/dialogs/DialogCommon.h"
+
+#include "config/GameAssetConfigs.h"
+#include "data/UserDatas.h"
+#include "data/UserEnergyFreeTime.h"
+#include "flow/BaseDialog.h"
+#include "flow/GameManager.h"
+#include "platform/widgets/FadeGroup.h"
+#include "services/localization/LanguageManager.h"
+#include "services/sound/SoundManager.h"
+
+namespace pantrova::DialogCommon {
+
+void BindBase(PrefabBinder& b, BaseDialog& dialog) {
+    b.Field("panel", dialog.panel, false);
+    b.Field("canvasGroup", dialog.canvasGroup, false);
+    b.Value("transitionTime", dialog.transitionTime);
+    BaseDialog* d = &dialog;
+    b.Operation("ClickCloseDialog", [d] { d->ClickCloseDialog(); });
+}
+
+std::string Text(const std::string& key) {
+    auto* language = LanguageManager::Instance();
+    return language ? language->GetString(key) : key;
+}
+
+std::string LevelTitle(const ScheduleLevel& level) {
+    return Text("UI_levelstart_level_empty") + " " + std::to_string(level.levelLegion) + "-" +
+           std::to_string(level.state);
+}
+
+std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value) {
+    if (placeholder.empty()) return text;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+std::string BoosterPicture(BoosterType type) {
+    auto assets = GameAssetConfigs::Instance();
+    const BoosterConfig* record = assets ? assets->GetBooster(type) : nullptr;
+    return record ? record->spr : "";
+}
+
+bool HasEnergyToPlay() {
+    auto* freeTime = UserEnergyFreeTime::Instance();
+    if (freeTime && freeTime->isFreeEnergy()) return true;
+    auto* wallet = UserDatas::Instance();
+    return wallet && wallet->Balance(BoosterType::FLASH) > 0;
+}
+
+void PlayClick() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
+}
+void PlaySound(const std::string& path) {
+    if (auto* sound = SoundManager::Instance()) sound->Play(path);
+}
+void StopSound(const std::string& path) {
+    if (auto* sound = SoundManager::Instance()) sound->StopSound(path);
+}
+void StopMusic(const std::string& path) {
+    if (auto* sound = SoundManager::Instance()) sound->StopMusic(path);
+}
+
+bool OpenDialog(const std::string& path, std::any data) {
+    auto* gm = GameManager::Instance();
+    return gm && gm->ShowDialog(path, std::move(data)) != nullptr;
+}
+
+}  // namespace pantrova::DialogCommon

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+
+#include "config/LevelTypes.h"
+#include "flow/BaseDialog.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+class CanBuyDiamondBooster;
+class Image;
+class Text;
+
+// A broken fail rule: forgive it for the dialog's booster or diamonds, or give up.
+// Shown with the kitchen's KitchenDialogRequest; exactly one of its two actions runs.
+class FailMissionDialog : public BaseDialog, public Bindable {
+public:
+    CanBuyDiamondBooster* moreBooster = nullptr;
+    Image* imgMissionFail = nullptr;
+    Text* txtTitle = nullptr;
+    std::function<void()> callbackContinue;
+    std::function<void()> callbackFail;
+
+    void Bind(PrefabBinder& b) override;
+    void OnShow(std::any data, std::function<void()> callback) override;
+    void ClickCloseDialog() override;
+
+    void ParseData(LevelFailType failType, std::function<void()> onContinue, std::function<void()> onFail);
+    void ClickBuyContinue();
+
+private:
+    bool answered_ = false;
+};
+
+}  // namespace pantrova

@@ -1,0 +1,31 @@
+#pragma once
+#include "flow/BaseDialog.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+class Text;
+
+// Out of energy: one unit for a video, five for diamonds, or ask friends.
+class MoreEnergyDialog : public BaseDialog, public Bindable {
+public:
+    Text* txtEnergy = nullptr;
+    Text* txtPrice = nullptr;
+
+    void Bind(PrefabBinder& b) override;
+    void OnShow(std::any data, std::function<void()> callback) override;
+
+    void OnClickAddEnergy();
+    void OnClickRefill();
+    void OnClickAsk();
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ShowEnergy();
+    int energyToken_ = 0;
+    bool subscribed_ = false;
+};
+
+}  // namespace pantrova
