@@ -400,6 +400,48 @@ TEST(ShippedContentTest, EveryOrderedFoodCanBeMadeAndServed) {
     }
 }
 
+void CollectAreas(const Json& node, std::map<int, std::string>& out) {
+    if (!node.is_object()) return;
+    auto behaviour = node.find("behaviour");
+    if (behaviour != node.end() && behaviour->is_object()) {
+        auto values = behaviour->find("values");
+        if (values != behaviour->end() && values->is_object()) {
+            auto area = values->find("areaid");
+            if (area != values->end() && area->is_number_integer())
+                out[area->get<int>()] = node.value("name", std::string("?"));
+        }
+    }
+    auto children = node.find("children");
+    if (children != node.end() && children->is_array())
+        for (auto& child : *children) CollectAreas(child, out);
+}
+
+// The kitchen table of a restaurant and its area records must name the same areas: a station
+// without a record stays locked for good, a record without a station is a food nobody can make.
+TEST(ShippedContentTest, KitchenTablesAndAreaRecordsNameTheSameAreas) {
+    for (int mapid : {5, 1}) {
+        std::string path = "Kitchen/Tables/" + std::to_string(mapid);
+        Resources resources(kContent);
+        auto text = resources.ReadText(path);
+        if (!text) continue;  // the table of this restaurant is not laid out yet
+        SCOPED_TRACE(path);
+        JsonErrors errors(path, "KitchenTable");
+        Json table;
+        ASSERT_TRUE(ParseJson(*text, table, errors)) << errors.Joined();
+        std::map<int, std::string> stations;
+        CollectAreas(table, stations);
+        auto map = LoadMap(mapid);
+        ASSERT_TRUE(map);
+        for (auto& [area, name] : stations)
+            EXPECT_TRUE(HasArea(*map, area)) << "station " << name << " has no area record for " << area;
+        std::set<int> records;
+        for (auto& a : map->cookareas.cookareaconfigs) records.insert(a.areaId);
+        for (auto& a : map->dishareas.dishareaconfigs) records.insert(a.areaId);
+        for (auto& a : map->trayareas.trayareaconfigs) records.insert(a.areaId);
+        for (int area : records) EXPECT_TRUE(stations.count(area)) << "no station stands in area " << area;
+    }
+}
+
 // A customer's order shows the picture of each ordered food; two orderable foods sharing one
 // picture could not be told apart.
 TEST(ShippedContentTest, OrderedFoodsHaveTheirOwnPictures) {
