@@ -1,6 +1,7 @@
 // Cookers: phases, boosters, burning and throwing away, taps by phase, and the auto-gathering
 // drink machine.
 #include "StationTestScene.h"
+#include "kitchen/stations/BeerMachinePlacement.h"
 #include "kitchen/stations/CookerClock.h"
 #include "kitchen/stations/DrinkPlacement.h"
 #include "platform/widgets/Image.h"
@@ -247,6 +248,47 @@ TEST(DrinkMachine, InstantCookFillsEverySpotAtOnce) {
     s.Play();
     s.engine.StepFrames(1, 0.1f);
     for (auto name : {"Cola0", "Cola1", "Cola2"}) EXPECT_NE(s.Station(name)->CurrentFood(), nullptr) << name;
+}
+
+// A machine whose product no linked station accepts must not keep making it, least of all
+// instantly, where each failed product would start the next at once.
+TEST(DrinkMachine, StopsWhenItsLinkedStationRefusesTheProduct) {
+    for (bool instant : {false, true}) {
+        StationScene s;
+        s.NoTimelineCustomers();
+        if (instant) s.links.data.boosters = {BoosterType::INSTANT_COOK};
+        s.Play();
+        Node* n = s.table->node().CreateChild("Machine");
+        auto* machine = n->AddComponent<BeerMachinePlacement>();
+        machine->areaid = 706;
+        machine->placements = {s.Station("Tray")};  // a tray takes no cola
+        machine->Init();
+        s.Step(5.f);
+        EXPECT_EQ(s.Station("Tray")->CurrentFood(), nullptr) << "instant " << instant;
+        EXPECT_EQ(s.Station("Tray")->FoodAnchor()->Children().size(), 0u) << "no refused cola is left lying";
+    }
+}
+
+TEST(CookerClock, ShowsTheRingOfThePhaseFilledWithTheTimeLeft) {
+    StationScene s;
+    s.NoTimelineCustomers();
+    s.Play();
+    CookerClock* clock = s.Station<CookPlacement>("Cooker")->theClock;
+    struct Case {
+        bool cooking;
+        float time, total, fill;
+    };
+    for (Case c : {Case{true, 3.f, 3.f, 1.f}, Case{true, 1.5f, 3.f, 0.5f}, Case{false, 1.f, 4.f, 0.25f},
+                   Case{false, -0.1f, 4.f, 0.f}, Case{true, 1.f, 0.f, 0.f}}) {
+        clock->Make(c.cooking, c.time, c.total);
+        EXPECT_EQ(clock->panelCooking->ActiveSelf(), c.cooking);
+        EXPECT_EQ(clock->panelBurm->ActiveSelf(), !c.cooking);
+        EXPECT_FLOAT_EQ((c.cooking ? clock->imgCooking : clock->imgBurm)->FillAmount(), c.fill)
+            << c.time << " of " << c.total;
+    }
+    clock->Complete();
+    EXPECT_FALSE(clock->panelCooking->ActiveSelf());
+    EXPECT_FALSE(clock->panelBurm->ActiveSelf());
 }
 
 }  // namespace

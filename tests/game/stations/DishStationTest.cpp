@@ -7,6 +7,7 @@
 #include "kitchen/stations/IngredientPlacement.h"
 #include "kitchen/stations/StationContent.h"
 #include "kitchen/stations/TrayPlacement.h"
+#include "platform/widgets/Image.h"
 
 namespace pantrova::station_test {
 namespace {
@@ -154,6 +155,39 @@ TEST(DrinkSpot, ServesItsDrinkToACustomerWhoOrderedItAndKeepsOneNobodyWants) {
     k.s.Step(0.5f);
     EXPECT_EQ(seat->foodOrders, std::vector<int>{8});
     EXPECT_EQ(k.s.Station("Cola0")->CurrentFood() == cola, false) << "emptied when the flight ended";
+}
+
+}  // namespace
+}  // namespace pantrova::station_test
+
+namespace pantrova::station_test {
+namespace {
+
+// A bin with no area line follows the upgrade of the food it deals in (lettuce has one picture).
+TEST(IngredientBin, WithoutAnAreaLineItFollowsItsFoodsUpgrade) {
+    struct Case {
+        std::optional<int> level;
+        bool unlocked;
+        const char* picture;
+    };
+    for (Case c : {Case{0, true, "Art/Up/lettuce_icon"}, Case{1, false, ""}, Case{std::nullopt, false, ""}}) {
+        StationScene s;
+        s.NoTimelineCustomers();
+        if (c.level) {
+            s.links.lines.foodLevels[5] = *c.level;
+        } else {
+            s.links.lines.foodLevels.erase(5);
+        }
+        s.Play();
+        Node* n = s.table->node().CreateChild("Bin");
+        Node* image = n->CreateChild("Image");
+        auto* bin = n->AddComponent<IngredientPlacement>();
+        bin->common.imgFood = image->AddComponent<Image>();
+        bin->areaid = 740;
+        bin->Init();
+        EXPECT_EQ(bin->isUnlock, c.unlocked) << "level " << c.level.value_or(-1);
+        EXPECT_EQ(bin->common.imgFood->picture, c.picture) << "level " << c.level.value_or(-1);
+    }
 }
 
 }  // namespace
