@@ -5,6 +5,7 @@
 
 #include "kitchen/CustomerManager.h"
 #include "kitchen/DoorPlacement.h"
+#include "kitchen/KitchenManager.h"
 #include "platform/Engine.h"
 
 namespace pantrova {
@@ -67,6 +68,8 @@ void Customer::MoveIn(Placement* placement, std::function<void()> callback) {
 }
 
 void Customer::MoveOut(std::function<void()> startCallback, std::function<void()> finishCallback) {
+    // A leaving figure belongs to no seat, so no seat will resume it: it follows the kitchen.
+    paused_ = false;
     auto* manager = CustomerManager::Current();
     DoorPlacement* door = manager ? manager->RandomDoor() : nullptr;
     node().sortingOrder = -1;
@@ -93,14 +96,14 @@ Routine Customer::Walk(float targetX, float duration, std::function<void()> onSt
     float waited = 0.f;
     while (waited < delay) {
         co_await NextFrame();
-        if (!paused_) waited += Engine::Get().Time().deltaTime;
+        if (!IsPaused()) waited += Engine::Get().Time().deltaTime;
     }
     if (onStart) onStart();
     Vec2 from = node().WorldPosition();
     float elapsed = 0.f;
     while (elapsed < duration) {
         co_await NextFrame();
-        if (paused_) continue;
+        if (IsPaused()) continue;
         elapsed += Engine::Get().Time().deltaTime;
         float t = std::min(1.f, elapsed / duration);
         node().SetWorldPosition({from.x + (targetX - from.x) * t, from.y});
@@ -109,6 +112,11 @@ Routine Customer::Walk(float targetX, float duration, std::function<void()> onSt
     walking_ = false;
     walk_ = 0;
     if (onArrive) onArrive();
+}
+
+bool Customer::IsPaused() const {
+    auto* km = KitchenManager::Current();
+    return paused_ || (km && km->State() == GameState::PAUSING);
 }
 
 void Customer::IdleAction() {

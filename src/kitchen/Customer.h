@@ -49,6 +49,7 @@ public:
     const std::string& CurrentAnimation() const { return animation_; }
     bool IsLooping() const { return looping_; }
     bool IsWalking() const { return walking_; }
+    bool IsPaused() const;
 
 private:
     Routine Walk(float targetX, float duration, std::function<void()> onStart, std::function<void()> onArrive,

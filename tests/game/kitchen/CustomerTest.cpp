@@ -222,6 +222,21 @@ TEST(CustomerFigures, AllBusyGivesNoneAndTheSeatStaysEmpty) {
     EXPECT_EQ(s.Rule().customerCount(), 1) << "the second customer waits for a figure";
 }
 
+TEST(CustomerFigures, AFigureLeavingDuringAPauseWalksOnAfterIt) {
+    KitchenScene s({.seats = 1, .figures = 1});
+    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
+    s.Play();
+    ASSERT_TRUE(s.StepUntil([&] { return s.seats[0]->isWaiting; }, 3.f));
+    Customer* figure = s.figures[0];
+    ASSERT_NE(s.Serve(1), nullptr);
+    s.km->PauseGame();  // the hand-over still lands, and the customer leaves paused
+    s.Step(1.f);
+    EXPECT_TRUE(figure->isBussy);
+    EXPECT_FALSE(s.seats[0]->isWaiting);
+    s.km->ResumeGame();
+    EXPECT_TRUE(s.StepUntil([&] { return !figure->isBussy; }, 3.f)) << "the figure goes back to the pool";
+}
+
 TEST(CustomerFigures, WalkTwoAndAHalfUnitsPerSecond) {
     KitchenScene s;
     s.Play();
