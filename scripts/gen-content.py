@@ -802,6 +802,17 @@ def ad_configs():
 
 
 def language_configs():
+    # Texts added to the record by hand would be lost by writing it again: refuse instead.
+    path = os.path.join(CONFIGS, "LanguageConfigs.json")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            shipped = json.load(f)
+        known = set(content_texts.TEXTS)
+        extra = sorted({e["key"] for lang in content_texts.LANGUAGES
+                        for e in shipped.get(lang, {}).get("languages", []) if e["key"] not in known})
+        if extra:
+            sys.exit("LanguageConfigs.json holds texts that scripts/content_texts.py lacks; add them there "
+                     "first: " + ", ".join(extra))
     out = {"isLoad": False}
     for lang in content_texts.LANGUAGES:
         out[lang] = {"languages": [{"key": k, "value": v[lang]} for k, v in content_texts.table()]}
