@@ -6,6 +6,8 @@
 #include "config/GlobalsConfigs.h"
 #include "config/LevelTypes.h"
 #include "config/MapConfigs.h"
+#include "config/UpgradeConfig.h"
+#include "config/UpgradeConfigs.h"
 #include "data/GameDataManager.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
@@ -14,6 +16,7 @@
 #include "flow/SceneName.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
+#include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/bot/KitchenBot.h"
@@ -175,6 +178,20 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
             running = g->levelBegin + address->level - 1;
             if (g->islandId > 0) island = g->islandId;
         }
+    // A player reaching this level won the ones before it, and with them the foods and areas
+    // they opened; a fresh save has none, so give them as the kitchen does on those levels.
+    auto& links = KitchenLinks::Get();
+    for (const LevelConfig& earlier : map->levels.levels) {
+        if (earlier.levelId >= levelId) continue;
+        for (const FoodConfig* food : map->foods.FoodUnlockByLevel(earlier.levelId))
+            for (const UpgradeConfig* upgrade : map->upgrades.GetUpgradeByFoodId(food->id, 0))
+                links.SetUpgradeFoodData(island, address->map, *upgrade, upgrade->foodIds);
+        for (const UpgradeConfig& upgrade : map->upgrades.upgrades)
+            if (upgrade.type == UpgradeConfig::TYPE_AREA && upgrade.level == 0 && !upgrade.areaIds.empty() &&
+                upgrade.unlockLevelId > 0 && upgrade.unlockLevelId == earlier.levelId &&
+                upgrade.IsContainsRegion(map->regions))
+                links.SetUpgradeFoodData(1, address->map, upgrade, {});
+    }
     auto* join = JoinGameHelper::Instance();
     join->JoinGame(map, ScheduleLevel(island, address->map, address->level, running, address->state),
                    address->level, {});
