@@ -79,7 +79,7 @@ private:
 TEST(FixtureLevel, IsWonByTapsFromTheFirstCustomerToTheEnd) {
     for (uint32_t seed : {7u, 11u, 23u}) {
         StationScene s(seed);
-        s.Play();
+        s.PlayFromBundle();
         ScriptedPlayer player(s);
         bool won = s.StepUntil(
             [&] {
@@ -99,6 +99,26 @@ TEST(FixtureLevel, IsWonByTapsFromTheFirstCustomerToTheEnd) {
         for (auto name : {"PattyBin", "Cooker", "Holder", "BunBin", "LettuceBin", "Tray"})
             EXPECT_GT(player.taps[name], 0) << name << ", seed " << seed;
     }
+}
+
+// The no-burn level: a burnt patty breaks the rule, and the second chance clears the grill
+// without counting the thrown-away patty.
+TEST(FixtureLevel, TheSecondChanceOfANoBurnLevelClearsTheBurntFoodUncounted) {
+    StationScene s;
+    s.NoTimelineCustomers();
+    s.Level().levelFailType = LevelFailType::NO_BURN;
+    s.PlayFromBundle();
+    s.Tap("PattyBin");
+    ASSERT_TRUE(s.StepUntil([&] { return s.km->State() == GameState::PAUSING; }, 10));
+    EXPECT_EQ(s.Station("Cooker")->CurrentFood()->foodID(), 3);
+    const KitchenDialogRequest* dialog = s.links.LastDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->failType, LevelFailType::NO_BURN);
+    dialog->onContinue();
+    EXPECT_EQ(s.km->State(), GameState::PLAYING);
+    EXPECT_EQ(s.Station("Cooker")->CurrentFood(), nullptr);
+    EXPECT_EQ(s.Fails(LevelFailType::NO_TRASH), 0);
+    EXPECT_FALSE(s.Station<CookPlacement>("Cooker")->IsBurntLoopPlaying());
 }
 
 }  // namespace

@@ -4,15 +4,23 @@
 // with three drink spots and a tray), three seats with one door, and recording links.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "../kitchen/KitchenTestScene.h"
 #include "kitchen/KitchenTable.h"
 #include "kitchen/stations/CookPlacement.h"
 #include "kitchen/stations/StationTypes.h"
 #include "platform/prefab/Prefab.h"
+#include "services/bundle/AssetBundleHelper.h"
+#include "services/bundle/BundleArchive.h"
+#include "services/bundle/FileUtility.h"
 
 namespace pantrova::station_test {
 
@@ -49,6 +57,46 @@ public:
     }
 };
 
+// The fixture kitchen table packed as the game's content bundle, so the kitchen manager
+// places and sets up the table itself.
+class TableBundle {
+public:
+    TableBundle() {
+        root_ = std::filesystem::temp_directory_path() /
+                ("pantrova-stations-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::ifstream in(StationFixtures() + "/Kitchen/Tables/7.json", std::ios::binary);
+        std::string table((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        std::string bytes = BundleArchive::Write({{"7", table}}, error);
+        if (!error.empty()) throw std::runtime_error("bundle: " + error);
+        std::filesystem::create_directories(root_ / "shipped/Android");
+        std::filesystem::create_directories(root_ / "user");
+        std::ofstream(root_ / "shipped/Android/velmaro", std::ios::binary) << bytes;
+        AssetBundleHelper::SetStreamingAssetPath(root_ / "shipped");
+        FileUtility::SetDataFolder(root_ / "user");
+    }
+    ~TableBundle() {
+        AssetBundleHelper::SetStreamingAssetPath(std::nullopt);
+        FileUtility::SetDataFolder(std::nullopt);
+        std::filesystem::remove_all(root_);
+    }
+    // Starts the helper as the game does; the archive opens on another thread.
+    static bool Open(Engine& engine) {
+        auto* helper = engine.PersistentRoot().CreateChild("Bundles")->AddComponent<AssetBundleHelper>();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!helper->IsSettled() && std::chrono::steady_clock::now() < deadline) {
+            engine.Step(1.f / 60.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return helper->IsOpen();
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
 class StationScene {
 public:
     Engine engine;
@@ -78,6 +126,7 @@ public:
     }
     ~StationScene() {
         engine.Clear();
+        bundle_.reset();
         KitchenLinks::Install(nullptr);
         LoaderUtility::Instance().Clear();
         LoaderUtility::Instance().SetResources(nullptr);
@@ -91,6 +140,17 @@ public:
         Build();
         ASSERT_TRUE(engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20));
         if (initStations) table->InitPlacement();
+    }
+
+    // The level as the game plays it: the kitchen manager takes its table from the bundle.
+    void PlayFromBundle() {
+        bundle_ = std::make_unique<TableBundle>();
+        ASSERT_TRUE(TableBundle::Open(engine));
+        placeTable_ = false;
+        Build();
+        ASSERT_TRUE(engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20));
+        table = km->Table();
+        ASSERT_NE(table, nullptr);
     }
 
     void Build() {
@@ -141,10 +201,11 @@ public:
         for (int i = 0; i < 3; ++i) c->Find("Figure" + std::to_string(i))->AddComponent<Customer>();
         cm = c->AddComponent<CustomerManager>();
 
-        auto prefab = LoaderUtility::Instance().GetAsset<Prefab>("Kitchen/Tables/7");
-        if (!prefab) throw std::runtime_error("fixture kitchen table 7 did not load");
-        Node* tableNode = prefab->Instantiate(k);
-        table = tableNode->GetComponent<KitchenTable>();
+        if (placeTable_) {
+            auto prefab = LoaderUtility::Instance().GetAsset<Prefab>("Kitchen/Tables/7");
+            if (!prefab) throw std::runtime_error("fixture kitchen table 7 did not load");
+            table = prefab->Instantiate(k)->GetComponent<KitchenTable>();
+        }
 
         km = k->AddComponent<KitchenManager>();
         km->common = common;
@@ -197,6 +258,8 @@ public:
 
 private:
     int nextCustomer_ = 100;
+    bool placeTable_ = true;
+    std::unique_ptr<TableBundle> bundle_;
 };
 
 }  // namespace pantrova::station_test
