@@ -6,6 +6,7 @@
 #include "kitchen/boosters/IBooster.h"
 #include "platform/Log.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
 #include "services/ads/AdsManager.h"
@@ -45,7 +46,8 @@ void CompleteLevelDialog::OnShow(std::any newData, std::function<void()> callbac
     BaseDialog::OnShow(newData, std::move(callback));
     answered_ = false;
     DialogCommon::PlaySound(kWinSound);
-    if (auto* request = std::any_cast<KitchenDialogRequest>(&data)) ParseCoin(request->coin, request->bonusCoin);
+    if (auto* request = std::any_cast<KitchenDialogRequest>(&data))
+        ParseCoin(request->coin, request->bonusCoin);
 }
 
 void CompleteLevelDialog::ParseCoin(int64_t coin, int64_t combo) {
@@ -78,6 +80,9 @@ Routine CompleteLevelDialog::ShowRewards(std::vector<BoosterCommodity> list) {
         item->node().localScale = {0.f, 0.f};
         item->node().SetActive(true);
         item->ParseBooster(reward);
+        // Coins and diamonds have no booster record, only a reward picture.
+        if (item->imgBooster && item->imgBooster->picture.empty())
+            item->imgBooster->picture = DialogCommon::BoosterPicture(reward.type);
         DoScale(&item->node(), 1.f, 0.1f);
         co_await WaitSeconds(kRewardGap);
     }

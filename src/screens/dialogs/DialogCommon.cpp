@@ -39,8 +39,12 @@ std::string ReplaceAll(std::string text, const std::string& placeholder, const s
 
 std::string BoosterPicture(BoosterType type) {
     auto assets = GameAssetConfigs::Instance();
-    const BoosterConfig* record = assets ? assets->GetBooster(type) : nullptr;
-    return record ? record->spr : "";
+    if (!assets) return "";
+    if (const BoosterConfig* record = assets->GetBooster(type); record && !record->spr.empty())
+        return record->spr;
+    // Currencies (coins, diamonds, keys) have only a reward picture.
+    const RewardSpriteConfig* reward = assets->GetRewardSpriteConfig(type);
+    return reward ? reward->sprite : "";
 }
 
 bool HasEnergyToPlay() {

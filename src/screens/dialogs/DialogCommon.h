@@ -39,7 +39,7 @@ std::string Text(const std::string& key);
 // `text` with every "%s" replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
 
-// The booster's picture from the game-asset record; empty when it has none.
+// The picture of a booster or currency from the game-asset record; empty when it has none.
 std::string BoosterPicture(BoosterType type);
 
 // Whether a level may start now: a free-energy period runs or some energy is left.

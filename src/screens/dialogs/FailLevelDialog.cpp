@@ -89,7 +89,9 @@ void FailLevelDialog::OnClickRetry() {
 void FailLevelDialog::OnClickUpgrade() {
     Log::Debug("Show upgrade dialog");
     auto* join = JoinGameHelper::Instance();
-    if (join) DialogCommon::OpenDialog(DialogCommon::kUpgradePath, std::pair<int, int>(join->IslandId(), join->MapId()));
+    if (join)
+        DialogCommon::OpenDialog(DialogCommon::kUpgradePath,
+                                 std::pair<int, int>(join->IslandId(), join->MapId()));
     DialogCommon::StopSound(kLoseSound);
     DialogCommon::PlayClick();
 }

@@ -38,10 +38,17 @@ void FailMissionDialog::ParseData(LevelFailType failType, std::function<void()> 
     }
     std::string key;
     switch (failType) {
-        case LevelFailType::NO_TRASH: key = "UI_second_chance_trash"; break;
-        case LevelFailType::NO_BURN: key = "UI_second_chance_burn"; break;
-        case LevelFailType::NO_LEAVE: key = "UI_second_chance_lost"; break;
-        default: break;
+        case LevelFailType::NO_TRASH:
+            key = "UI_second_chance_trash";
+            break;
+        case LevelFailType::NO_BURN:
+            key = "UI_second_chance_burn";
+            break;
+        case LevelFailType::NO_LEAVE:
+            key = "UI_second_chance_lost";
+            break;
+        default:
+            break;
     }
     if (txtTitle) txtTitle->text = key.empty() ? "" : DialogCommon::Text(key);
     if (moreBooster) moreBooster->ParseBooster(moreBooster->booster);

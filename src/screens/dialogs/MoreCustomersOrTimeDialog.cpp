@@ -24,8 +24,10 @@ void MoreCustomersOrTimeDialog::Bind(PrefabBinder& b) {
 std::string MoreCustomersOrTimeDialog::ContentText() const {
     std::string text = DialogCommon::Text(keyLangueContent);
     BoosterType type = moreBooster ? moreBooster->booster.type : BoosterType::NONE;
-    if (type == BoosterType::MORE_CUSTOMERS) return DialogCommon::ReplaceAll(text, "%s", std::to_string(kMoreCustomers));
-    if (type == BoosterType::MORE_TIME) return DialogCommon::ReplaceAll(text, "%s", std::to_string(kMoreSeconds));
+    if (type == BoosterType::MORE_CUSTOMERS)
+        return DialogCommon::ReplaceAll(text, "%s", std::to_string(kMoreCustomers));
+    if (type == BoosterType::MORE_TIME)
+        return DialogCommon::ReplaceAll(text, "%s", std::to_string(kMoreSeconds));
     return text;
 }
 
@@ -80,7 +82,8 @@ void SecondChanceDialog::ParseEvents(std::function<void()> onContinue, std::func
     const LevelCurrentData* current = join ? join->LevelData() : nullptr;
     if (!current || !current->level || current->level->levelFailType == LevelFailType::NONE) return;
     auto icons = KitchenAssetCommon::Instance();
-    const LevelFailTypeConfig* record = icons ? icons->GetLevelFailType(current->level->levelFailType) : nullptr;
+    const LevelFailTypeConfig* record =
+        icons ? icons->GetLevelFailType(current->level->levelFailType) : nullptr;
     if (!record) return;
     if (failBooster) failBooster->picture = record->sprIcon;
     if (txtContent) txtContent->text = DialogCommon::Text(record->keyLanguage);

@@ -32,7 +32,8 @@ void MoreEnergyDialog::ShowEnergy() {
     subscribed_ = true;
     Text* txt = txtEnergy;
     energyToken_ = UserProfile::Instance().AddCallbackBooster(BoosterType::FLASH, [txt](const std::any& v) {
-        txt->text = std::to_string(IBooster::ReadValue(v)) + "/" + std::to_string(GameDefine::DEFAULT_MAX_LIVE);
+        txt->text =
+            std::to_string(IBooster::ReadValue(v)) + "/" + std::to_string(GameDefine::DEFAULT_MAX_LIVE);
     });
 }
 

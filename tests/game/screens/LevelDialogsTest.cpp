@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "config/MapConfigs.h"
+#include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
@@ -18,11 +20,13 @@
 #include "platform/ads/LocalAdService.h"
 #include "platform/ads/LocalDisplayAdSdk.h"
 #include "platform/ads/LocalMediationAdSdk.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/CompleteLevelDialog.h"
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/dialogs/FailLevelDialog.h"
 #include "screens/dialogs/FailMissionDialog.h"
+#include "screens/dialogs/LevelTargetItems.h"
 #include "screens/dialogs/MoreCustomersOrTimeDialog.h"
 #include "screens/dialogs/MoreEnergyDialog.h"
 #include "screens/dialogs/PauseGameDialog.h"
@@ -121,18 +125,22 @@ TEST(LevelDialogs, EveryDialogPathOpensItsOwnClassOnTheCurrentScene) {
         bool (*isRight)(BaseDialog*);
     };
     const Case cases[] = {
-        {DialogCommon::kPlayLevelPath, [](BaseDialog* d) { return dynamic_cast<PlayLevelDialog*>(d) != nullptr; }},
+        {DialogCommon::kPlayLevelPath,
+         [](BaseDialog* d) { return dynamic_cast<PlayLevelDialog*>(d) != nullptr; }},
         {DialogCommon::kCompleteLevelPath,
          [](BaseDialog* d) { return dynamic_cast<CompleteLevelDialog*>(d) != nullptr; }},
-        {DialogCommon::kFailLevelPath, [](BaseDialog* d) { return dynamic_cast<FailLevelDialog*>(d) != nullptr; }},
+        {DialogCommon::kFailLevelPath,
+         [](BaseDialog* d) { return dynamic_cast<FailLevelDialog*>(d) != nullptr; }},
         {DialogCommon::kFailMissionPath,
          [](BaseDialog* d) { return dynamic_cast<FailMissionDialog*>(d) != nullptr; }},
         {DialogCommon::kMoreCustomerPath,
          [](BaseDialog* d) { return dynamic_cast<MoreCustomersOrTimeDialog*>(d) != nullptr; }},
         {DialogCommon::kMoreTimePath,
          [](BaseDialog* d) { return dynamic_cast<MoreCustomersOrTimeDialog*>(d) != nullptr; }},
-        {DialogCommon::kPauseGamePath, [](BaseDialog* d) { return dynamic_cast<PauseGameDialog*>(d) != nullptr; }},
-        {DialogCommon::kExitLevelPath, [](BaseDialog* d) { return dynamic_cast<ExitLevelDialog*>(d) != nullptr; }},
+        {DialogCommon::kPauseGamePath,
+         [](BaseDialog* d) { return dynamic_cast<PauseGameDialog*>(d) != nullptr; }},
+        {DialogCommon::kExitLevelPath,
+         [](BaseDialog* d) { return dynamic_cast<ExitLevelDialog*>(d) != nullptr; }},
         {DialogCommon::kMoreEnergyPath,
          [](BaseDialog* d) { return dynamic_cast<MoreEnergyDialog*>(d) != nullptr; }},
     };
@@ -143,4 +151,332 @@ TEST(LevelDialogs, EveryDialogPathOpensItsOwnClassOnTheCurrentScene) {
         EXPECT_TRUE(c.isRight(d)) << c.path;
         EXPECT_FALSE(Log::Contains("CAN NOT LOAD")) << c.path;
     }
+}
+
+TEST(LevelDialogs, PlayWithNoEnergyOpensTheEnergyDialogAndSpendsNoBooster) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    w.SetBalance(BoosterType::FLASH, 0);
+    w.SetBalance(BoosterType::INSTANT_COOK, 2);
+    auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, kFirstLevel);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->IsFilled());
+    ASSERT_TRUE(w.Tap(play, "Panel/Boosters/InstantCook"));
+    ASSERT_EQ(play->boosters.front()->UsedBooster(), BoosterType::INSTANT_COOK);
+    ASSERT_TRUE(w.Tap(play, "Panel/Play"));
+    w.engine.StepFrames(30);
+    EXPECT_TRUE(GameManager::Instance()->IsDialog<MoreEnergyDialog>());
+    EXPECT_FALSE(GameManager::Instance()->IsDialog<PlayLevelDialog>());
+    EXPECT_EQ(w.Balance(BoosterType::INSTANT_COOK), 2);
+    EXPECT_FALSE(GameManager::Instance()->IsLoadingScene());
+    EXPECT_EQ(w.engine.ActiveSceneName(), SceneName::HOME);
+}
+
+TEST(LevelDialogs, PlaySpendsEachSwitchedOnBoosterOnceAndEntersTheLevelWithThem) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    w.SetBalance(BoosterType::INSTANT_COOK, 2);
+    w.SetBalance(BoosterType::DOUBLE_PROFIT, 1);
+    auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, kFirstLevel);
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(w.Tap(play, "Panel/Boosters/InstantCook"));
+    ASSERT_TRUE(w.Tap(play, "Panel/Boosters/DoubleProfit"));
+    ASSERT_TRUE(w.Tap(play, "Panel/Play"));
+    // A second tap while the dialog closes takes nothing more.
+    w.Tap(play, "Panel/Play");
+    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
+    EXPECT_EQ(w.Balance(BoosterType::INSTANT_COOK), 1);
+    EXPECT_EQ(w.Balance(BoosterType::DOUBLE_PROFIT), 0);
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE);  // charged only on a loss
+    auto* level = JoinGameHelper::Instance()->LevelData();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->level->levelId, 5011);
+    EXPECT_EQ(level->boosters,
+              (std::vector<BoosterType>{BoosterType::INSTANT_COOK, BoosterType::DOUBLE_PROFIT}));
+}
+
+TEST(LevelDialogs, PlayDialogTitleAndStageRowsFollowTheStateBeingPlayed) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto map = MapConfigs::GetMapConfig(1, 5);
+    ASSERT_TRUE(map);
+    for (int state : {1, 2, 3}) {
+        ScheduleLevel schedule(1, 5, 1, 1, state);
+        auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, schedule);
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->txtLevel->text, "Level 1-" + std::to_string(state));
+        ASSERT_EQ(play->states.size(), 3u);
+        for (PlayLevelStateStar* row : play->states) {
+            const LevelConfig* stage = map->levels.GetLevelConfig(5, 1, row->state);
+            ASSERT_NE(stage, nullptr);
+            bool won = row->state < state;
+            EXPECT_EQ(row->panelStar->ActiveSelf(), won) << "state " << state << " row " << row->state;
+            EXPECT_EQ(row->panelBar->ActiveSelf(), row->state <= state)
+                << "state " << state << " row " << row->state;
+            bool reward = !won && (stage->unlockFragment > 0 || stage->bonusDiamond > 0);
+            EXPECT_EQ(row->imgTarget->node().ActiveSelf(), reward)
+                << "state " << state << " row " << row->state;
+            if (reward && stage->unlockFragment > 0)
+                EXPECT_EQ(row->imgTarget->picture, DialogCommon::BoosterPicture(BoosterType::KEY));
+        }
+        play->OnCloseDialog();
+        w.engine.StepFrames(20);
+    }
+}
+
+TEST(LevelDialogs, AnUnknownLevelLeavesThePlayDialogUnfilledAndOffersNoPlay) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, ScheduleLevel(1, 5, 77, 77, 1));
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->IsFilled());
+    EXPECT_FALSE(w.Tap(play, "Panel/Play"));
+    w.engine.StepFrames(10);
+    EXPECT_FALSE(GameManager::Instance()->IsLoadingScene());
+}
+
+TEST(LevelDialogs, FailRuleOfferSpendsTheBoosterElseDiamondsElseSendsToTheStore) {
+    struct Case {
+        const char* name;
+        int64_t secondChance, diamonds;
+        bool continues;
+        int64_t secondChanceAfter, diamondsAfter;
+    };
+    for (const Case& c :
+         {Case{"booster", 1, 0, true, 0, 0}, Case{"diamonds", 0, 67, true, 0, 0},
+          Case{"66 diamonds", 0, 66, false, 0, 66}, Case{"booster first", 1, 100, true, 0, 100}}) {
+        DialogWorld w;
+        ASSERT_TRUE(w.reachedHome);
+        EnterLevelRecord(0, LevelFailType::NO_BURN);
+        w.SetBalance(BoosterType::SECOND_CHANCE, c.secondChance);
+        w.SetBalance(BoosterType::DIAMOND, c.diamonds);
+        int continued = 0, failed = 0;
+        KitchenDialogRequest request;
+        request.failType = LevelFailType::NO_BURN;
+        request.onContinue = [&] { ++continued; };
+        request.onGiveUp = [&] { ++failed; };
+        auto* dialog = w.Show<FailMissionDialog>(DialogCommon::kFailMissionPath, request);
+        ASSERT_NE(dialog, nullptr) << c.name;
+        EXPECT_EQ(dialog->txtTitle->text, "You burnt the food!");
+        Log::ClearRecent();
+        ASSERT_TRUE(w.Tap(dialog, "Panel/Continue"));
+        w.Tap(dialog, "Panel/Continue");  // a second tap is not a second answer
+        w.engine.StepFrames(20);
+        EXPECT_EQ(continued, c.continues ? 1 : 0) << c.name;
+        EXPECT_EQ(failed, 0) << c.name;
+        EXPECT_EQ(w.Balance(BoosterType::SECOND_CHANCE), c.secondChanceAfter) << c.name;
+        EXPECT_EQ(w.Balance(BoosterType::DIAMOND), c.diamondsAfter) << c.name;
+        EXPECT_EQ(GameManager::Instance()->IsDialog<FailMissionDialog>(), !c.continues) << c.name;
+        // The store is asked for on its diamond page (it is not part of this build yet).
+        EXPECT_EQ(Log::Contains("GUI/Dialogs/Store/StoreDialog"), !c.continues) << c.name;
+    }
+}
+
+TEST(LevelDialogs, GivingUpASecondChanceRunsOnlyTheGiveUpAction) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    for (const char* path : {DialogCommon::kFailMissionPath, DialogCommon::kMoreCustomerPath}) {
+        int continued = 0, failed = 0;
+        KitchenDialogRequest request;
+        request.onContinue = [&] { ++continued; };
+        request.onGiveUp = [&] { ++failed; };
+        auto* dialog = w.Show<BaseDialog>(path, request);
+        ASSERT_NE(dialog, nullptr) << path;
+        ASSERT_TRUE(w.Tap(dialog, "Panel/Close")) << path;
+        w.Tap(dialog, "Panel/Close");
+        w.engine.StepFrames(20);
+        EXPECT_EQ(continued, 0) << path;
+        EXPECT_EQ(failed, 1) << path;
+    }
+}
+
+TEST(LevelDialogs, MoreCustomersOrTimeFillsItsNumberAndStaysOpenWhenNothingCanPay) {
+    struct Case {
+        const char* path;
+        BoosterType booster;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{DialogCommon::kMoreCustomerPath, BoosterType::MORE_CUSTOMERS,
+               "Almost there! Let 3 more customers in?"},
+          Case{DialogCommon::kMoreTimePath, BoosterType::MORE_TIME, "Almost there! Add 30 more seconds?"}}) {
+        DialogWorld w;
+        ASSERT_TRUE(w.reachedHome);
+        w.SetBalance(c.booster, 0);
+        w.SetBalance(BoosterType::DIAMOND, 66);
+        int continued = 0;
+        KitchenDialogRequest request;
+        request.onContinue = [&] { ++continued; };
+        auto* dialog = w.Show<MoreCustomersOrTimeDialog>(c.path, request);
+        ASSERT_NE(dialog, nullptr) << c.path;
+        EXPECT_EQ(dialog->txtContent->text, c.text);
+        ASSERT_TRUE(w.Tap(dialog, "Panel/Ok"));
+        w.engine.StepFrames(20);
+        EXPECT_EQ(continued, 0);
+        EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 66);
+        EXPECT_TRUE(GameManager::Instance()->IsDialog<MoreCustomersOrTimeDialog>());
+        // With its booster it goes on and spends just that.
+        w.SetBalance(c.booster, 1);
+        ASSERT_TRUE(w.Tap(dialog, "Panel/Ok"));
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(w.Balance(c.booster), 0);
+        EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 66);
+    }
+}
+
+TEST(LevelDialogs, WinShowsDiamondThenCoinAndTheWatchedDoublePaysTheListOnceMore) {
+    struct Case {
+        const char* outcome;
+        int64_t diamondsAfter, coinsAfter;
+    };
+    for (const Case& c : {Case{"watched", 10, 500}, Case{"closedEarly", 5, 250}}) {
+        DialogWorld w(c.outcome);
+        ASSERT_TRUE(w.reachedHome);
+        EnterLevelRecord(5);
+        // As the kitchen paid them.
+        w.SetBalance(BoosterType::DIAMOND, 5);
+        w.SetBalance(BoosterType::COIN, 250);
+        KitchenDialogRequest request;
+        request.coin = 250;
+        request.bonusCoin = 12;
+        auto* dialog = GameManager::Instance()->OnShowDialog<CompleteLevelDialog>(
+            DialogCommon::kCompleteLevelPath, request);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->rewards.size(), 2u);
+        EXPECT_EQ(dialog->rewards[0].type, BoosterType::DIAMOND);
+        EXPECT_EQ(dialog->rewards[0].value, 5);
+        EXPECT_EQ(dialog->rewards[1].type, BoosterType::COIN);
+        EXPECT_EQ(dialog->rewards[1].value, 250);
+        EXPECT_EQ(dialog->txtCombo->text, "+12");
+        EXPECT_EQ(dialog->txtLevel->text, "Level 1-1");
+        IBooster* diamond = dialog->dicRewards.at(BoosterType::DIAMOND);
+        IBooster* coin = dialog->dicRewards.at(BoosterType::COIN);
+        w.engine.StepFrames(1);
+        EXPECT_TRUE(diamond->node().ActiveSelf());
+        EXPECT_FALSE(coin->node().ActiveSelf());
+        w.engine.StepFrames(10);
+        EXPECT_TRUE(coin->node().ActiveSelf());
+        EXPECT_EQ(coin->txtValue->text, "250");
+        EXPECT_EQ(coin->imgBooster->picture, "Art/Emoji/1fa99");
+        EXPECT_EQ(diamond->txtValue->text, "5");
+
+        ASSERT_TRUE(w.Tap(dialog, "Panel/Buttons/Double"));
+        w.Tap(dialog, "Panel/Buttons/Next");  // the answer is taken: no second way home
+        w.engine.StepFrames(60 * 3);
+        EXPECT_EQ(w.Balance(BoosterType::DIAMOND), c.diamondsAfter) << c.outcome;
+        EXPECT_EQ(w.Balance(BoosterType::COIN), c.coinsAfter) << c.outcome;
+        EXPECT_TRUE(w.ReachScene(SceneName::HOME));
+        EXPECT_EQ(w.Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE);  // a win, not a loss
+        EXPECT_EQ(w.Balance(BoosterType::DIAMOND), c.diamondsAfter) << c.outcome;
+    }
+}
+
+TEST(LevelDialogs, LossLeavesOnceWhenHiddenAndRetryPaysTheLossOnlyOnce) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    EnterLevelRecord(0, LevelFailType::NO_TRASH);
+    int leaves = 0;
+    KitchenDialogRequest request;
+    request.coin = 40;
+    request.passCurrent = 40;
+    request.onGiveUp = [&] { ++leaves; };
+    auto* dialog = w.Show<FailLevelDialog>(DialogCommon::kFailLevelPath, request);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->txtCoin->text, "40");
+    EXPECT_EQ(dialog->passItem->txtValuePass->text, "/100");
+    EXPECT_TRUE(dialog->failItem->tranX->ActiveSelf());
+    EXPECT_FALSE(dialog->failItem->tranTick->ActiveSelf());
+
+    // Retry pays the loss at once and offers the same level again.
+    ASSERT_TRUE(w.Tap(dialog, "Panel/Retry"));
+    w.engine.StepFrames(20);
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE - 1);
+    EXPECT_TRUE(GameManager::Instance()->IsDialog<PlayLevelDialog>());
+    // Going home from the loss afterwards charges nothing more.
+    ASSERT_TRUE(w.Tap(dialog, "Panel/Home"));
+    w.engine.StepFrames(20);
+    EXPECT_EQ(leaves, 0);
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE - 1);
+    EXPECT_TRUE(w.ReachScene(SceneName::HOME));
+}
+
+TEST(LevelDialogs, HomeFromTheLossRunsTheLeaveActionOnceTheDialogHasHidden) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    EnterLevelRecord(0);
+    int leaves = 0;
+    KitchenDialogRequest request;
+    request.onGiveUp = [&] { ++leaves; };
+    auto* dialog = w.Show<FailLevelDialog>(DialogCommon::kFailLevelPath, request);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->failItem->node().ActiveSelf());  // no fail rule
+    ASSERT_TRUE(w.Tap(dialog, "Panel/Home"));
+    EXPECT_EQ(leaves, 0);
+    w.engine.StepFrames(20);
+    EXPECT_EQ(leaves, 1);
+}
+
+TEST(LevelDialogs, MoreEnergyRefillAddsFiveForAHundredDiamondsAndTheVideoAddsOne) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    w.SetBalance(BoosterType::FLASH, 3);
+    w.SetBalance(BoosterType::DIAMOND, 99);
+    auto* dialog = w.Show<MoreEnergyDialog>(DialogCommon::kMoreEnergyPath);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->txtEnergy->text, "3/5");
+    ASSERT_TRUE(w.Tap(dialog, "Panel/Refill"));
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), 3);
+    EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 99);
+    ASSERT_TRUE(w.Tap(dialog, "Panel/Video"));
+    w.engine.StepFrames(60 * 3);
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), 4);
+    EXPECT_EQ(dialog->txtEnergy->text, "4/5");
+    w.SetBalance(BoosterType::DIAMOND, 100);
+    ASSERT_TRUE(w.Tap(dialog, "Panel/Refill"));
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), 9);  // added, not filled to the cap
+    EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 0);
+    w.engine.StepFrames(20);
+    EXPECT_FALSE(GameManager::Instance()->IsDialog<MoreEnergyDialog>());
+}
+
+TEST(LevelDialogs, PauseContinuesWithTheNewlySwitchedBoostersAndExitAsksFirst) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    EnterLevelRecord(0);
+    w.SetBalance(BoosterType::SUPER_COOKER, 1);
+    std::vector<std::vector<BoosterType>> continues;
+    int leaves = 0;
+    KitchenDialogRequest request;
+    request.onContinueWithBoosters = [&](const std::vector<BoosterType>& b) { continues.push_back(b); };
+    request.onGiveUp = [&] { ++leaves; };
+    auto* pause = w.Show<PauseGameDialog>(DialogCommon::kPauseGamePath, request);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->txtLevel->text, "Level 1-1");
+    ASSERT_TRUE(w.Tap(pause, "Panel/Boosters/SuperCooker"));
+    ASSERT_TRUE(w.Tap(pause, "Panel/Continue"));
+    ASSERT_EQ(continues.size(), 1u);
+    EXPECT_EQ(continues[0], std::vector<BoosterType>{BoosterType::SUPER_COOKER});
+    w.engine.StepFrames(20);
+
+    // Exit, then No: the level just resumes.
+    pause = w.Show<PauseGameDialog>(DialogCommon::kPauseGamePath, request);
+    ASSERT_TRUE(w.Tap(pause, "Panel/Exit"));
+    w.engine.StepFrames(20);
+    auto* exit = dynamic_cast<ExitLevelDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(w.Tap(exit, "Panel/No"));
+    ASSERT_EQ(continues.size(), 2u);
+    EXPECT_TRUE(continues[1].empty());
+    EXPECT_EQ(leaves, 0);
+    w.engine.StepFrames(20);
+
+    // Exit, then Yes: the leave action.
+    pause = w.Show<PauseGameDialog>(DialogCommon::kPauseGamePath, request);
+    ASSERT_TRUE(w.Tap(pause, "Panel/Exit"));
+    w.engine.StepFrames(20);
+    exit = dynamic_cast<ExitLevelDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(exit, nullptr);
+    ASSERT_TRUE(w.Tap(exit, "Panel/Yes"));
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(continues.size(), 2u);
 }
