@@ -216,8 +216,9 @@ TEST(LevelDialogs, PlayDialogTitleAndStageRowsFollowTheStateBeingPlayed) {
             bool reward = !won && (stage->unlockFragment > 0 || stage->bonusDiamond > 0);
             EXPECT_EQ(row->imgTarget->node().ActiveSelf(), reward)
                 << "state " << state << " row " << row->state;
-            if (reward && stage->unlockFragment > 0)
+            if (reward && stage->unlockFragment > 0) {
                 EXPECT_EQ(row->imgTarget->picture, DialogCommon::BoosterPicture(BoosterType::KEY));
+            }
         }
         play->OnCloseDialog();
         w.engine.StepFrames(20);
@@ -479,4 +480,19 @@ TEST(LevelDialogs, PauseContinuesWithTheNewlySwitchedBoostersAndExitAsksFirst) {
     ASSERT_TRUE(w.Tap(exit, "Panel/Yes"));
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(continues.size(), 2u);
+}
+
+TEST(LevelDialogs, TheHomeListReachesTheKitchenByTapsOnNodePaths) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/Levels/Grid/Level1"));
+    w.engine.StepFrames(20);
+    auto* play = dynamic_cast<PlayLevelDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->node().Path(), "Scene/HomeScene/Dialogs/PlayLevelDialog");
+    EXPECT_EQ(play->level.levelLegion, 1);
+    EXPECT_EQ(play->level.state, 1);
+    ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play"));
+    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
+    EXPECT_EQ(JoinGameHelper::Instance()->LevelData()->level->levelId, 5011);
 }
