@@ -21,6 +21,8 @@ const char* AppOptions::Usage() {
            "  --frames N         run N frames of 1/60 s, then quit (without a display: 60 unless given)\n"
            "  --screenshot FILE  save the last frame as PNG (drawn offscreen when there is no display)\n"
            "  --seed S           seed the game's randomness (0 to 4294967295)\n"
+           "  --tour DIR         play through the game offscreen and save screenshots into DIR\n"
+           "  --autoplay         play the first level with the autoplay bot and print the result line\n"
            "  --help             show this text\n";
 }
 
@@ -39,6 +41,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--tour") {
+            if (!value(o.tour)) return std::nullopt;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
             if (o.scene.empty()) {

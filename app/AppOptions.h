@@ -13,6 +13,8 @@ struct AppOptions {
     uint32_t seed = 1;
     bool seedGiven = false;
     bool help = false;
+    std::string tour;       // folder for the screenshot tour
+    bool autoplay = false;  // play the first level with the bot, headless, and print the result
 
     // Null with `error` set for an unknown option or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,9 +1,12 @@
 #include "RegisterScenes.h"
 
+#include "flow/GameStartup.h"
+
 namespace pantrova {
 
-// The game's scenes ("LoadingScene", "HomeScene", "GameScene") and behaviour types are
-// registered here as they land.
-void RegisterGameScenes(Engine& /*engine*/) {}
+void RegisterGameScenes(Engine& engine) {
+    GameStartup::RegisterGameTypes();
+    GameStartup::RegisterScenes(engine);
+}
 
 }  // namespace pantrova

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "GameServices.h"
 #include "RegisterScenes.h"
+#include "Tour.h"
+#include "flow/GameManager.h"
+#include "kitchen/bot/LevelRunner.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
@@ -29,6 +33,17 @@ bool HasDisplay() {
 }
 }  // namespace
 
+// The headless demo: the first level played by the autoplay bot from a cold start; prints the
+// result line and succeeds when the level was won.
+int RunAutoplay(const AppOptions& options) {
+    LevelRunner runner(Resources::DefaultRoot());
+    RunOptions run;
+    run.seed = options.seed;
+    LevelResult result = runner.Play(5011, run);
+    std::printf("%s\n", result.ToJson().c_str());
+    return result.won ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     std::string error;
     auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -47,6 +62,8 @@ int main(int argc, char** argv) {
         if (level == LogLevel::Error) ++errorsLogged;
     });
 
+    if (options->autoplay) return RunAutoplay(*options);
+
     Resources resources(Resources::DefaultRoot());
     LoaderUtility::Instance().SetResources(&resources);
     Engine engine(options->seed);
@@ -58,9 +75,10 @@ int main(int argc, char** argv) {
     }
 
     SdlBackend::Options windowOptions;
-    windowOptions.offscreen = !HasDisplay();
+    windowOptions.offscreen = !HasDisplay() || !options->tour.empty();
     // The software renderer gives the same pixels on every machine.
-    windowOptions.software = windowOptions.offscreen || !options->screenshot.empty();
+    windowOptions.software =
+        windowOptions.offscreen || !options->screenshot.empty() || !options->tour.empty();
     if (!options->screenshot.empty()) {
         // Pictures at the design size, whatever screen the window opens on.
         windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
@@ -82,9 +100,21 @@ int main(int argc, char** argv) {
     services.audio =
         window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
 
+    GameServices game;
+    game.Start(engine);
+    if (!options->tour.empty()) {
+        int status = RunTour(engine, window, options->tour, options->seed);
+        engine.Clear();
+        services = Services{};
+        LoaderUtility::Instance().Clear();
+        return status;
+    }
+    window.onBack = [] { return GameManager::HasInstance() && GameManager::Instance()->OnBackAction(); };
+
     window.Attach(engine);
     engine.LoadSceneAsync(scene);
     window.Run(engine, frames);
+    game.Flush();
     int status = 0;
     if (!options->screenshot.empty()) {
         if (window.SaveScreenshot(engine, options->screenshot))

@@ -167,8 +167,11 @@ void SdlBackend::Poll(Engine& engine) {
                     if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
                         focused->EndEdit();
                     if (ev.key.keysym.sym == SDLK_ESCAPE) focused->EndEdit();
-                } else if (ev.key.keysym.sym == SDLK_AC_BACK) {
-                    quit_ = true;
+                } else if (ev.key.keysym.sym == SDLK_AC_BACK || ev.key.keysym.sym == SDLK_ESCAPE) {
+                    // The back action closes the top dialog; with none open, a phone's back
+                    // key leaves the game.
+                    bool handled = onBack && onBack();
+                    if (!handled && ev.key.keysym.sym == SDLK_AC_BACK) quit_ = true;
                 }
                 break;
             default:

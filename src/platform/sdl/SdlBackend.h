@@ -1,5 +1,6 @@
 #pragma once
 #include <SDL.h>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     // False (logged) when no window could be made.
     bool Init(const Options& options, Resources& resources);
     // Installs the input poller and renderer into the engine's frame.
+    // The back action (Escape, a phone's back key); true when something was closed.
+    std::function<bool()> onBack;
+
     void Attach(Engine& engine);
     void Detach(Engine& engine);
 

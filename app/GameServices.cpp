@@ -1,0 +1,54 @@
+#include "GameServices.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/GameDataManager.h"
+#include "flow/GameStartup.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/store/SqliteKeyValueStore.h"
+#include "services/LocalServices.h"
+
+namespace pantrova {
+
+GameServices::GameServices() = default;
+
+GameServices::~GameServices() {
+    Flush();
+    if (local_) local_->Uninstall();
+    GameDataManager::Instance().SetStore(nullptr);
+    Services::Get().store = nullptr;
+}
+
+bool GameServices::Start(Engine& engine) {
+    std::string folder = SqliteKeyValueStore::DataFolder();
+    store_ = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultPath());
+    bool ok = store_->IsOpen();
+    if (!ok) Log::Error("The save database could not be opened: " + store_->LastError());
+    Services::Get().store = store_.get();
+    GameDataManager::Instance().SetStore(store_.get());
+
+    // The desktop's service settings: services.json in the data folder, when the player or a
+    // test harness put one there; the defaults otherwise.
+    LocalServiceSettings settings;
+    std::filesystem::path file = std::filesystem::path(folder) / "services.json";
+    if (std::ifstream in(file); in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        LocalServiceSettings read;
+        if (LocalServiceSettings::Read(text.str(), file.string(), read)) settings = read;
+    }
+    local_ = std::make_unique<LocalServices>(settings, folder, "local");
+    local_->Install();
+    GameStartup::BuildManagers(engine);
+    return ok;
+}
+
+void GameServices::Flush() {
+    GameDataManager::Instance().FlushPending();
+    if (store_ && store_->HasPendingChanges()) store_->Flush();
+}
+
+}  // namespace pantrova

@@ -1,0 +1,131 @@
+#include "Tour.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+#include "flow/GameManager.h"
+#include "flow/SceneName.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/bot/KitchenBot.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/widgets/Button.h"
+
+namespace pantrova {
+namespace {
+
+constexpr float kStep = 1.f / 30.f;
+
+// The first active node below `root` whose button calls `operation`.
+Node* FindButton(Node& root, const std::string& operation) {
+    if (!root.ActiveSelf()) return nullptr;
+    if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
+    for (auto& ch : root.Children())
+        if (Node* n = FindButton(*ch, operation)) return n;
+    return nullptr;
+}
+
+class Tour {
+public:
+    Tour(Engine& engine, SdlBackend& window, std::string folder, unsigned seed)
+        : engine_(engine), window_(window), folder_(std::move(folder)), seed_(seed) {}
+
+    bool Until(const std::function<bool()>& condition, float maxSeconds, const char* what,
+               KitchenBot* bot = nullptr) {
+        int frames = static_cast<int>(maxSeconds / kStep);
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            if (bot) bot->Update();
+            engine_.Step(kStep);
+        }
+        if (condition()) return true;
+        if (*what) std::fprintf(stderr, "tour: gave up waiting for %s\n", what);
+        return false;
+    }
+    void Wait(float seconds, KitchenBot* bot = nullptr) {
+        Until([] { return false; }, seconds, "", bot);
+    }
+    bool Shot(const char* name) {
+        std::string file = (std::filesystem::path(folder_) / name).string();
+        bool ok = window_.SaveScreenshot(engine_, file);
+        if (ok) std::printf("tour: wrote %s\n", file.c_str());
+        return ok;
+    }
+    bool Tap(const std::string& operation) {
+        Node* n = FindButton(engine_.WorldRoot(), operation);
+        if (!n) {
+            std::fprintf(stderr, "tour: no button for %s\n", operation.c_str());
+            return false;
+        }
+        engine_.TapNode(n);
+        return true;
+    }
+    bool InScene(const char* scene) {
+        return engine_.ActiveSceneName() == scene && GameManager::HasInstance() &&
+               !GameManager::Instance()->IsLoadingScene();
+    }
+    bool Playing() {
+        return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
+    }
+    bool DialogOpen(const std::string& operation) {
+        return FindButton(engine_.WorldRoot(), operation) != nullptr;
+    }
+
+    bool EnterFirstLevel() {
+        if (!engine_.InjectTap("Scene/HomeScene/Levels/Grid/Level1")) return false;
+        if (!Until([&] { return DialogOpen("OnClickPlay"); }, 3.f, "the play dialog")) return false;
+        Wait(0.5f);
+        return true;
+    }
+
+    int Run() {
+        std::filesystem::create_directories(folder_);
+        engine_.LoadSceneAsync(SceneName::LOADING);
+        if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the home scene")) return 1;
+        Wait(0.6f);
+        if (!Shot("home.png")) return 1;
+
+        if (!EnterFirstLevel() || !Shot("play-dialog.png")) return 1;
+        if (!Tap("OnClickPlay")) return 1;
+        if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
+        KitchenBot bot(engine_, seed_);
+        Wait(22.f, &bot);
+        if (!Shot("kitchen.png")) return 1;
+        if (!Until([&] { return DialogOpen("OnClickNext"); }, 600.f, "the win dialog", &bot)) return 1;
+        Wait(1.5f);
+        if (!Shot("win.png")) return 1;
+
+        // The same level's next state, left to itself: nobody is served, so it is lost.
+        if (!Tap("OnClickNext")) return 1;
+        if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home")) return 1;
+        Wait(0.5f);
+        if (!EnterFirstLevel() || !Tap("OnClickPlay")) return 1;
+        if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
+        auto lost = [&] { return DialogOpen("OnClickRetry"); };
+        auto offer = [&] { return DialogOpen("OnClickOk") && !lost(); };
+        if (!Until([&] { return lost() || offer(); }, 900.f, "the end of the unplayed level")) return 1;
+        if (offer()) {
+            Wait(0.5f);
+            Tap("ClickCloseDialog");  // give up the second chance
+            if (!Until(lost, 10.f, "the loss dialog")) return 1;
+        }
+        Wait(1.f);
+        return Shot("lose.png") ? 0 : 1;
+    }
+
+private:
+    Engine& engine_;
+    SdlBackend& window_;
+    std::string folder_;
+    unsigned seed_;
+};
+
+}  // namespace
+
+int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed) {
+    return Tour(engine, window, folder, seed).Run();
+}
+
+}  // namespace pantrova

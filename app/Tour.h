@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+namespace pantrova {
+
+class Engine;
+class SdlBackend;
+
+// The screenshot tour: plays through the game offscreen (home, the play dialog, a kitchen
+// mid-level with the autoplay bot, the win dialog, a lost level's dialog) and saves a PNG of
+// each into `folder`. Returns the process status.
+int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed);
+
+}  // namespace pantrova
