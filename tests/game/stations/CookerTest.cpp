@@ -62,6 +62,15 @@ TEST(Cooker, InstantCookCooksInTheFrameTheFoodIsPutInAndBurningGetsItsFullTime) 
     EXPECT_EQ(c.Held(), 3);
 }
 
+TEST(Cooker, BoostersChosenForTheLevelGoToTheBarAndTakeEffectAtOnce) {
+    Cooker c({BoosterType::DOUBLE_PROFIT, BoosterType::INSTANT_COOK});
+    EXPECT_EQ(c.s.links.barBoosters,
+              (std::vector<BoosterType>{BoosterType::DOUBLE_PROFIT, BoosterType::INSTANT_COOK}));
+    c.s.Tap("PattyBin");
+    EXPECT_EQ(c.Held(), 2) << "the patty from the bin is cooked on arrival";
+    EXPECT_EQ(c.s.km->RealCoin(10), 20);
+}
+
 TEST(Cooker, SuperCookerNeverBurns) {
     for (auto boosters : {std::vector<BoosterType>{BoosterType::SUPER_COOKER},
                           std::vector<BoosterType>{BoosterType::SUPER_COOKER, BoosterType::INSTANT_COOK}}) {

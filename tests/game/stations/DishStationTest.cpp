@@ -138,6 +138,18 @@ TEST(DishItem, TakesTheSameIngredientOnceAndOnlyWhereAPositionIsFree) {
     EXPECT_EQ(dish->Ingredients(), (std::vector<int>{4, 5}));
 }
 
+TEST(DishItem, TheOrderPictureKindShowsItOncePutIntoAStation) {
+    Kitchen k;
+    Node* n = k.s.engine.SceneRoot().CreateChild("Dish");
+    Node* image = n->CreateChild("Image");
+    auto* dish = n->AddComponent<Map2FoodIngredient>();
+    dish->imgFood = image->AddComponent<Image>();
+    dish->Init(*k.s.links.data.foods.FoodConfig(4));
+    EXPECT_EQ(dish->imgFood->picture, "Art/Emoji/Bun");
+    k.s.Station("Tray")->PutFoodIn(dish);
+    EXPECT_EQ(dish->imgFood->picture, "Order/Bun");
+}
+
 TEST(DrinkSpot, ServesItsDrinkToACustomerWhoOrderedItAndKeepsOneNobodyWants) {
     Kitchen k;
     ASSERT_TRUE(k.s.StepUntil([&] { return k.s.Station("Cola0")->CurrentFood() != nullptr; }, 5));
