@@ -217,13 +217,15 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     result.target = rule->LevelPassValue();
 
     KitchenBot bot(world.engine, options.seed);
-    if (options.trace)
-        bot.onTap = [start = world.engine.Time().time](const KitchenBotTap& t) {
+    bot.onTap = [&options, &world, start = world.engine.Time().time](const KitchenBotTap& t) {
+        if (options.trace)
             std::fprintf(stderr, "%7.2f tap %s: %s (order %d)\n", t.time - start, t.node.c_str(),
                          t.why.c_str(), t.need);
-        };
-    std::map<CustomerPlacement*, bool> waiting;
-    int64_t departures = 0;
+        if (options.onTap) options.onTap(world.engine, t);
+    };
+    // A customer counts as served when they leave with nothing left on their order.
+    std::map<CustomerPlacement*, bool> waiting, allServed;
+    int64_t servedCustomers = 0;
     const double start = world.engine.Time().time;
     while (true) {
         bot.Update();
@@ -234,7 +236,8 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         if (auto* customers = CustomerManager::Current())
             for (CustomerPlacement* seat : customers->placements) {
                 bool now = seat && seat->isWaiting;
-                if (waiting[seat] && !now) ++departures;
+                if (waiting[seat] && !now && allServed[seat]) ++servedCustomers;
+                if (now) allServed[seat] = seat->foodOrders.empty();
                 if (options.trace && now && !waiting[seat]) {
                     std::string foods;
                     for (int f : seat->foodOrders) foods += " " + std::to_string(f);
@@ -252,6 +255,9 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         if (options.onFrame) options.onFrame(world.engine, played, last);
         if (last) break;
     }
+    // Those served last may still be at their seats when play ends.
+    for (auto& [seat, isWaiting] : waiting)
+        if (isWaiting && allServed[seat]) ++servedCustomers;
     result.seconds = world.engine.Time().time - start;
     if (km && km->Rule()) {
         rule = km->Rule();
@@ -263,7 +269,7 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         result.customersLost = rule->GetFailLevelValue(LevelFailType::NO_LEAVE);
         result.trashed = rule->GetFailLevelValue(LevelFailType::NO_TRASH);
         result.burnt = rule->GetFailLevelValue(LevelFailType::NO_BURN);
-        result.customersServed = std::max<int64_t>(0, departures - result.customersLost);
+        result.customersServed = servedCustomers;
     }
     result.taps = bot.Taps();
     result.peakTapsPerSecond = bot.PeakTapsPerSecond();

@@ -9,6 +9,7 @@
 namespace pantrova {
 
 class Engine;
+struct KitchenBotTap;
 
 // One level id split into its parts: map, level number and state (5011 is map 5, level 1,
 // state 1).
@@ -59,6 +60,8 @@ struct RunOptions {
     // Called once per frame of play with the game seconds played so far; `last` on the frame
     // play ended (screenshots).
     std::function<void(Engine&, double played, bool last)> onFrame;
+    // Told of every tap of the bot just before it lands.
+    std::function<void(Engine&, const KitchenBotTap&)> onTap;
     // Writes every tap of the bot, and every customer's arrival and leaving, to stderr.
     bool trace = false;
 };
