@@ -138,6 +138,9 @@ scene = full(
                        node("DoorRight", (W + 120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
              + [seat(i, x) for i, x in enumerate(SEATS)]
              + [figure(i) for i in range(FIGURES)]),
+        # The boosters in effect, under the top bar.
+        {"name": "BoosterBar", "prefab": "GUI/Boosters/UsingBoosterBar", "anchor": [0, 0], "pivot": [0, 0],
+         "position": [20, 160], "layer": "Game", "order": 15},
         node("Pause", (-60, 60), (80, 80), anchor=(1, 0), layer="Game", order=20,
              widgets=[image("Art/UI/button"), {"type": "Button", "operation": "ClickPause"}],
              children=[node("Icon", (0, 0), (50, 50), widgets=[image("Art/Emoji/23f8")])]),
