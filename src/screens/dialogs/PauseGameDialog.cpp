@@ -42,6 +42,8 @@ void PauseGameDialog::OnShow(std::any newData, std::function<void()> callback) {
     for (OneLockBoosterItem* item : boosterItems) {
         item->ParseUsed(false, false);
         item->ParseBooster(item->booster);
+        // A locked switch offers no purchase mark.
+        if (!item->IsUnlocked() && item->tranAdd) item->tranAdd->SetActive(false);
         if (kitchen && kitchen->IsHasBooster(item->booster.type)) item->ParseUsed(true, true);
     }
 }

@@ -41,6 +41,8 @@ void PlayLevelDialog::OnShow(std::any newData, std::function<void()> callback) {
     for (OneLockBoosterItem* item : boosters) {
         item->ParseUsed(false, false);
         item->ParseBooster(item->booster);
+        // A locked switch offers no purchase mark.
+        if (!item->IsUnlocked() && item->tranAdd) item->tranAdd->SetActive(false);
     }
     if (auto* schedule = std::any_cast<ScheduleLevel>(&data)) {
         ParseData(*schedule);
