@@ -126,6 +126,7 @@ void KitchenBot::Tap(Node* node, double now) {
     while (!recent_.empty() && now - recent_.front() >= 1.0) recent_.pop_front();
     peakTapsPerSecond_ = std::max(peakTapsPerSecond_, static_cast<int>(recent_.size()));
     lastTap_ = now;
+    lastNode_ = node;
     reaction_ = rng_.Range(0.f, 0.05f);
     ++taps_;
     tap_(node);
@@ -154,6 +155,9 @@ void KitchenBot::Update() {
     if (!CanTap(now)) return;
     Plan plan;
     if (!Choose(*km, plan)) return;
+    // A second tap on the same station this soon would land as a double tap, which on a tray
+    // throws its food away: wait until it counts as a tap of its own.
+    if (&plan.station->node() == lastNode_ && now - lastTap_ <= Engine::kDoubleTapSeconds + 0.02) return;
     if (onTap) onTap(KitchenBotTap{now, plan.station->node().Path(), plan.why, plan.need});
     Tap(&plan.station->node(), now);
     if (plan.doubleTap) pendingSecond_ = &plan.station->node();

@@ -72,6 +72,8 @@ private:
     // A human needs a moment between seeing and tapping; the seed varies it a little.
     float reaction_ = 0.f;
     Node* pendingSecond_ = nullptr;
+    // Compared by address only, never followed: the node may be gone.
+    const Node* lastNode_ = nullptr;
     int taps_ = 0;
     int peakTapsPerSecond_ = 0;
 };
