@@ -13,6 +13,7 @@
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenLinks.h"
+#include "kitchen/KitchenManager.h"
 #include "kitchen/boosters/IBooster.h"
 #include "kitchen/boosters/OneLockBoosterItem.h"
 #include "platform/Log.h"
@@ -495,4 +496,80 @@ TEST(LevelDialogs, TheHomeListReachesTheKitchenByTapsOnNodePaths) {
     ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play"));
     ASSERT_TRUE(w.ReachScene(SceneName::GAME));
     EXPECT_EQ(JoinGameHelper::Instance()->LevelData()->level->levelId, 5011);
+}
+
+namespace {
+
+// From the home list into level 5011 until its kitchen plays.
+KitchenManager* EnterFirstLevelAndPlay(DialogWorld& w) {
+    if (!w.engine.InjectTap("Scene/HomeScene/Levels/Grid/Level1")) return nullptr;
+    w.engine.StepFrames(20);
+    if (!w.engine.InjectTap("Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play")) return nullptr;
+    if (!w.ReachScene(SceneName::GAME)) return nullptr;
+    w.engine.StepUntil([] { return KitchenManager::Current() && KitchenManager::Current()->isPlaying(); },
+                       600);
+    KitchenManager* kitchen = KitchenManager::Current();
+    return kitchen && kitchen->isPlaying() ? kitchen : nullptr;
+}
+
+}  // namespace
+
+TEST(LevelDialogs, TheKitchensLossOpensTheLossDialogAndHomeChargesOneEnergyOnce) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    KitchenManager* kitchen = EnterFirstLevelAndPlay(w);
+    ASSERT_NE(kitchen, nullptr);
+    kitchen->FailLevel();
+    w.engine.StepFrames(20);
+    auto* loss = dynamic_cast<FailLevelDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(loss, nullptr);
+    EXPECT_EQ(loss->node().Path(), "Scene/GameScene/Dialogs/FailLevelDialog");
+    ASSERT_TRUE(w.engine.InjectTap("Scene/GameScene/Dialogs/FailLevelDialog/Panel/Home"));
+    ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE - 1);
+}
+
+TEST(LevelDialogs, TheKitchensPauseSpendsTheBoostersSwitchedOnAndResumes) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    KitchenManager* kitchen = EnterFirstLevelAndPlay(w);
+    ASSERT_NE(kitchen, nullptr);
+    w.SetBalance(BoosterType::DOUBLE_PROFIT, 2);
+    kitchen->ClickPauseGame();
+    w.engine.StepFrames(20);
+    EXPECT_EQ(kitchen->State(), GameState::PAUSING);
+    const std::string pause = "Scene/GameScene/Dialogs/PauseGameDialog/Panel/";
+    ASSERT_TRUE(w.engine.InjectTap(pause + "Boosters/DoubleProfit"));
+    ASSERT_TRUE(w.engine.InjectTap(pause + "Continue"));
+    EXPECT_EQ(kitchen->State(), GameState::PLAYING);
+    EXPECT_TRUE(kitchen->IsHasBooster(BoosterType::DOUBLE_PROFIT));
+    EXPECT_EQ(w.Balance(BoosterType::DOUBLE_PROFIT), 1);
+    w.engine.StepFrames(20);
+
+    // Shown again, the booster in effect is locked on and not taken twice.
+    kitchen->ClickPauseGame();
+    w.engine.StepFrames(20);
+    auto* dialog = dynamic_cast<PauseGameDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(dialog, nullptr);
+    OneLockBoosterItem* item = dialog->boosterItems.back();
+    EXPECT_TRUE(item->noClick);
+    EXPECT_TRUE(item->onUse);
+    ASSERT_TRUE(w.engine.InjectTap(pause + "Continue"));
+    EXPECT_EQ(w.Balance(BoosterType::DOUBLE_PROFIT), 1);
+    EXPECT_EQ(kitchen->State(), GameState::PLAYING);
+}
+
+TEST(LevelDialogs, TheKitchensBrokenRuleIsForgivenForDiamondsAndPlayResumes) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    KitchenManager* kitchen = EnterFirstLevelAndPlay(w);
+    ASSERT_NE(kitchen, nullptr);
+    w.SetBalance(BoosterType::SECOND_CHANCE, 0);
+    w.SetBalance(BoosterType::DIAMOND, 70);
+    kitchen->MissionFail(LevelFailType::NO_BURN);
+    w.engine.StepFrames(20);
+    EXPECT_EQ(kitchen->State(), GameState::PAUSING);
+    ASSERT_TRUE(w.engine.InjectTap("Scene/GameScene/Dialogs/FailMissionDialog/Panel/Continue"));
+    EXPECT_EQ(kitchen->State(), GameState::PLAYING);
+    EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 3);
 }
