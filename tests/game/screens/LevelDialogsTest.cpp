@@ -573,3 +573,19 @@ TEST(LevelDialogs, TheKitchensBrokenRuleIsForgivenForDiamondsAndPlayResumes) {
     EXPECT_EQ(kitchen->State(), GameState::PLAYING);
     EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 3);
 }
+
+TEST(LevelDialogs, TheTargetShowsItsBubbleOnATapAndATapBesideHidesIt) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, kFirstLevel);
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(play->passItem, nullptr);
+    EXPECT_FALSE(play->failItem->node().ActiveSelf());  // 5011 has no fail rule
+    EXPECT_FALSE(play->timeItem->ActiveSelf());         // nor a clock
+    EXPECT_FALSE(play->passItem->bubble->ActiveSelf());
+    ASSERT_TRUE(w.Tap(play, "Panel/Targets/Pass"));
+    EXPECT_TRUE(play->passItem->bubble->ActiveSelf());
+    EXPECT_EQ(play->passItem->txtBubble->text, "Earn the coins");
+    ASSERT_TRUE(w.Tap(play, "Panel"));
+    EXPECT_FALSE(play->passItem->bubble->ActiveSelf());
+}
