@@ -70,6 +70,7 @@ void CompleteLevelDialog::ParseCoin(int64_t coin, int64_t combo) {
     StartRoutine(ShowRewards(rewards));
     if (tranButtons) DoScale(tranButtons, 1.f, 0.2f).SetEase(EaseType::OutBack);
     if (tranMid) DoPunchScale(tranMid, {0.2f, 0.2f}, 0.2f, 10, 1.f);
+    DialogCommon::LoopCharacter(anim, true);
 }
 
 Routine CompleteLevelDialog::ShowRewards(std::vector<BoosterCommodity> list) {

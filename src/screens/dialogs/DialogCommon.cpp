@@ -5,6 +5,7 @@
 #include "data/UserEnergyFreeTime.h"
 #include "flow/BaseDialog.h"
 #include "flow/GameManager.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/FadeGroup.h"
 #include "services/localization/LanguageManager.h"
 #include "services/sound/SoundManager.h"
@@ -52,6 +53,15 @@ bool HasEnergyToPlay() {
     if (freeTime && freeTime->isFreeEnergy()) return true;
     auto* wallet = UserDatas::Instance();
     return wallet && wallet->Balance(BoosterType::FLASH) > 0;
+}
+
+void LoopCharacter(Node* character, bool happy) {
+    if (!character) return;
+    DoKill(character);
+    character->localScale = {1.f, 1.f};
+    DoScale(character, happy ? 1.08f : 0.96f, happy ? 0.45f : 0.9f)
+        .SetEase(EaseType::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
 }
 
 void PlayClick() {

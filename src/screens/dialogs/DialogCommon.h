@@ -49,6 +49,10 @@ bool HasEnergyToPlay();
 template <class T>
 std::vector<T*> ChildrenWith(Node* parent);
 
+// The dialog's character: a soft breathing loop, bigger for a happy one, replacing any loop
+// from an earlier showing.
+void LoopCharacter(Node* character, bool happy);
+
 void PlayClick();
 void PlaySound(const std::string& path);
 void StopSound(const std::string& path);

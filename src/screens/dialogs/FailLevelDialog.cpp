@@ -49,6 +49,7 @@ void FailLevelDialog::ParseData(int64_t coin, int64_t valueTargetPass, bool onFa
     auto* freeTime = UserEnergyFreeTime::Instance();
     if (tranEnergyFree) tranEnergyFree->SetActive(freeTime && freeTime->isFreeEnergy());
     if (txtCoin) txtCoin->text = std::to_string(coin);
+    DialogCommon::LoopCharacter(anim, false);
 }
 
 void FailLevelDialog::OnCompleteHide() {
