@@ -16,6 +16,8 @@
 #include "flow/SceneName.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
+#include "kitchen/KitchenCombo.h"
+#include "kitchen/KitchenCommon.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
@@ -73,6 +75,7 @@ std::string LevelResult::ToJson() const {
     j["counter"] = PassCounter();
     j["margin"] = std::round(Margin() * 1000.0) / 1000.0;
     j["coins"] = coins;
+    j["comboCoins"] = comboCoins;
     j["served"] = served;
     j["goodServes"] = goodServes;
     j["customersServed"] = customersServed;
@@ -264,6 +267,8 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         // The kitchen also stops play to offer more customers for a missed target.
         result.won = km->State() == GameState::FINISHING && rule->IsWinGame();
         result.coins = rule->GetPassLevelValue(LevelPassType::COIN);
+        if (KitchenCommon* common = km->Common(); common && common->combo)
+            result.comboCoins = common->combo->CoinCombo();
         result.served = rule->GetPassLevelValue(LevelPassType::SERVE);
         result.goodServes = rule->GetPassLevelValue(LevelPassType::GOOD_SERVE);
         result.customersLost = rule->GetFailLevelValue(LevelFailType::NO_LEAVE);

@@ -32,7 +32,8 @@ struct LevelResult {
     std::string passType;
     std::string failType;
     int64_t target = 0;
-    int64_t coins = 0;
+    int64_t coins = 0;       // paid by customers (the COIN counter)
+    int64_t comboCoins = 0;  // the combo's bonus on top
     int64_t served = 0;      // foods handed over
     int64_t goodServes = 0;  // customers served while happy
     int64_t customersServed = 0;
