@@ -38,6 +38,15 @@ void MoreEnergyDialog::ShowEnergy() {
 }
 
 void MoreEnergyDialog::OnDisable() {
+    StopShowingEnergy();
+}
+
+// The listener points at this dialog's text: it must not outlive it.
+void MoreEnergyDialog::OnDestroy() {
+    StopShowingEnergy();
+}
+
+void MoreEnergyDialog::StopShowingEnergy() {
     if (!subscribed_) return;
     UserProfile::Instance().RemoveCallbackBooster(BoosterType::FLASH, energyToken_);
     subscribed_ = false;

@@ -21,9 +21,11 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void ShowEnergy();
+    void StopShowingEnergy();
     int energyToken_ = 0;
     bool subscribed_ = false;
 };
