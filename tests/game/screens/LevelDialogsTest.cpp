@@ -6,6 +6,7 @@
 
 #include "config/MapConfigs.h"
 #include "data/GameDefine.h"
+#include "data/LevelDatas.h"
 #include "data/UserDatas.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
@@ -588,4 +589,17 @@ TEST(LevelDialogs, TheTargetShowsItsBubbleOnATapAndATapBesideHidesIt) {
     EXPECT_EQ(play->passItem->txtBubble->text, "Earn the coins");
     ASSERT_TRUE(w.Tap(play, "Panel"));
     EXPECT_FALSE(play->passItem->bubble->ActiveSelf());
+}
+
+TEST(LevelDialogs, TheUpgradeButtonShowsOncePastTheFourthLevel) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    for (auto [progress, shown] : {std::pair{1, false}, std::pair{4, false}, std::pair{5, true}}) {
+        LevelDatas::Instance()->current.levelLegion = progress;
+        auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, kFirstLevel);
+        ASSERT_NE(play, nullptr);
+        EXPECT_EQ(play->panelUpgrade->ActiveSelf(), shown) << progress;
+        play->OnCloseDialog();
+        w.engine.StepFrames(20);
+    }
 }
