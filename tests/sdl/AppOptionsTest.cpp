@@ -20,7 +20,9 @@ TEST(AppOptions, ParsesTheOptionsAndRefusesBadOnes) {
         {{"--seed", "4294967296"}, false, "--seed needs a whole number"},
         {{"--scene"}, false, "option --scene needs a value"},
         {{"--screenshot", "--frames", "3"}, false, "option --screenshot needs a value"},
-        {{"--autoplay"}, false, "unknown option '--autoplay'"},
+        {{"--autoplay"}, true, ""},
+        {{"--tour"}, false, "option --tour needs a value"},
+        {{"--autoplay", "--bogus"}, false, "unknown option '--bogus'"},
     };
     for (auto& c : cases) {
         std::string error;
