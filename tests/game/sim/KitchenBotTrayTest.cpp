@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "config/LevelTypes.h"
+#include "flow/GameManager.h"
+#include "flow/GameStartup.h"
+#include "flow/JoinGameHelper.h"
+#include "flow/SceneName.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenRule.h"
+#include "kitchen/KitchenTable.h"
+#include "kitchen/bot/KitchenBot.h"
+#include "kitchen/stations/FoodItem.h"
+#include "kitchen/stations/TrayPlacement.h"
+#include "support/GameWorld.h"
+
+using namespace pantrova;
+
+// Trays full of food nobody ordered stop the kitchen: the bot throws one away to go on, except
+// where throwing food away loses the level.
+TEST(KitchenBot, ClearsATrayNobodyWantsOnlyWhereWasteIsAllowed) {
+    struct Case {
+        int level;
+        LevelFailType fail;
+        bool clears;
+    };
+    for (const Case& c : {Case{1, LevelFailType::NONE, true}, Case{3, LevelFailType::NO_TRASH, false}}) {
+        test::GameWorld w;
+        GameStartup::RegisterGameTypes();
+        GameStartup::RegisterScenes(w.engine);
+        GameStartup::BuildManagers(w.engine);
+        w.engine.LoadSceneAsync(SceneName::LOADING);
+        auto reach = [&](const char* name) {
+            return w.engine.StepUntil(
+                [&] {
+                    return w.engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene();
+                },
+                1200);
+        };
+        ASSERT_TRUE(reach(SceneName::HOME));
+        auto* join = JoinGameHelper::Instance();
+        join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 1, c.level), 1, {});
+        ASSERT_TRUE(reach(SceneName::GAME));
+        ASSERT_TRUE(w.engine.StepUntil(
+            [] {
+                return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING;
+            },
+            600));
+        KitchenManager* km = KitchenManager::Current();
+        ASSERT_EQ(km->Rule()->levelFailType(), c.fail);
+        ASSERT_NE(km->Table(), nullptr);
+
+        // Ice creams, not on this menu yet, on every open tray: nobody orders them.
+        int filled = 0;
+        for (TrayPlacement* tray : km->Table()->GetAllPlacementByType<TrayPlacement>()) {
+            if (!tray->isUnlock) continue;
+            tray->PutFoodIn(tray->CreateFood(512));
+            ASSERT_NE(tray->CurrentFood(), nullptr);
+            ++filled;
+        }
+        ASSERT_GT(filled, 0);
+
+        KitchenBot bot(w.engine, 2);
+        for (int i = 0; i < 20 * 40 && km->State() == GameState::PLAYING; ++i) {
+            bot.Update();
+            w.engine.Step(1.f / 20.f);
+        }
+        int64_t trashed = km->Rule()->GetFailLevelValue(LevelFailType::NO_TRASH);
+        if (c.clears) {
+            EXPECT_GE(trashed, 1) << c.level;
+            EXPECT_GE(km->Rule()->GetPassLevelValue(LevelPassType::SERVE), 1) << c.level;
+        } else {
+            EXPECT_EQ(trashed, 0) << c.level;
+        }
+    }
+}
