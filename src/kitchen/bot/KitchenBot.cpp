@@ -121,7 +121,9 @@ bool KitchenBot::CanTap(double now) const {
     return inLastSecond < kMaxTapsPerSecond;
 }
 
-void KitchenBot::Tap(Node* node, double now) {
+void KitchenBot::Tap(Placement* station, double now, const std::string& why, int need) {
+    Node* node = &station->node();
+    if (onTap) onTap(KitchenBotTap{now, node->Path(), why, need});
     recent_.push_back(now);
     while (!recent_.empty() && now - recent_.front() >= 1.0) recent_.pop_front();
     peakTapsPerSecond_ = std::max(peakTapsPerSecond_, static_cast<int>(recent_.size()));
@@ -136,18 +138,17 @@ void KitchenBot::Update() {
     auto* km = KitchenManager::Current();
     double now = now_();
     if (!km || !km->isPlaying()) {
-        pendingSecond_ = nullptr;
+        pendingSecond_ = {};
         return;
     }
     // The second half of a double tap follows the first at once, still within the rate.
-    if (pendingSecond_) {
-        Node* second = pendingSecond_;
-        pendingSecond_ = nullptr;
+    if (Placement* second = pendingSecond_.Get()) {
+        pendingSecond_ = {};
         int inLastSecond = 0;
         for (double t : recent_)
             if (now - t < 1.0) ++inLastSecond;
         if (inLastSecond < kMaxTapsPerSecond && now - lastTap_ < Engine::kDoubleTapSeconds) {
-            Tap(second, now);
+            Tap(second, now, "clear tray (second tap)", 0);
             lastTap_ = now + kTapInterval;  // a double tap costs two slots
             return;
         }
@@ -158,9 +159,8 @@ void KitchenBot::Update() {
     // A second tap on the same station this soon would land as a double tap, which on a tray
     // throws its food away: wait until it counts as a tap of its own.
     if (&plan.station->node() == lastNode_ && now - lastTap_ <= Engine::kDoubleTapSeconds + 0.02) return;
-    if (onTap) onTap(KitchenBotTap{now, plan.station->node().Path(), plan.why, plan.need});
-    Tap(&plan.station->node(), now);
-    if (plan.doubleTap) pendingSecond_ = &plan.station->node();
+    Tap(plan.station, now, plan.why, plan.need);
+    if (plan.doubleTap) pendingSecond_ = plan.station;
 }
 
 bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Object.h"
 #include "platform/Random.h"
 
 namespace pantrova {
@@ -62,7 +63,7 @@ public:
 
 private:
     bool CanTap(double now) const;
-    void Tap(Node* node, double now);
+    void Tap(Placement* station, double now, const std::string& why, int need);
 
     TapFunction tap_;
     std::function<double()> now_;
@@ -71,7 +72,8 @@ private:
     double lastTap_ = -1e9;
     // A human needs a moment between seeing and tapping; the seed varies it a little.
     float reaction_ = 0.f;
-    Node* pendingSecond_ = nullptr;
+    // The station whose double tap is half done; it may be gone by the next frame.
+    ObjectRef<Placement> pendingSecond_;
     // Compared by address only, never followed: the node may be gone.
     const Node* lastNode_ = nullptr;
     int taps_ = 0;
