@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "data/GameDataManager.h"
+#include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/leaderboard/LocalLeaderboard.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "screens/leaderboard/LeaderboardDialog.h"
 #include "services/LocalServices.h"
 
 namespace pantrova {
@@ -42,6 +45,10 @@ bool GameServices::Start(Engine& engine) {
     }
     local_ = std::make_unique<LocalServices>(settings, folder, "local");
     local_->Install();
+    // The local board has no screen of its own: the game's dialog shows it.
+    local_->Leaderboard().onShowLeaderboard = [](const std::string&) {
+        if (auto* gm = GameManager::Instance()) gm->ShowDialog(LeaderboardDialog::kPath);
+    };
     GameStartup::BuildManagers(engine);
     return ok;
 }

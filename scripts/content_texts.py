@@ -313,6 +313,15 @@ TEXTS = {
     "UI_ok": ("OK", "OK", "Aceptar", "OK", "Oke", "OK", "Đồng ý"),
     "UI_yes": ("Yes", "Ja", "Sí", "Oui", "Ya", "Sì", "Có"),
     "UI_no": ("No", "Nein", "No", "Non", "Tidak", "No", "Không"),
+    "UI_leaderboard_title": ("Leaderboard", "Bestenliste", "Clasificación", "Classement", "Papan Peringkat",
+                             "Classifica", "Bảng xếp hạng"),
+    "UI_leaderboard_empty": ("No scores yet. Win a level to get on the board!",
+                             "Noch keine Punkte. Gewinne ein Level, um auf die Liste zu kommen!",
+                             "Aún no hay puntuaciones. ¡Gana un nivel para entrar en la tabla!",
+                             "Pas encore de score. Gagnez un niveau pour entrer au classement !",
+                             "Belum ada skor. Menangkan satu level untuk masuk papan!",
+                             "Ancora nessun punteggio. Vinci un livello per entrare in classifica!",
+                             "Chưa có điểm. Hãy thắng một màn để lên bảng!"),
     "UI_play": ("Play", "Spielen", "Jugar", "Jouer", "Main", "Gioca", "Chơi"),
 
     # World map, upgrades, daily reward, profile and settings.

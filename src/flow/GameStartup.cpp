@@ -20,6 +20,7 @@
 #include "platform/prefab/TypeRegistry.h"
 #include "screens/dialogs/ScreenTypes.h"
 #include "screens/home/LevelListView.h"
+#include "screens/leaderboard/LeaderboardDialog.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "services/bundle/AssetBundleHelper.h"
@@ -42,6 +43,7 @@ void RegisterFlowTypes(TypeRegistry& r) {
     r.RegisterBehaviour<LanguageItem>("LanguageItem");
     r.RegisterBehaviour<LevelListView>("LevelListView");
     r.RegisterBehaviour<LevelButtonItem>("LevelButtonItem");
+    r.RegisterBehaviour<LeaderboardDialog>("LeaderboardDialog");
 }
 
 Node* AddPrefab(Node* parent, const std::string& path) {

@@ -3,9 +3,24 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "platform/Log.h"
+#include "services/leaderboard/LeaderboardManager.h"
 #include "services/sound/SoundManager.h"
 
 namespace pantrova {
+
+void HomeScene::Bind(PrefabBinder& b) {
+    BaseScene::Bind(b);
+    b.Operation("ShowLeaderboard", [this] { ShowLeaderboard(); });
+    b.Operation("TestLuckSpin", [this] { TestLuckSpin(); });
+}
+
+void HomeScene::ShowLeaderboard() {
+    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
+    auto* board = LeaderboardManager::Instance();
+    if (!board) return;
+    if (!board->IsAuthenticated()) board->Login();
+    board->ShowLeaderBoard();
+}
 
 void HomeScene::Start() {
     BaseScene::Start();

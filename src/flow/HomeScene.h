@@ -1,5 +1,6 @@
 #pragma once
 #include "flow/BaseScene.h"
+#include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
 
@@ -7,7 +8,10 @@ namespace pantrova {
 // completion step, then the home screen goes on as usual.
 class HomeScene : public BaseScene {
 public:
+    void Bind(PrefabBinder& b) override;
     void OnParseData() override;
+    // The leaderboard button: signs in first when needed, then shows the board.
+    void ShowLeaderboard();
     void Start() override;
     // Opens the lucky wheel; bound to a control, no code calls it.
     void TestLuckSpin();
