@@ -68,7 +68,10 @@ void PlayLevelDialog::ParseData(const ScheduleLevel& schedule) {
         Log::Debug("KHONG TIM THAY CONFIG: map " + std::to_string(schedule.map) + " level " +
                    std::to_string(schedule.level) + " state " + std::to_string(schedule.state));
         mapConfigs.reset();
+        // Nothing of an earlier level stays on show.
         if (panelPlay) panelPlay->SetActive(false);
+        if (txtLevel) txtLevel->text.clear();
+        for (PlayLevelStateStar* row : states) row->Clear();
         return;
     }
     config = *record;

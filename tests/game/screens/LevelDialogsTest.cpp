@@ -230,9 +230,16 @@ TEST(LevelDialogs, PlayDialogTitleAndStageRowsFollowTheStateBeingPlayed) {
 TEST(LevelDialogs, AnUnknownLevelLeavesThePlayDialogUnfilledAndOffersNoPlay) {
     DialogWorld w;
     ASSERT_TRUE(w.reachedHome);
-    auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, ScheduleLevel(1, 5, 77, 77, 1));
+    // Shown for a real level first, then from the cache for one that does not exist.
+    auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, kFirstLevel);
+    ASSERT_NE(play, nullptr);
+    play->OnCloseDialog();
+    w.engine.StepFrames(20);
+    play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, ScheduleLevel(1, 5, 77, 77, 1));
     ASSERT_NE(play, nullptr);
     EXPECT_FALSE(play->IsFilled());
+    EXPECT_EQ(play->txtLevel->text, "");
+    for (PlayLevelStateStar* row : play->states) EXPECT_FALSE(row->imgTarget->node().ActiveSelf());
     EXPECT_FALSE(w.Tap(play, "Panel/Play"));
     w.engine.StepFrames(10);
     EXPECT_FALSE(GameManager::Instance()->IsLoadingScene());
