@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/prefab/Prefab.h"
+#include "services/ads/AdsManager.h"
 
 namespace pantrova {
 namespace {
@@ -53,6 +54,13 @@ void GameManager::Init() {
         device->SetTargetFrameRate(60);
         device->SetRunInBackground(true);
     }
+}
+
+void GameManager::Update(float) {
+    bool background = Engine::Get().InBackground();
+    if (background == wasInBackground_) return;
+    wasInBackground_ = background;
+    if (AdsManager::HasInstance()) AdsManager::Instance()->OnApplicationPause(background);
 }
 
 void GameManager::PlaceDialog(BaseDialog* dialog) {

@@ -28,6 +28,8 @@ public:
 
     void Init() override;
     void Awake() override;
+    // Tells the ad mediation service when the app goes to the background and comes back.
+    void Update(float dt) override;
     void OnDestroy() override;
 
     template <class T>
@@ -87,6 +89,7 @@ private:
 
     ObjectRef<BaseScene> scene_;
     int logSink_ = 0;
+    bool wasInBackground_ = false;
 };
 
 }  // namespace pantrova
