@@ -156,11 +156,42 @@ void KitchenBot::Update() {
     if (!CanTap(now)) return;
     Plan plan;
     if (!Choose(*km, plan)) return;
+    // A player who taps a station twice and sees nothing happen leaves it alone for a while.
+    uint64_t signature = Signature(*km);
+    if (&plan.station->node() == lastPlanNode_ && signature == lastSignature_) {
+        if (++fruitless_ >= 2) {
+            resting_[lastPlanNode_] = now + kRestSeconds;
+            fruitless_ = 0;
+            lastPlanNode_ = nullptr;
+            return;
+        }
+    } else {
+        fruitless_ = 0;
+    }
     // A second tap on the same station this soon would land as a double tap, which on a tray
     // throws its food away: wait until it counts as a tap of its own.
     if (&plan.station->node() == lastNode_ && now - lastTap_ <= Engine::kDoubleTapSeconds + 0.02) return;
     Tap(plan.station, now, plan.why, plan.need);
+    lastPlanNode_ = &plan.station->node();
+    lastSignature_ = signature;
     if (plan.doubleTap) pendingSecond_ = plan.station;
+}
+
+uint64_t KitchenBot::Signature(KitchenManager& km) const {
+    // What is on show: each station's food and its parts, and each seat's open orders.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    if (KitchenTable* table = km.Table())
+        for (Placement* p : table->placements) {
+            FoodItem* food = p ? p->CurrentFood() : nullptr;
+            mix(food ? static_cast<uint64_t>(food->foodID()) + 1 : 0);
+            if (food) mix(food->Ingredients().size());
+            if (auto* cooker = dynamic_cast<CookPlacement*>(p)) mix(static_cast<uint64_t>(cooker->phaseid));
+        }
+    if (auto* customers = CustomerManager::Current())
+        for (CustomerPlacement* seat : customers->placements)
+            if (seat) mix(seat->foodOrders.size() * 2 + (seat->isWaiting ? 1 : 0));
+    return h;
 }
 
 bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
@@ -182,8 +213,13 @@ bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
             view.needs.push_back({food, view.PartsOf(food), seat->TimeRemain(), nullptr, {}});
 
     std::vector<Placement*> stations;
-    for (Placement* p : table->placements)
-        if (Visible(p)) stations.push_back(p);
+    double now = now_();
+    for (Placement* p : table->placements) {
+        if (!Visible(p)) continue;
+        auto rest = resting_.find(&p->node());
+        if (rest != resting_.end() && rest->second > now) continue;
+        stations.push_back(p);
+    }
 
     // Give every need the best started dish on show, most urgent need first.
     std::set<Placement*> claimed;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class KitchenBot {
 public:
     static constexpr int kMaxTapsPerSecond = 4;
     static constexpr float kTapInterval = 1.f / kMaxTapsPerSecond;
+    // How long a station whose taps change nothing is left alone.
+    static constexpr double kRestSeconds = 3.0;
 
     using TapFunction = std::function<void(Node*)>;
 
@@ -72,6 +75,13 @@ private:
     double lastTap_ = -1e9;
     // A human needs a moment between seeing and tapping; the seed varies it a little.
     float reaction_ = 0.f;
+    // What the kitchen showed when the bot last tapped, to notice a tap that changed nothing.
+    uint64_t Signature(KitchenManager& km) const;
+    const Node* lastPlanNode_ = nullptr;
+    uint64_t lastSignature_ = 0;
+    int fruitless_ = 0;
+    // Stations whose taps did nothing, rested until the time given.
+    std::map<const Node*, double> resting_;
     // The station whose double tap is half done; it may be gone by the next frame.
     ObjectRef<Placement> pendingSecond_;
     // Compared by address only, never followed: the node may be gone.
