@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes the kitchen tables (content/Kitchen/Tables/<map>.json) from the station pieces.
+
+Each table is laid out here once: a station is a copy of a piece under content/Kitchen/Stations/
+with its name, position, area id, links and picture filled in. Run it after editing a layout:
+    scripts/gen-tables.py
+"""
+import copy
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PIECES = os.path.join(ROOT, "content", "Kitchen", "Stations")
+TABLES = os.path.join(ROOT, "content", "Kitchen", "Tables")
+
+# The table node fills the kitchen strip at the bottom of the 720x1280 screen; positions are
+# relative to its centre, y down, so the top row sits nearest the customers.
+TABLE_SIZE = [720, 560]
+STATION = 100  # pieces are 100x100: big enough for a thumb
+COLS = [-305, -195, -85, 25]  # the food line, left
+DRINK_COLS = [200, 310]  # drinks apart, right
+ROWS = [-195, -65, 65, 195]  # serving trays on top, supplies at the bottom
+
+
+def emoji(code):
+    return "Art/Emoji/" + code
+
+
+def load_piece(name):
+    with open(os.path.join(PIECES, name + ".json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def find_child(node, name):
+    for child in node.get("children", []):
+        if child.get("name") == name:
+            return child
+    sys.exit(f"gen-tables: piece {node.get('name')} has no child '{name}'")
+
+
+def station(piece, name, pos, areaid, links=(), picture=None):
+    node = copy.deepcopy(load_piece(piece))
+    node["name"] = name
+    node["position"] = list(pos)
+    values = node["behaviour"].setdefault("values", {})
+    values["areaid"] = areaid
+    values["placements"] = list(links)
+    if picture:
+        # The picture sits over the plate background; the station may swap it for its upgrade
+        # icon at load, so it is the food image and the background stays.
+        unlock = find_child(node, "Unlock")
+        unlock.setdefault("children", []).append(
+            {"name": "Icon", "size": [64, 64], "widgets": [{"type": "Image", "picture": picture}]}
+        )
+        fields = node["behaviour"].setdefault("fields", {})
+        if fields.get("imgFood") == "Unlock/Image":
+            fields["imgFood"] = "Unlock/Icon"
+    return node
+
+
+def at(col, row):
+    return (COLS[col], ROWS[row])
+
+
+def drink_at(col, row):
+    return (DRINK_COLS[col], ROWS[row])
+
+
+def trays(prefix_area):
+    return [
+        station("Tray", f"Tray{i + 1}", at(i, 0), prefix_area + i) for i in range(4)
+    ]
+
+
+TRAYS = ["Tray1", "Tray2", "Tray3", "Tray4"]
+
+
+def drink_block(col, machine, machine_area, picture, cups):
+    names = [f"{machine}Cup{i + 1}" for i in range(len(cups))]
+    out = [station("DrinkMachine", machine, drink_at(col, 3), machine_area, names, picture)]
+    for i, area in enumerate(cups):
+        out.append(station("DrinkSpot", names[i], drink_at(col, 2 - i), area, (), picture))
+    return out
+
+
+def table5():
+    grills = ["Grill1", "Grill2", "Grill3"]
+    nodes = trays(50030)
+    nodes += [
+        station("IngredientBin", "Salad", at(0, 1), 50015, TRAYS, emoji("1f96c")),
+        station("IngredientBin", "Sauce", at(1, 1), 50016, TRAYS, emoji("1f336")),
+        station("IngredientBin", "Mushrooms", at(2, 1), 50017, TRAYS, emoji("1f344")),
+        station("IngredientBin", "Syrup", at(3, 1), 50018, TRAYS, emoji("1f36b")),
+        station("SupplyBin", "IceCreamBox", at(0, 2), 50012, TRAYS, emoji("1f368")),
+        station("Cooker", "Grill1", at(1, 2), 50009, TRAYS, emoji("1f373")),
+        station("Cooker", "Grill2", at(2, 2), 50010, TRAYS, emoji("1f373")),
+        station("Cooker", "Grill3", at(3, 2), 50011, TRAYS, emoji("1f373")),
+        station("SupplyBin", "SteakBox", at(2, 3), 50008, grills, emoji("1f969")),
+    ]
+    nodes += drink_block(0, "ColaTap", 50020, emoji("1f964"), [50001, 50002, 50003])
+    nodes += drink_block(1, "LemonadeTap", 50021, emoji("1f34b"), [50004, 50005])
+    return table(5, nodes)
+
+
+def table1():
+    grills = ["Grill1", "Grill2", "Grill3"]
+    fryers = ["Fryer1", "Fryer2"]
+    nodes = trays(10030)
+    nodes += [
+        # The bases go onto the trays first; a cooked patty or fries then joins the base there.
+        station("SupplyBin", "BunBox", at(0, 1), 10012, TRAYS, emoji("1f35e")),
+        station("IngredientBin", "Cheese", at(1, 1), 10015, TRAYS, emoji("1f9c0")),
+        station("IngredientBin", "Lettuce", at(2, 1), 10016, TRAYS, emoji("1f96c")),
+        station("SupplyBin", "ConeBox", at(3, 1), 10013, TRAYS, emoji("1f963")),
+        station("DishCooker", "Grill1", at(0, 2), 10009, TRAYS, emoji("1f373")),
+        station("DishCooker", "Grill2", at(1, 2), 10010, TRAYS, emoji("1f373")),
+        station("DishCooker", "Grill3", at(2, 2), 10011, TRAYS, emoji("1f373")),
+        station("DishCooker", "Fryer1", at(3, 2), 10040, TRAYS, emoji("1f35f")),
+        station("SupplyBin", "PattyBox", at(1, 3), 10008, grills, emoji("1f969")),
+        station("DishCooker", "Fryer2", at(2, 3), 10041, TRAYS, emoji("1f35f")),
+        station("SupplyBin", "PotatoBox", at(3, 3), 10014, fryers, emoji("1f954")),
+    ]
+    nodes += drink_block(0, "SodaTap", 10020, emoji("1f964"), [10001, 10002, 10003])
+    nodes += drink_block(1, "ShakeMachine", 10021, emoji("1f95b"), [10004, 10005])
+    return table(1, nodes)
+
+
+def table(mapid, nodes):
+    names = [n["name"] for n in nodes]
+    if len(set(names)) != len(names):
+        sys.exit(f"gen-tables: table {mapid} has a station name twice")
+    check_layout(mapid, nodes)
+    return {
+        "name": f"KitchenTable{mapid}",
+        "size": TABLE_SIZE,
+        "behaviour": {
+            "type": "KitchenTable",
+            "values": {"island": 1, "map": mapid, "placements": names},
+        },
+        "children": nodes,
+    }
+
+
+def check_layout(mapid, nodes):
+    half_w, half_h = TABLE_SIZE[0] / 2, TABLE_SIZE[1] / 2
+    for i, a in enumerate(nodes):
+        (x, y), (w, h) = a["position"], a["size"]
+        if abs(x) + w / 2 > half_w or abs(y) + h / 2 > half_h:
+            sys.exit(f"gen-tables: table {mapid}: {a['name']} sticks out of the table")
+        for b in nodes[i + 1 :]:
+            (bx, by) = b["position"]
+            if abs(bx - x) < w and abs(by - y) < h:
+                sys.exit(f"gen-tables: table {mapid}: {a['name']} overlaps {b['name']}")
+
+
+def main():
+    for mapid, build in ((5, table5), (1, table1)):
+        path = os.path.join(TABLES, f"{mapid}.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(build(), f, indent=1)
+            f.write("\n")
+        print("wrote", os.path.relpath(path, ROOT))
+
+
+if __name__ == "__main__":
+    main()
