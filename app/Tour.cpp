@@ -91,7 +91,7 @@ public:
         if (!Tap("OnClickPlay")) return 1;
         if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
         KitchenBot bot(engine_, seed_);
-        Wait(22.f, &bot);
+        Wait(9.f, &bot);  // customers waiting, food on the grill
         if (!Shot("kitchen.png")) return 1;
         if (!Until([&] { return DialogOpen("OnClickNext"); }, 600.f, "the win dialog", &bot)) return 1;
         Wait(1.5f);
