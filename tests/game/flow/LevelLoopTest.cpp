@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "config/MapConfigs.h"
+#include "data/GameDefine.h"
+#include "data/LevelDatas.h"
+#include "data/UserDatas.h"
+#include "flow/GameManager.h"
+#include "flow/GameStartup.h"
+#include "flow/SceneName.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/bot/KitchenBot.h"
+#include "platform/widgets/Button.h"
+#include "support/GameWorld.h"
+
+using namespace pantrova;
+
+namespace {
+
+// The whole game headless from a cold start, driven by taps on buttons as a player would
+// make them, with the autoplay bot at the kitchen's stations.
+struct PlayedGame : test::GameWorld {
+    static constexpr float kStep = 1.f / 20.f;
+
+    PlayedGame() {
+        GameStartup::RegisterGameTypes();
+        GameStartup::RegisterScenes(engine);
+        GameStartup::BuildManagers(engine);
+        engine.LoadSceneAsync(SceneName::LOADING);
+    }
+
+    static Node* FindButton(Node& root, const std::string& operation) {
+        if (!root.ActiveSelf()) return nullptr;
+        if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
+        for (auto& ch : root.Children())
+            if (Node* n = FindButton(*ch, operation)) return n;
+        return nullptr;
+    }
+    bool Has(const std::string& operation) { return FindButton(engine.WorldRoot(), operation) != nullptr; }
+    bool Tap(const std::string& operation) {
+        Node* n = FindButton(engine.WorldRoot(), operation);
+        if (n) engine.TapNode(n);
+        return n != nullptr;
+    }
+    bool Until(const std::function<bool()>& condition, float seconds, KitchenBot* bot = nullptr) {
+        for (int i = 0; i < static_cast<int>(seconds / kStep); ++i) {
+            if (condition()) return true;
+            if (bot) bot->Update();
+            engine.Step(kStep);
+        }
+        return condition();
+    }
+    bool InScene(const char* name) {
+        return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene();
+    }
+    bool Playing() {
+        return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
+    }
+    // Home, the first level's button, its play dialog and Play, until the kitchen plays.
+    bool StartFirstLevel() {
+        if (!Until([&] { return InScene(SceneName::HOME); }, 30.f)) return false;
+        if (!engine.InjectTap("Scene/HomeScene/Levels/Grid/Level1")) return false;
+        if (!Until([&] { return Has("OnClickPlay"); }, 3.f)) return false;
+        engine.StepFrames(10, kStep);
+        return Tap("OnClickPlay") && Until([&] { return InScene(SceneName::GAME) && Playing(); }, 30.f);
+    }
+    int64_t Balance(BoosterType type) { return UserDatas::Instance()->Balance(type); }
+};
+
+}  // namespace
+
+TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
+    PlayedGame g;
+    ASSERT_TRUE(g.StartFirstLevel());
+    const LevelConfig level = *KitchenManager::Instance()->LevelData()->level;
+    int64_t coins = g.Balance(BoosterType::COIN), diamonds = g.Balance(BoosterType::DIAMOND);
+    int64_t keys = g.Balance(BoosterType::KEY), energy = g.Balance(BoosterType::FLASH);
+
+    KitchenBot bot(g.engine, 11);
+    ASSERT_TRUE(g.Until([&] { return g.Has("OnClickNext"); }, 900.f, &bot)) << "the win dialog never opened";
+    int64_t earned = KitchenManager::Instance()->Rule()->GetPassLevelValue(LevelPassType::COIN);
+    EXPECT_EQ(g.Balance(BoosterType::COIN), coins + earned);
+    EXPECT_EQ(g.Balance(BoosterType::DIAMOND), diamonds + level.bonusDiamond);
+    EXPECT_EQ(g.Balance(BoosterType::KEY), keys + level.unlockFragment);
+
+    g.engine.StepFrames(20, PlayedGame::kStep);
+    ASSERT_TRUE(g.Tap("OnClickNext"));
+    ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::HOME); }, 30.f));
+    g.engine.StepFrames(10, PlayedGame::kStep);
+    LevelData* record = LevelDatas::Instance()->GetLevelData(5, 1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->states, 1);                             // one star
+    EXPECT_EQ(g.Balance(BoosterType::COIN), coins + earned);  // paid once
+    EXPECT_EQ(g.Balance(BoosterType::FLASH), energy);         // a win costs no energy
+    EXPECT_EQ(LevelDatas::Instance()->GetStateByLevel(5, 1), 2);
+}
+
+TEST(LevelLoop, ALostLevelChargesOneEnergyOnTheWayHome) {
+    PlayedGame g;
+    ASSERT_TRUE(g.StartFirstLevel());
+    int64_t energy = g.Balance(BoosterType::FLASH);
+    // Nobody serves: the level runs out of customers and offers a second chance.
+    auto lost = [&] { return g.Has("OnClickRetry"); };
+    ASSERT_TRUE(g.Until([&] { return lost() || g.Has("OnClickOk"); }, 900.f));
+    if (!lost()) {
+        g.engine.StepFrames(10, PlayedGame::kStep);
+        ASSERT_TRUE(g.Tap("ClickCloseDialog"));  // give the second chance up
+        ASSERT_TRUE(g.Until(lost, 10.f));
+    }
+    g.engine.StepFrames(10, PlayedGame::kStep);
+    ASSERT_TRUE(g.Tap("OnClickHome"));
+    ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::HOME); }, 30.f));
+    EXPECT_EQ(g.Balance(BoosterType::FLASH), energy - 1);
+    EXPECT_EQ(LevelDatas::Instance()->GetLevelData(5, 1), nullptr);
+}
