@@ -146,6 +146,9 @@ MAP5 = {
     "grillsAtZero": 2,
     "traysAtZero": 2,
     "dishBases": [502, 512],
+    # The grill keeps the raw steak's item and only renames it, so the raw steak already carries
+    # the steak's dish piece: the toppings go onto it on the tray.
+    "rawTemplates": {501: 502},
     # The kitchen at upgrade level 0, for the play-through of content_sim.py.
     "sim": {
         "cookers": {"grill": dict(count=2, cook=6, burn=7, product=502, onto="tray")},
@@ -543,7 +546,10 @@ def food_records(m):
         rec["sprOrderFoods"] = [emoji(code)] * levels
         if prices is not None:
             rec["price"] = prices[:max(levels, 1)]
-        rec["foodTemplate"] = ("Kitchen/Foods/Dish_" + name) if fid in base_template else "Kitchen/Foods/FoodItem"
+        template_of = m.get("rawTemplates", {}).get(fid, fid)
+        template_name = food_by_id(m, template_of)[1]
+        rec["foodTemplate"] = (("Kitchen/Foods/Dish_" + template_name) if template_of in base_template
+                               else "Kitchen/Foods/FoodItem")
         rec["orderTemplate"] = "Kitchen/Foods/OrderItem"
         out.append(rec)
     return out
