@@ -27,7 +27,8 @@ target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(game PRIVATE -Wall -Wextra)
 target_link_libraries(game PUBLIC data config platform)
 
-# Window backend: the only place besides app/ that links SDL.
+# Window backend: only it, app/ and the simulator (for its screenshots) link SDL; the
+# game library and every rule stay free of the window.
 if(PANTROVA_BUILD_SDL)
   find_package(SDL2 REQUIRED CONFIG)
   find_package(SDL2_image REQUIRED CONFIG)
