@@ -8,6 +8,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/leaderboard/LocalLeaderboard.h"
 #include "platform/store/SqliteKeyValueStore.h"
@@ -25,7 +26,7 @@ GameServices::~GameServices() {
     Services::Get().store = nullptr;
 }
 
-bool GameServices::Start(Engine& engine) {
+bool GameServices::Start(Engine& engine, const Resources& resources) {
     std::string folder = SqliteKeyValueStore::DataFolder();
     store_ = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultPath());
     bool ok = store_->IsOpen();
@@ -42,6 +43,12 @@ bool GameServices::Start(Engine& engine) {
         text << in.rdbuf();
         LocalServiceSettings read;
         if (LocalServiceSettings::Read(text.str(), file.string(), read)) settings = read;
+    }
+    // Without a source of its own, the remote configuration comes from the record shipped
+    // with the content.
+    if (settings.remoteConfig.empty()) {
+        if (auto shipped = resources.Resolve("Desktop/remote_configs"))
+            settings.remoteConfig = shipped->string();
     }
     local_ = std::make_unique<LocalServices>(settings, folder, "local");
     local_->Install();

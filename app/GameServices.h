@@ -4,6 +4,7 @@
 namespace pantrova {
 
 class Engine;
+class Resources;
 class LocalServices;
 class SqliteKeyValueStore;
 
@@ -15,7 +16,7 @@ public:
     ~GameServices();
     // Opens the save, installs the services and builds the managers. False when the save
     // could not be opened (the game then runs, but nothing is saved over the file).
-    bool Start(Engine& engine);
+    bool Start(Engine& engine, const Resources& resources);
     // Makes every pending save durable (quit, background).
     void Flush();
 

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
 
     GameServices game;
-    game.Start(engine);
+    game.Start(engine, resources);
     if (!options->tour.empty()) {
         int status = RunTour(engine, window, options->tour, options->seed);
         engine.Clear();
