@@ -44,7 +44,9 @@ void BaseDialog::AnimationShow() {
         });
     if (FadeGroup* g = canvasGroup) {
         g->alpha = 0.f;
-        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, transitionTime).SetTarget(g);
+        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, transitionTime)
+            .SetEase(EaseType::Linear)
+            .SetTarget(g);
     }
     if (auto* sound = SoundManager::Instance()) sound->PlaySoundShowDialog();
 }

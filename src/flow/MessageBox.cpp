@@ -72,9 +72,12 @@ void MessageBox::OnShow() {
     node().SetAsLastSibling();
     Node* p = panel;
     tweens.To([p] { return p->localScale; }, [p](Vec2 s) { p->localScale = s; }, Vec2{1.f, 1.f}, kAnimSeconds)
+        .SetEase(EaseType::Linear)
         .SetTarget(p);
     if (FadeGroup* g = canvasGroup)
-        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, kAnimSeconds).SetTarget(g);
+        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, kAnimSeconds)
+            .SetEase(EaseType::Linear)
+            .SetTarget(g);
 }
 
 void MessageBox::OnClickOk() {
@@ -102,11 +105,14 @@ void MessageBox::CloseMessageBox() {
     Node* p = panel;
     tweens.KillTarget(p);
     tweens.To([p] { return p->localScale; }, [p](Vec2 s) { p->localScale = s; }, Vec2{0.f, 0.f}, kAnimSeconds)
+        .SetEase(EaseType::Linear)
         .SetTarget(p)
         .OnComplete([p] { p->SetActive(false); });
     if (FadeGroup* g = canvasGroup) {
         tweens.KillTarget(g);
-        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.f, kAnimSeconds).SetTarget(g);
+        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.f, kAnimSeconds)
+            .SetEase(EaseType::Linear)
+            .SetTarget(g);
     }
 }
 

@@ -24,9 +24,9 @@ void Notification::ShowNotification(const std::string& message) {
     auto setY = [p](float y) { p->localPosition.y = y; };
     auto getY = [p] { return p->localPosition.y; };
     tweens.Sequence()
-        .Append(tweens.To(getY, setY, 0.f, 0.2f))
+        .Append(tweens.To(getY, setY, 0.f, 0.2f).SetEase(EaseType::Linear))
         .AppendInterval(1.f)
-        .Append(tweens.To(getY, setY, -120.f, 0.2f))
+        .Append(tweens.To(getY, setY, -120.f, 0.2f).SetEase(EaseType::Linear))
         .SetTarget(p);
 }
 
