@@ -27,7 +27,7 @@ TEST(LevelAddress, SplitsALevelIdAndRefusesWhatIsNotOne) {
     struct Case {
         int64_t id;
         bool ok;
-        int map, level, state;
+        int map = 0, level = 0, state = 0;
     };
     for (const Case& c : {Case{5011, true, 5, 1, 1}, Case{5203, true, 5, 20, 3}, Case{1072, true, 1, 7, 2},
                           Case{12153, true, 12, 15, 3}, Case{5014, false}, Case{5010, false},
