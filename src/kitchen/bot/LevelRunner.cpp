@@ -9,9 +9,9 @@
 #include "config/UpgradeConfig.h"
 #include "config/UpgradeConfigs.h"
 #include "data/GameDataManager.h"
-#include "data/UserProfile.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
+#include "flow/HeadlessWorld.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/CustomerManager.h"
@@ -22,15 +22,9 @@
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/bot/KitchenBot.h"
-#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
-#include "platform/LoaderUtility.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Services.h"
-#include "platform/SilentAudio.h"
-#include "platform/store/MemoryKeyValueStore.h"
 
 namespace pantrova {
 
@@ -90,47 +84,6 @@ std::string LevelResult::ToJson() const {
 }
 
 LevelRunner::LevelRunner(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
-
-namespace {
-
-// The pieces a headless game needs, installed for one run and taken down after it.
-struct HeadlessWorld {
-    Engine engine;
-    Resources resources;
-    SilentAudio audio;
-    MemoryKeyValueStore store;
-    ManualUtcClock clock;
-
-    HeadlessWorld(const std::filesystem::path& root, uint32_t seed) : engine(seed), resources(root) {
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(&resources);
-        auto& s = Services::Get();
-        s.audio = &audio;
-        s.store = &store;
-        s.resources = &resources;
-        UtcClock::Install(&clock);
-        GameDataManager::ResetInstance();
-        UserProfile::ResetInstance();
-        GameDataManager::Instance().SetStore(&store);
-    }
-    ~HeadlessWorld() {
-        engine.Clear();
-        GameDataManager::ResetInstance();
-        UserProfile::ResetInstance();
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(nullptr);
-        Services::Get() = Services{};
-        UtcClock::Install(nullptr);
-    }
-
-    bool ReachScene(const char* name, int maxFrames, float frame) {
-        return engine.StepUntil(
-            [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
-            maxFrames, frame);
-    }
-};
-
-}  // namespace
 
 std::vector<int> LevelRunner::LevelIds(int map, std::string* error) const {
     HeadlessWorld world(contentRoot_, 1);
