@@ -123,6 +123,13 @@ def main():
     sounds = {
         "Demo/pop": tone(620, 0.09, "sine", 0.6, slide=0.8),
         "UI/Commons/button": mix(tone(880, 0.05, "square", 0.3), tone(1320, 0.04, "sine", 0.3), offsets=[0, 0.02]),
+        "UI/Commons/refuse": seq([(note("D3"), 0.07), (0, 0.03), (note("C#3"), 0.1)], "square", 0.3),
+        "UI/Commons/star": mix(tone(note("E6"), 0.18, "sine", 0.4, slide=0.2), tone(note("B6"), 0.12, "triangle", 0.2),
+                               offsets=[0, 0.03]),
+        "UI/Commons/counter_tick": tone(1760, 0.025, "sine", 0.25),
+        "Games/snd_Trash": mix(noise(0.18, 0.45, seed=23, decay=18, lowpass=0.4), tone(160, 0.16, "triangle", 0.3, slide=-0.5)),
+        "Games/snd_Refused": seq([(note("A3"), 0.06), (note("F3"), 0.1)], "square", 0.28),
+        "Games/snd_CustomerAngry": seq([(note("C4"), 0.1), (note("A3"), 0.18)], "triangle", 0.4),
         "UI/Commons/dialog_show": tone(420, 0.16, "triangle", 0.5, slide=0.9),
         "UI/Commons/dialog_hide": tone(700, 0.14, "triangle", 0.5, slide=-0.5),
         "UI/Commons/dialog_bonus": seq([(C5, 0.07), (E5, 0.07), (G5, 0.07), (C6, 0.18)], "triangle"),

@@ -18,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
+#include "platform/widgets/Button.h"
 #include "screens/dialogs/ScreenTypes.h"
 #include "screens/home/LevelListView.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
@@ -85,6 +86,9 @@ Node* BuildManagers(Engine& engine) {
     common->CreateChild("GameManager")->AddComponent<GameManager>();
     common->CreateChild("SaveTicker")->AddComponent<SaveTicker>();
     common->CreateChild("SoundManager")->AddComponent<SoundManager>();
+    Button::SetCuePlayer([](const std::string& path) {
+        if (auto* sound = SoundManager::Instance()) sound->Play(path);
+    });
     common->CreateChild("LanguageManager")->AddComponent<LanguageManager>();
     common->CreateChild("JoinGameHelper")->AddComponent<JoinGameHelper>();
     common->CreateChild("Invoker")->AddComponent<Invoker>();

@@ -64,6 +64,10 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     registry.RegisterWidget<Button>("Button", [](Button& w, PrefabReader& r) {
         r.Read("operation", w.operation);
         r.Read("interactable", w.interactable);
+        r.Read("pressedPicture", w.pressedPicture);
+        r.Read("disabledPicture", w.disabledPicture);
+        r.Read("sound", w.sound);
+        r.Read("pressMotion", w.pressMotion);
     });
     registry.RegisterWidget<Toggle>("Toggle", [](Toggle& w, PrefabReader& r) {
         r.Read("graphic", w.graphic);

@@ -1,5 +1,7 @@
 #include "services/sound/SoundManager.h"
 
+#include "platform/Engine.h"
+
 #include "data/GameDataManager.h"
 #include "data/UserSettingData.h"
 #include "platform/Node.h"
@@ -28,8 +30,22 @@ void SoundManager::OnDestroy() {
 
 AudioSource* SoundManager::Play(const std::string& key) {
     EnsureChannels();
+    // A button plays its own cue and its handler may ask for the same one in the same tap:
+    // a clip starts at most once a frame, so it never doubles in volume.
+    if (auto* engine = Engine::TryGet()) {
+        uint64_t frame = engine->Time().frameCount;
+        if (frame != playedFrame_) {
+            playedFrame_ = frame;
+            playedThisFrame_.clear();
+        }
+        if (auto it = playedThisFrame_.find(key); it != playedThisFrame_.end())
+            if (auto* again = dynamic_cast<AudioSource*>(it->second.Get())) return again;
+    }
     AudioSource* player = soundEffect->Play(key);
-    if (player) player->SetMute(isSound);
+    if (player) {
+        player->SetMute(isSound);
+        if (Engine::TryGet()) playedThisFrame_[key] = ObjectRef<Component>(player);
+    }
     return player;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "flow/CallbackEventObject.h"
@@ -29,6 +31,8 @@ public:
     AudioSource* PlayMusic(const std::string& key);
     void StopMusic(const std::string& key);
 
+    // The cue of a tap that does nothing (a locked button or station, a refused food).
+    AudioSource* PlayRefused() { return Play("Sounds/UI/Commons/refuse"); }
     AudioSource* PlayButtonClick() { return Play("Sounds/UI/Commons/button"); }
     AudioSource* PlaySoundDialogBonus() { return Play("Sounds/UI/Commons/dialog_bonus"); }
     AudioSource* PlaySoundShowDialog() { return Play("Sounds/UI/Commons/dialog_show"); }
@@ -52,6 +56,8 @@ public:
 
 private:
     void EnsureChannels();
+    uint64_t playedFrame_ = ~uint64_t{0};
+    std::map<std::string, ObjectRef<Component>> playedThisFrame_;
     int musicToken_ = 0;
     int soundToken_ = 0;
 };

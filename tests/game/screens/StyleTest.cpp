@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "flow/GameStartup.h"
+#include "platform/Json.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "support/GameWorld.h"
+
+using namespace pantrova;
+
+namespace {
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+double Luminance(const std::string& hex) {
+    double rgb[3];
+    for (int i = 0; i < 3; ++i) {
+        double c = std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16) / 255.0;
+        rgb[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+}
+}  // namespace
+
+// Every text colour the art direction pairs with a ground reads at the contrast body text
+// needs (4.5:1), so no screen can pick a pair that fails.
+TEST(Style, PaletteTextPairsPassContrast) {
+    auto text = ReadAll(std::filesystem::path(PANTROVA_SOURCE_CONTENT) / "GUI/Style/Palette.json");
+    auto palette = Json::parse(text);
+    const auto& colors = palette.at("colors");
+    ASSERT_FALSE(palette.at("textPairs").empty());
+    for (const auto& pair : palette.at("textPairs")) {
+        std::string fg = pair.at(0), bg = pair.at(1);
+        ASSERT_TRUE(colors.contains(fg) && colors.contains(bg)) << fg << " on " << bg;
+        double a = Luminance(colors.at(fg)), b = Luminance(colors.at(bg));
+        double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        EXPECT_GE(ratio, 4.5) << fg << " on " << bg;
+    }
+}
+
+// The shared pieces load as prefabs, and every button piece has its three looks.
+TEST(Style, SharedPiecesLoadWithEveryButtonState) {
+    test::GameWorld world;
+    GameStartup::RegisterGameTypes();
+    auto dir = std::filesystem::path(PANTROVA_SOURCE_CONTENT) / "GUI/Style";
+    int buttons = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "Palette") continue;
+        std::string path = "GUI/Style/" + entry.path().stem().string();
+        JsonErrors errors;
+        auto prefab = Prefab::Load(ReadAll(entry.path()), path, errors);
+        ASSERT_TRUE(prefab) << path << ": " << errors.Joined();
+        if (auto* button = prefab->Template().GetComponent<Button>()) {
+            ++buttons;
+            for (const auto& picture : {prefab->Template().GetComponent<Image>()->picture,
+                                        button->pressedPicture, button->disabledPicture}) {
+                EXPECT_FALSE(picture.empty()) << path;
+                EXPECT_TRUE(world.resources.Resolve(picture, {".svg"})) << path << ": " << picture;
+            }
+        }
+    }
+    EXPECT_GE(buttons, 3);
+}
+
+// A tap on a working button dips it and plays its cue; a tap on a disabled one shakes it,
+// shows the disabled look and plays the refusal cue instead, and does nothing else.
+TEST(Style, ButtonAnswersEveryTap) {
+    test::GameWorld world;
+    std::vector<std::string> cues;
+    Button::SetCuePlayer([&cues](const std::string& path) { cues.push_back(path); });
+    Node* node = world.engine.SceneRoot().CreateChild("Play");
+    node->size = {320.f, 96.f};
+    auto* image = node->AddComponent<Image>();
+    image->picture = "Art/UI/button";
+    auto* button = node->AddComponent<Button>();
+    button->pressedPicture = "Art/UI/button_pressed";
+    button->disabledPicture = "Art/UI/button_disabled";
+    int clicks = 0;
+    button->onClick.Add([&clicks] { ++clicks; });
+
+    world.engine.TapNode(node);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(image->picture, "Art/UI/button_pressed");
+    world.engine.StepFrames(3);
+    EXPECT_LT(node->localScale.x, 1.f);
+    world.engine.StepFrames(30);
+    EXPECT_FLOAT_EQ(node->localScale.x, 1.f);
+    EXPECT_EQ(image->picture, "Art/UI/button");
+
+    button->SetInteractable(false);
+    EXPECT_EQ(image->picture, "Art/UI/button_disabled");
+    world.engine.StepFrames(30);  // past the double-tap window
+    world.engine.TapNode(node);
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(true);
+    EXPECT_EQ(image->picture, "Art/UI/button");
+    EXPECT_EQ(cues, (std::vector<std::string>{Button::kDefaultSound, Button::kRefusedSound}));
+    Button::SetCuePlayer(nullptr);
+}
