@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Math.h"
 #include "platform/Object.h"
 
 namespace pantrova {
@@ -39,6 +40,26 @@ class TapFilter {
 public:
     virtual ~TapFilter() = default;
     virtual bool BlocksTaps() const = 0;
+};
+
+// Implemented by components that follow a finger (a scroll view). A press inside one is held:
+// its tap fires on release, and only when the finger did not move beyond
+// Engine::kDragThreshold; past it the press becomes a drag. Points are screen design pixels.
+class DragHandler {
+public:
+    virtual ~DragHandler() = default;
+    virtual void OnPointerDown(Vec2 /*point*/) {}
+    virtual void OnBeginDrag(Vec2 /*point*/) {}
+    virtual void OnDrag(Vec2 /*point*/) {}
+    virtual void OnEndDrag(Vec2 /*point*/) {}
+};
+
+// Implemented by components that clip what their node's subtree draws, and where it can be
+// tapped, to the node's rect.
+class ContentClip {
+public:
+    virtual ~ContentClip() = default;
+    virtual bool ClipsChildren() const = 0;
 };
 
 }  // namespace pantrova

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/RoutineRecord.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/widgets/Clip.h"
 
 namespace pantrova {
 namespace {
@@ -45,15 +46,20 @@ Engine::~Engine() {
     gRoutineFrame = previous_ ? previous_->time_.frameCount : 0;
 }
 
-Engine& Engine::Get() { return *gEngine; }
-Engine* Engine::TryGet() { return gEngine; }
+Engine& Engine::Get() {
+    return *gEngine;
+}
+Engine* Engine::TryGet() {
+    return gEngine;
+}
 
 void Engine::Clear() {
     for (auto& r : routines_) r->stopped = true;
     CompactRoutines();
     deferred_.clear();
     if (world_) {
-        while (persistent_->ChildCount()) persistent_->DetachChild(persistent_->Child(persistent_->ChildCount() - 1));
+        while (persistent_->ChildCount())
+            persistent_->DetachChild(persistent_->Child(persistent_->ChildCount() - 1));
         while (scene_->ChildCount()) scene_->DetachChild(scene_->Child(scene_->ChildCount() - 1));
     }
     // Destruction callbacks may have queued more.
@@ -168,9 +174,14 @@ void Engine::RunRoutines(bool endOfFrame, float dt) {
         auto& p = r->leaf.promise();
         bool resume = false;
         switch (p.wait) {
-            case WaitKind::None: break;
-            case WaitKind::EndOfFrame: resume = endOfFrame && p.waitFrame <= time_.frameCount; break;
-            case WaitKind::NextFrame: resume = !endOfFrame && p.waitFrame < time_.frameCount; break;
+            case WaitKind::None:
+                break;
+            case WaitKind::EndOfFrame:
+                resume = endOfFrame && p.waitFrame <= time_.frameCount;
+                break;
+            case WaitKind::NextFrame:
+                resume = !endOfFrame && p.waitFrame < time_.frameCount;
+                break;
             case WaitKind::Seconds:
                 if (!endOfFrame && p.waitFrame < time_.frameCount) {
                     p.secondsLeft -= dt;
@@ -229,9 +240,13 @@ void Engine::NodeDestroyed(Node* node) {
     if (lastTapNode_ == node) lastTapNode_ = nullptr;
 }
 
-Node* Engine::FindNode(std::string_view path) { return world_->Find(path); }
+Node* Engine::FindNode(std::string_view path) {
+    return world_->Find(path);
+}
 
-void Engine::RegisterScene(const std::string& name, SceneFactory factory) { scenes_[name] = std::move(factory); }
+void Engine::RegisterScene(const std::string& name, SceneFactory factory) {
+    scenes_[name] = std::move(factory);
+}
 
 std::shared_ptr<Engine::SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
     auto load = std::make_shared<SceneLoad>();
@@ -252,7 +267,9 @@ std::shared_ptr<Engine::SceneLoad> Engine::LoadSceneAsync(const std::string& nam
     return load;
 }
 
-void Engine::Defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
+void Engine::Defer(std::function<void()> change) {
+    deferred_.push_back(std::move(change));
+}
 
 void Engine::ApplyDeferred() {
     // Changes may queue more changes; apply until quiet, with a bound against loops.
@@ -304,10 +321,10 @@ Node* Engine::HitTest(Vec2 p) {
         Node* n = *it;
         bool tappable = false;
         for (auto& c : n->Components())
-            if (dynamic_cast<TapHandler*>(c.get())) tappable = true;
+            if (dynamic_cast<TapHandler*>(c.get()) || dynamic_cast<DragHandler*>(c.get())) tappable = true;
         if (!tappable || n->size.x <= 0.f || n->size.y <= 0.f) continue;
         Vec2 local = n->WorldTransform().Inverse().Apply(p);
-        if (n->LocalRect().Contains(local)) return n;
+        if (n->LocalRect().Contains(local) && IsInsideClip(*n, p)) return n;
     }
     return nullptr;
 }
@@ -349,6 +366,12 @@ bool Engine::InjectTap(std::string_view path) {
     Node* n = FindNode(path);
     if (!n || !n->ActiveInHierarchy()) {
         Log::Warning("Tap on a missing or inactive node: " + std::string(path));
+        return false;
+    }
+    // A player cannot tap what a scroll view has moved out of sight.
+    Rect r = n->LocalRect();
+    if (!IsInsideClip(*n, n->WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f}))) {
+        Log::Warning("Tap on a node clipped out of view: " + std::string(path));
         return false;
     }
     TapNode(n);

@@ -86,7 +86,8 @@ public:
     bool TapAt(Vec2 designPoint);
     void TapNode(Node* node);
     bool InjectTap(std::string_view path);
-    // Topmost tappable active node under the point, by drawing order.
+    // Topmost tappable (or draggable) active node under the point, by drawing order, where no
+    // clipping ancestor hides it.
     Node* HitTest(Vec2 designPoint);
 
     // Draw order: layer, then order within it, then tree order.

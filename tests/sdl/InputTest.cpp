@@ -2,6 +2,8 @@
 
 #include "SdlTestSupport.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/TextInput.h"
 
 using namespace pantrova;
@@ -96,4 +98,72 @@ TEST(SdlInput, MouseTouchTypingAndFocusReachTheGame) {
     push(quit);
     o.window.Run(engine, 0);  // returns at once: the quit arrives in the first frame
     EXPECT_TRUE(o.window.QuitRequested());
+}
+
+TEST(SdlInput, AMouseDragScrollsAndClipsAndDoesNotClick) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    Engine& engine = o.engine();
+    Node* v = engine.SceneRoot().CreateChild("View");
+    v->anchor = {0.f, 0.f};
+    v->localPosition = {360.f, 640.f};
+    v->size = {400.f, 400.f};
+    auto* view = v->AddComponent<ScrollView>();
+    view->vertical = false;
+    Node* content = v->CreateChild("Content");
+    content->anchor = {0.f, 0.5f};
+    content->pivot = {0.f, 0.5f};
+    content->size = {1200.f, 400.f};
+    auto* fill = content->AddComponent<Image>();
+    fill->color = {1, 0, 0, 1};
+    int clicks = 0;
+    Node* b = content->CreateChild("Button");
+    b->size = {100.f, 100.f};
+    b->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+    engine.Step(1.f / 60.f);
+
+    // The red strip is 1200 px wide but draws only inside the 400 px viewport.
+    {
+        Frame f(o);
+        EXPECT_TRUE(Near(f.At(200, 640), {255, 0, 0}));
+        EXPECT_TRUE(Near(f.At(540, 640), {255, 0, 0}));
+        EXPECT_FALSE(Near(f.At(600, 640), {255, 0, 0})) << "clipped at the viewport's right edge";
+        EXPECT_FALSE(Near(f.At(360, 300), {255, 0, 0}));
+    }
+
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto motion = [](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.state = SDL_BUTTON_LMASK;
+        e.motion.x = x;
+        e.motion.y = y;
+        return e;
+    };
+    SDL_Event up = MouseDown(300, 640);
+    up.type = SDL_MOUSEBUTTONUP;
+    // Pressed on the button and dragged 200 px left: the content follows, the button is not clicked.
+    push(MouseDown(560, 640));
+    engine.Step(1.f / 60.f);
+    for (int x = 520; x >= 360; x -= 40) {
+        push(motion(x, 640));
+        engine.Step(1.f / 60.f);
+    }
+    push(up);
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(content->localPosition.x, -150.f);
+
+    // A click without moving clicks on release.
+    engine.StepFrames(120);
+    view->SetContentPosition({-400.f, 0.f});
+    Vec2 at = b->WorldPosition();
+    SDL_Event down = MouseDown(static_cast<int>(at.x), static_cast<int>(at.y));
+    push(down);
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(clicks, 0);
+    down.type = SDL_MOUSEBUTTONUP;
+    push(down);
+    engine.Step(1.f / 60.f);
+    EXPECT_EQ(clicks, 1);
 }

@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/LoaderUtility.h"
@@ -10,7 +11,9 @@ namespace pantrova {
 HeadlessBackend::HeadlessBackend() : HeadlessBackend(Options{}) {}
 
 HeadlessBackend::HeadlessBackend(Options options)
-    : engine_(std::make_unique<Engine>(options.seed)), resources_(options.contentRoot) {
+    : engine_(std::make_unique<Engine>(options.seed)),
+      pointer_(std::make_unique<PointerInput>(*engine_)),
+      resources_(options.contentRoot) {
     std::string folder = options.dataFolder;
     if (folder.empty()) {
         std::error_code ec;
@@ -58,6 +61,19 @@ bool HeadlessBackend::Tap(std::string_view path) {
     bool ok = engine_->InjectTap(path);
     engine_->Step(1.f / 60.f);
     return ok;
+}
+
+void HeadlessBackend::Drag(Vec2 from, Vec2 to, int frames) {
+    frames = std::max(1, frames);
+    pointer_->Down(from);
+    engine_->Step(1.f / 60.f);
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / frames;
+        pointer_->Move(from + (to - from) * t);
+        engine_->Step(1.f / 60.f);
+    }
+    pointer_->Up(to);
+    engine_->Step(1.f / 60.f);
 }
 
 }  // namespace pantrova

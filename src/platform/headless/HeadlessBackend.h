@@ -8,6 +8,7 @@
 
 #include "platform/DesktopDevice.h"
 #include "platform/Engine.h"
+#include "platform/PointerInput.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/SilentAudio.h"
@@ -49,12 +50,18 @@ public:
     // A tap on the node at `path` from the world root ("Scene/Demo/Items/Item1"), then one
     // frame so deferred changes land.
     bool Tap(std::string_view path);
+    // A finger pressed at `from` (screen design pixels), moved to `to` in even steps over
+    // `frames` frames and lifted, one frame after each step: a drag, or a tap when it did not
+    // move. The press lands on what is there, as a real one would.
+    void Drag(Vec2 from, Vec2 to, int frames);
+    PointerInput& Pointer() { return *pointer_; }
 
     std::vector<std::string> SoundsPlayed() const { return audio_.PlayedPaths(); }
     const std::vector<std::string>& LinksOpened() const { return device_->OpenedUrls(); }
 
 private:
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PointerInput> pointer_;
     Resources resources_;
     SilentAudio audio_;
     std::unique_ptr<DesktopDevice> device_;

@@ -7,6 +7,7 @@
 #include "platform/widgets/FadeGroup.h"
 #include "platform/widgets/GridLayout.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/TextInput.h"
 #include "platform/widgets/Toggle.h"
@@ -105,6 +106,18 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         r.Read("loop", w.loop);
         bool mute = false;
         if (r.Read("mute", mute)) w.SetMute(mute);
+    });
+    registry.RegisterWidget<ScrollView>("ScrollView", [](ScrollView& w, PrefabReader& r) {
+        r.Read("content", w.contentPath);
+        r.Read("horizontal", w.horizontal);
+        r.Read("vertical", w.vertical);
+        r.Read("inertia", w.inertia);
+        if (r.Read("decelerationRate", w.decelerationRate) &&
+            (w.decelerationRate < 0.f || w.decelerationRate > 1.f))
+            r.Error("decelerationRate", "must be from 0 to 1");
+        if (r.Read("elasticity", w.elasticity) && !(w.elasticity > 0.f && w.elasticity <= 10.f))
+            r.Error("elasticity", "must be above 0 and at most 10 seconds");
+        r.Read("clip", w.clip);
     });
     registry.RegisterBehaviour<AnimationPlayer>("AnimationPlayer");
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PointerInput.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/widgets/TextInput.h"
 
@@ -104,21 +105,31 @@ void SdlBackend::Attach(Engine& engine) {
 }
 
 void SdlBackend::Detach(Engine& engine) {
+    pointer_.reset();
     engine.SetInputPoller(nullptr);
     engine.SetRenderer(nullptr);
 }
 
-void SdlBackend::Tap(Engine& engine, Vec2 windowPoint) {
+void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint) {
+    if (!pointer_ || &pointer_->GetEngine() != &engine) pointer_ = std::make_unique<PointerInput>(engine);
     // Window points are in window coordinates; the renderer may have more pixels (HiDPI).
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Vec2 pixel{windowPoint.x * ow / std::max(1, ww), windowPoint.y * oh / std::max(1, wh)};
     Vec2 p = viewport_.ToDesign(pixel);
+    if (phase == PointerPhase::Move) {
+        pointer_->Move(p);
+        return;
+    }
+    if (phase == PointerPhase::Up) {
+        pointer_->Up(p);
+        return;
+    }
     if (p.x < 0.f || p.y < 0.f || p.x > Engine::kDesignSize.x || p.y > Engine::kDesignSize.y) return;
     Node* hit = engine.HitTest(p);
     if (TextInput* focused = TextInput::Focused(); focused && focused->GetNode() != hit) focused->EndEdit();
-    if (hit) engine.TapNode(hit);
+    pointer_->Down(p);
 }
 
 void SdlBackend::Poll(Engine& engine) {
@@ -148,14 +159,35 @@ void SdlBackend::Poll(Engine& engine) {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                // Touches also arrive as synthetic mouse events; the finger event handles them.
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as synthetic mouse events; the finger events handle them.
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
-                    Tap(engine, {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
+                    Pointer(engine, ev.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                            {static_cast<float>(ev.button.x), static_cast<float>(ev.button.y)});
                 break;
-            case SDL_FINGERDOWN: {
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID && (ev.motion.state & SDL_BUTTON_LMASK))
+                    Pointer(engine, PointerPhase::Move,
+                            {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Taps may come from several fingers at once; a drag follows the finger that
+                // started it, and other fingers wait until it lifts.
+                bool held = pointer_ && pointer_->IsPressed();
+                if (ev.type == SDL_FINGERDOWN) {
+                    if (held) break;
+                    finger_ = ev.tfinger.fingerId;
+                } else if (!held || ev.tfinger.fingerId != finger_) {
+                    break;
+                }
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(window_, &ww, &wh);
-                Tap(engine, {ev.tfinger.x * ww, ev.tfinger.y * wh});
+                PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                     : ev.type == SDL_FINGERUP ? PointerPhase::Up
+                                                               : PointerPhase::Move;
+                Pointer(engine, phase, {ev.tfinger.x * ww, ev.tfinger.y * wh});
                 break;
             }
             case SDL_TEXTINPUT:

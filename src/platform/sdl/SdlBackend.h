@@ -13,9 +13,10 @@ namespace pantrova {
 class Engine;
 class Resources;
 class SdlAudio;
+class PointerInput;
 
 // The window: 720x1280 design pixels scaled and letterboxed into it, mouse and touch as
-// taps, typing into the focused text field, pause while the window has no focus, and
+// taps and drags, typing into the focused text field, pause while the window has no focus, and
 // screenshots. `offscreen` uses SDL's dummy video driver and the software renderer, so it
 // needs no display and gives the same pixels everywhere.
 class SdlBackend {
@@ -62,7 +63,9 @@ public:
     void Render(Engine& engine, bool present = true);
 
 private:
-    void Tap(Engine& engine, Vec2 windowPoint);
+    enum class PointerPhase { Down, Move, Up };
+    // Presses, drags and releases of the mouse or a finger, at window points.
+    void Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint);
     void Shutdown();
 
     SDL_Window* window_ = nullptr;
@@ -74,6 +77,8 @@ private:
     bool quit_ = false;
     bool textInputOn_ = false;
     bool sdlInit_ = false;
+    std::unique_ptr<PointerInput> pointer_;
+    SDL_FingerID finger_ = 0;
 };
 
 }  // namespace pantrova

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "platform/widgets/Clip.h"
 #include "platform/widgets/FadeGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -127,6 +128,22 @@ void SdlRenderer::DrawNode(Node& node, const Affine& toScreen) {
     if (node.Components().empty()) return;
     float alpha = FadeGroup::AlphaOf(node);
     if (alpha <= 0.f) return;
+    Rect clip;
+    bool clipped = ClipRectOf(node, clip);
+    if (clipped) {
+        Vec2 lo = toScreen.Apply({clip.x, clip.y});
+        Vec2 hi = toScreen.Apply({clip.x + clip.w, clip.y + clip.h});
+        SDL_Rect r{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(lo.y)), 0, 0};
+        r.w = static_cast<int>(std::ceil(hi.x)) - r.x;
+        r.h = static_cast<int>(std::ceil(hi.y)) - r.y;
+        if (r.w <= 0 || r.h <= 0) return;
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+    DrawWidgets(node, toScreen, alpha);
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
     Affine m = toScreen * node.WorldTransform();
     for (auto& c : node.Components()) {
         if (auto* image = dynamic_cast<const Image*>(c.get())) {

@@ -43,6 +43,7 @@ public:
 
     // Clears to black, fills the design area with `background` and draws the tree.
     void Draw(Engine& engine, const Viewport& viewport, Color background = {0.96f, 0.92f, 0.84f, 1.f});
+    // One node's widgets, inside the clip of its scroll views.
     void DrawNode(Node& node, const Affine& toScreen);
 
     // Cached textures, for tests and the frame benchmark.
@@ -50,6 +51,7 @@ public:
     void ClearCaches();
 
 private:
+    void DrawWidgets(Node& node, const Affine& toScreen, float alpha);
     struct Cached {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
