@@ -238,3 +238,40 @@ TEST(Renderer, SlicedPicturesKeepTheirCornersWhileStretching) {
     // The right corner ends at the rect's right edge.
     EXPECT_TRUE(Near(f.At(20 + 640 - 20, 300 + 48), f.At(20 + 320 - 20, 100 + 48), 8));
 }
+
+TEST(Renderer, PicturesAreRasterisedOnceAtTheSizeTheyAreDrawn) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    Image* panel = Square(o, {300, 200});
+    panel->picture = "Art/UI/panel";
+    SdlRenderer& drawer = *o.window.Drawer();
+    { Frame f(o); }
+    EXPECT_EQ(drawer.RasterCount(), 1u);
+    EXPECT_EQ(drawer.TextureBytes(), 300u * 200u * 4u);  // the drawn size, stretched once
+    for (int i = 0; i < 150; ++i) Frame f(o);
+    EXPECT_EQ(drawer.RasterCount(), 1u);  // still on screen: kept
+
+    // A size that changes every frame takes stepped rasters, and one more when it holds.
+    Node* n = panel->GetNode();
+    for (int i = 1; i <= 40; ++i) {
+        n->localScale = {1.f + i * 0.0125f, 1.f + i * 0.0125f};
+        Frame f(o);
+    }
+    uint64_t animated = drawer.RasterCount() - 1;
+    EXPECT_LT(animated, 40u);
+    for (int i = 0; i < 5; ++i) Frame f(o);
+    EXPECT_EQ(drawer.RasterCount(), 1 + animated + 1);
+}
+
+TEST(Renderer, SeeThroughFillsBlendOverWhatIsBelow) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    Image* dim = Square(o, {720, 1280});
+    dim->color = {0, 0, 0, 0.5f};
+    Image* small = Square(o, {40, 40});  // below the size drawn as a blit
+    small->color = {0, 0, 0, 0.5f};
+    small->GetNode()->localPosition = {-200, 0};
+    Frame f(o);
+    EXPECT_TRUE(Near(f.At(100, 100), {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2}, 3));
+    EXPECT_TRUE(Near(f.At(360 - 200, 640), {kBackground.r / 4, kBackground.g / 4, kBackground.b / 4}, 3));
+}

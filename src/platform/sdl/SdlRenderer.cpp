@@ -20,7 +20,7 @@
 namespace pantrova {
 namespace {
 constexpr int kMaxRaster = 2048;
-constexpr uint64_t kEvictAfterFrames = 120;
+constexpr int kTintMinPixels = 64 * 64;
 
 // Raster sizes move in steps so a scale tween does not rasterise every frame.
 int Bucket(float pixels) {
@@ -63,6 +63,17 @@ Viewport Viewport::Fit(int w, int h) {
     return v;
 }
 
+size_t SdlRenderer::PictureKeyHash::operator()(const PictureKey& k) const {
+    size_t h = std::hash<std::string>{}(k.path);
+    auto mix = [&h](uint64_t v) {
+        h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(k.w)) << 32 | static_cast<uint32_t>(k.h));
+    mix(k.slice);
+    mix(k.source);
+    return h;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources)
     : renderer_(renderer), resources_(resources) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -70,6 +81,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources)
 
 SdlRenderer::~SdlRenderer() {
     ClearCaches();
+    for (auto& [path, file] : files_)
+        if (file.png) SDL_FreeSurface(file.png);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -78,6 +91,8 @@ void SdlRenderer::ClearCaches() {
     for (auto& [key, c] : texts_) SDL_DestroyTexture(c.texture);
     pictures_.clear();
     texts_.clear();
+    sizes_.clear();
+    bytes_ = 0;
 }
 
 void SdlRenderer::WarnOnce(const std::string& key, const std::string& message) {
@@ -85,43 +100,66 @@ void SdlRenderer::WarnOnce(const std::string& key, const std::string& message) {
 }
 
 void SdlRenderer::Evict() {
-    auto old = [this](const Cached& c) { return frame_ - c.lastUsed > kEvictAfterFrames; };
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (old(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = pictures_.erase(it);
+    if (bytes_ <= kCacheBytes) return;
+    // Least recently drawn first, down to three quarters of the cap; nothing drawn this frame.
+    struct Victim {
+        uint64_t lastUsed;
+        bool picture;
+        const void* key;
+    };
+    std::vector<Victim> victims;
+    for (auto& [key, c] : pictures_)
+        if (c.lastUsed < frame_) victims.push_back({c.lastUsed, true, &key});
+    for (auto& [key, c] : texts_)
+        if (c.lastUsed < frame_) victims.push_back({c.lastUsed, false, &key});
+    std::sort(victims.begin(), victims.end(),
+              [](const Victim& a, const Victim& b) { return a.lastUsed < b.lastUsed; });
+    for (const Victim& v : victims) {
+        if (bytes_ <= kCacheBytes / 4 * 3) break;
+        Cached* c = nullptr;
+        if (v.picture) {
+            auto it = pictures_.find(*static_cast<const PictureKey*>(v.key));
+            c = &it->second;
+            bytes_ -= static_cast<size_t>(c->w) * c->h * 4;
+            SDL_DestroyTexture(c->texture);
+            pictures_.erase(it);
         } else {
-            ++it;
-        }
-    }
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (old(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
+            auto it = texts_.find(*static_cast<const decltype(texts_)::key_type*>(v.key));
+            c = &it->second;
+            bytes_ -= static_cast<size_t>(c->w) * c->h * 4;
+            SDL_DestroyTexture(c->texture);
+            texts_.erase(it);
         }
     }
 }
 
 void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
     ++frame_;
-    if (frame_ % 60 == 0) Evict();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (frame_ % 600 == 0)
+        std::erase_if(sizes_, [this](const auto& entry) { return frame_ - entry.second.seen > 60; });
     SDL_Color bg = ToSdl(background, 1.f);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_FRect area{vp.offsetX, vp.offsetY, Engine::kDesignSize.x * vp.scale,
                    Engine::kDesignSize.y * vp.scale};
-    // Opaque fills skip per-pixel blending, which the software renderer does slowly.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    // One pass over the screen: the page colour when the design area fills it, else black
+    // bars and the page.
+    if (area.x <= 0.f && area.y <= 0.f && area.x + area.w >= ow && area.y + area.h >= oh) {
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &area);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 
     Affine toScreen{vp.scale, 0.f, 0.f, vp.scale, vp.offsetX, vp.offsetY};
-    std::vector<Node*> order;
-    engine.CollectDrawOrder(order);
-    for (Node* n : order) DrawNode(*n, toScreen);
+    order_.clear();
+    engine.CollectDrawOrder(order_);
+    for (Node* n : order_) DrawNode(*n, toScreen);
 }
 
 void SdlRenderer::DrawNode(Node& node, const Affine& toScreen) {
@@ -166,61 +204,211 @@ void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
     }
 }
 
-SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h) {
-    auto file = resources_.Resolve(path, {".svg", ".png"});
-    if (!file) {
-        WarnOnce("pic:" + path, "Renderer: no picture at '" + path + "'");
-        return nullptr;
-    }
-    bool svg = file->extension() == ".svg";
-    auto key = svg ? std::make_tuple(path, w, h) : std::make_tuple(path, 0, 0);
-    if (auto it = pictures_.find(key); it != pictures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
-    }
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        auto& text = svgText_[path];
-        if (text.empty()) {
+SdlRenderer::PictureFile* SdlRenderer::File(const std::string& path) {
+    auto [it, inserted] = files_.try_emplace(path);
+    PictureFile& f = it->second;
+    if (inserted) {
+        auto file = resources_.Resolve(path, {".svg", ".png"});
+        if (!file) {
+            WarnOnce("pic:" + path, "Renderer: no picture at '" + path + "'");
+        } else if (file->extension() == ".svg") {
             std::ifstream in(*file, std::ios::binary);
             std::ostringstream ss;
             ss << in.rdbuf();
-            text = ss.str();
-        }
-        auto raster = [&text](int rw, int rh) {
-            SDL_RWops* io = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-            SDL_Surface* out = IMG_LoadSizedSVG_RW(io, rw, rh);
-            SDL_RWclose(io);
-            return out;
-        };
-        surface = raster(w, h);
-        // The rasteriser keeps the picture's shape inside the size asked for; a rect of
-        // another shape stretches it, so raster big enough to cover both sides and stay sharp.
-        if (surface && surface->w > 0 && surface->h > 0 && (surface->w < w - 1 || surface->h < h - 1)) {
-            float aspect = static_cast<float>(surface->w) / surface->h;
-            int cw = std::min(kMaxRaster, std::max(w, static_cast<int>(std::ceil(h * aspect))));
-            int ch = std::min(kMaxRaster, std::max(h, static_cast<int>(std::ceil(w / aspect))));
-            if (SDL_Surface* bigger = raster(cw, ch)) {
-                SDL_FreeSurface(surface);
-                surface = bigger;
+            f.svgText = ss.str();
+            f.svg = f.found = true;
+            f.file = *file;
+        } else if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
+            f.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(loaded);
+            f.found = f.png != nullptr;
+            f.file = *file;
+            if (f.png) {
+                f.nativeW = f.png->w;
+                f.nativeH = f.png->h;
             }
         }
-    } else {
-        surface = IMG_Load(file->string().c_str());
+        if (file && !f.found)
+            WarnOnce("pic:" + path, "Renderer: cannot read picture '" + path + "': " + IMG_GetError());
     }
+    return f.found ? &f : nullptr;
+}
+
+bool SdlRenderer::NativeSize(PictureFile& file) {
+    if (file.nativeW > 0 && file.nativeH > 0) return true;
+    if (!file.svg) return false;
+    SDL_Surface* native = Raster(file, 0, 0, false);
+    if (!native) return false;
+    file.nativeW = native->w;
+    file.nativeH = native->h;
+    SDL_FreeSurface(native);
+    return file.nativeW > 0 && file.nativeH > 0;
+}
+
+SDL_Surface* SdlRenderer::Raster(PictureFile& file, int w, int h, bool stretch) {
+    auto argb = [](SDL_Surface* s) {
+        if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        return converted;
+    };
+    auto svg = [&file, &argb](int rw, int rh) {
+        SDL_RWops* io = SDL_RWFromConstMem(file.svgText.data(), static_cast<int>(file.svgText.size()));
+        SDL_Surface* out = IMG_LoadSizedSVG_RW(io, rw, rh);
+        SDL_RWclose(io);
+        return argb(out);
+    };
+    auto resize = [](SDL_Surface* from, int rw, int rh) {
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, rw, rh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) != 0) {
+            SDL_FreeSurface(to);
+            to = nullptr;
+        }
+        return to;
+    };
+    if (!file.svg) {
+        if (!file.png) return nullptr;
+        if (w <= 0 || h <= 0 || (w == file.png->w && h == file.png->h)) return SDL_DuplicateSurface(file.png);
+        return resize(file.png, w, h);
+    }
+    if (w <= 0 || h <= 0) return svg(0, 0);
+    SDL_Surface* fit = svg(w, h);
+    if (!fit || fit->w <= 0 || fit->h <= 0 || !stretch || (fit->w == w && fit->h == h)) return fit;
+    // The rasteriser keeps the picture's shape inside the size asked for: raster it big enough
+    // to cover both sides, then stretch it once to the drawn size.
+    float aspect = static_cast<float>(fit->w) / fit->h;
+    int cw = std::min(kMaxRaster, std::max(w, static_cast<int>(std::ceil(h * aspect))));
+    int ch = std::min(kMaxRaster, std::max(h, static_cast<int>(std::ceil(w / aspect))));
+    SDL_Surface* cover = fit;
+    if (cw != fit->w || ch != fit->h) {
+        if (SDL_Surface* bigger = svg(cw, ch)) {
+            SDL_FreeSurface(fit);
+            cover = bigger;
+        }
+    }
+    if (cover->w == w && cover->h == h) return cover;
+    SDL_Surface* exact = resize(cover, w, h);
+    SDL_FreeSurface(cover);
+    return exact;
+}
+
+SdlRenderer::Cached* SdlRenderer::Keep(PictureKey key, SDL_Surface* surface, const std::string& path) {
     Cached c;
     c.lastUsed = frame_;
     if (!surface) {
         WarnOnce("pic:" + path, "Renderer: cannot read picture '" + path + "': " + IMG_GetError());
     } else {
-        c.texture = MakeTexture(renderer_, surface);
+        c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         c.w = surface->w;
         c.h = surface->h;
         SDL_FreeSurface(surface);
         if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        ++rasters_;
+        bytes_ += static_cast<size_t>(c.w) * c.h * 4;
     }
-    auto& slot = pictures_[key] = c;
+    auto& slot = pictures_[std::move(key)] = c;
+    Evict();
     return slot.texture ? &slot : nullptr;
+}
+
+SdlRenderer::Cached* SdlRenderer::Find(const PictureKey& key) {
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) return nullptr;
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h) {
+    PictureFile* file = File(path);
+    if (!file) return nullptr;
+    PictureKey key{path, w, h};
+    if (Cached* kept = Find(key)) return kept->texture ? kept : nullptr;
+    return Keep(std::move(key), Raster(*file, w, h, true), path);
+}
+
+bool SdlRenderer::StableSize(const void* image, int w, int h) {
+    auto [it, inserted] = sizes_.try_emplace(image);
+    SizeTrack& t = it->second;
+    t.seen = frame_;
+    if (inserted) {
+        t.w = w;
+        t.h = h;
+        return true;
+    }
+    if (t.w != w || t.h != h) {
+        t.w = w;
+        t.h = h;
+        t.changed = frame_;
+    }
+    return frame_ - t.changed >= 2;
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color) {
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Copy;
+        call.texture = texture;
+        call.src = src;
+        call.dst = dst;
+        call.color = color;
+        record_->push_back(std::move(call));
+    }
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {
+    // A see-through fill of some size (a dialog's dimming, a fade) is a blit of an opaque
+    // picture of its colour with the alpha applied: the software renderer blends that several
+    // times faster than it blends a filled rect.
+    SDL_Rect whole{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+                   static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+    if (color.a < 255 && whole.w * whole.h >= kTintMinPixels && whole.w <= kMaxRaster &&
+        whole.h <= kMaxRaster) {
+        uint64_t rgb = uint64_t{1} << 62 | static_cast<uint64_t>(color.r) << 16 | color.g << 8 | color.b;
+        PictureKey key{"", whole.w, whole.h, rgb};
+        Cached* tint = Find(key);
+        if (!tint) {
+            if (SDL_Surface* plain =
+                    SDL_CreateRGBSurfaceWithFormat(0, whole.w, whole.h, 32, SDL_PIXELFORMAT_RGB888)) {
+                SDL_FillRect(plain, nullptr, SDL_MapRGB(plain->format, color.r, color.g, color.b));
+                tint = Keep(std::move(key), plain, "tint");
+            }
+        }
+        if (tint && tint->texture) {
+            SDL_FRect at{static_cast<float>(whole.x), static_cast<float>(whole.y),
+                         static_cast<float>(whole.w), static_cast<float>(whole.h)};
+            return Copy(tint->texture, {0, 0, whole.w, whole.h}, at, {255, 255, 255, color.a});
+        }
+    }
+    SDL_BlendMode blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Fill;
+        call.dst = rect;
+        call.color = color;
+        call.blend = blend;
+        record_->push_back(std::move(call));
+    }
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // Opaque fills skip per-pixel blending, which the software renderer does slowly.
+    if (blend == SDL_BLENDMODE_NONE) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (blend == SDL_BLENDMODE_NONE) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                           int indexCount) {
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Geometry;
+        call.texture = texture;
+        call.vertices.assign(vertices, vertices + count);
+        call.indices.assign(indices, indices + indexCount);
+        record_->push_back(std::move(call));
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, count, indices, indexCount);
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, Rect r, Rect uv, const Affine& m, SDL_Color color) {
@@ -235,24 +423,19 @@ void SdlRenderer::Quad(SDL_Texture* texture, Rect r, Rect uv, const Affine& m, S
         float w = r.w * sx, h = r.h * sy;
         SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         if (!texture) {
-            if (std::fabs(angle) < 1e-3f) {
-                SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-                if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-                SDL_RenderFillRectF(renderer_, &dst);
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-                return;
-            }
+            if (std::fabs(angle) < 1e-3f) return Fill(dst, color);
         } else {
             int tw = 0, th = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
             SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
                          static_cast<int>(std::lround(uv.w * tw)), static_cast<int>(std::lround(uv.h * th))};
             if (src.w <= 0 || src.h <= 0) return;
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
             if (std::fabs(angle) < 1e-3f) {
-                SDL_RenderCopyF(renderer_, texture, &src, &dst);
-                return;
+                // A picture kept at the drawn size goes on whole pixels, unscaled.
+                if (std::fabs(w - src.w) < 1.f && std::fabs(h - src.h) < 1.f)
+                    dst = {std::round(dst.x), std::round(dst.y), static_cast<float>(src.w),
+                           static_cast<float>(src.h)};
+                return Copy(texture, src, dst, color);
             }
         }
     }
@@ -263,7 +446,7 @@ void SdlRenderer::Quad(SDL_Texture* texture, Rect r, Rect uv, const Affine& m, S
     SDL_Vertex verts[4];
     for (int i = 0; i < 4; ++i) verts[i] = {{p[i].x, p[i].y}, color, {u[i], v[i]}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, verts, 4, kIndices, 6);
+    Geometry(texture, verts, 4, kIndices, 6);
 }
 
 void SdlRenderer::RadialFill(SDL_Texture* texture, Rect r, Rect uv, float amount, int origin, bool clockwise,
@@ -308,8 +491,8 @@ void SdlRenderer::RadialFill(SDL_Texture* texture, Rect r, Rect uv, float amount
         indices_.push_back(i);
         indices_.push_back(i + 1);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
+    Geometry(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+             static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& m, float alpha) {
@@ -320,16 +503,22 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
     SDL_Texture* texture = nullptr;
     if (image.type == ImageType::Sliced && !image.picture.empty()) return DrawSliced(image, r, m, color);
     if (!image.picture.empty()) {
-        float pw = r.w * ScaleX(m), ph = r.h * ScaleY(m);
-        if (pw < 0.5f || ph < 0.5f) return;
-        Cached* pic = Picture(image.picture, Bucket(pw), Bucket(ph));
-        if (!pic) return;
-        texture = pic->texture;
-        if (image.preserveAspect && pic->w > 0 && pic->h > 0) {
-            float aspect = static_cast<float>(pic->w) / pic->h;
+        PictureFile* file = File(image.picture);
+        if (!file) return;
+        if (image.preserveAspect && NativeSize(*file)) {
+            float aspect = static_cast<float>(file->nativeW) / file->nativeH;
             float w = std::min(r.w, r.h * aspect), h = w / aspect;
             r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
         }
+        float pw = r.w * ScaleX(m), ph = r.h * ScaleY(m);
+        if (pw < 0.5f || ph < 0.5f) return;
+        int w = std::clamp(static_cast<int>(std::lround(pw)), 1, kMaxRaster);
+        int h = std::clamp(static_cast<int>(std::lround(ph)), 1, kMaxRaster);
+        // At the drawn size once the size holds; while it changes every frame, in steps.
+        Cached* pic = StableSize(&image, w, h) ? Picture(image.picture, w, h)
+                                               : Picture(image.picture, Bucket(pw), Bucket(ph));
+        if (!pic) return;
+        texture = pic->texture;
     }
     Rect uv{0.f, 0.f, 1.f, 1.f};
     if (image.type == ImageType::Filled) {
@@ -362,34 +551,96 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
     Quad(texture, r, uv, m, color);
 }
 
+namespace {
+// A sliced picture's nine parts: the cut positions across and down, in the picture's units
+// (`us`, `vs` as shares of it) and in the rect's (`xs`, `ys`).
+struct Slices {
+    float xs[4], ys[4], us[4], vs[4];
+    Slices(const Rect& border, Rect r, float nativeW, float nativeH) {
+        float l = border.x, t = border.y, rt = border.w, b = border.h;
+        // Borders wider than the rect shrink together.
+        float fx = l + rt > r.w && l + rt > 0.f ? r.w / (l + rt) : 1.f;
+        float fy = t + b > r.h && t + b > 0.f ? r.h / (t + b) : 1.f;
+        float x[4] = {r.x, r.x + l * fx, r.x + r.w - rt * fx, r.x + r.w};
+        float y[4] = {r.y, r.y + t * fy, r.y + r.h - b * fy, r.y + r.h};
+        float u[4] = {0.f, l / nativeW, 1.f - rt / nativeW, 1.f};
+        float v[4] = {0.f, t / nativeH, 1.f - b / nativeH, 1.f};
+        std::copy(x, x + 4, xs);
+        std::copy(y, y + 4, ys);
+        std::copy(u, u + 4, us);
+        std::copy(v, v + 4, vs);
+    }
+};
+}  // namespace
+
 void SdlRenderer::DrawSliced(const Image& image, Rect r, const Affine& m, SDL_Color color) {
     // The picture at its own size (SVG: as drawn on this screen), cut in nine: corners keep
     // their size, edges stretch along, the middle both ways.
-    Cached* native = Picture(image.picture, 0, 0);
-    if (!native || native->w <= 0 || native->h <= 0) return;
-    float k = std::max(ScaleX(m), ScaleY(m));
-    Cached* pic = native;
-    if (k > 0.f && std::fabs(k - 1.f) > 1e-3f) {
-        int w = std::clamp(static_cast<int>(std::ceil(native->w * k)), 1, kMaxRaster);
-        int h = std::clamp(static_cast<int>(std::ceil(native->h * k)), 1, kMaxRaster);
-        if (Cached* sized = Picture(image.picture, w, h)) pic = sized;
+    PictureFile* file = File(image.picture);
+    if (!file || !NativeSize(*file)) return;
+    float sx = ScaleX(m), sy = ScaleY(m);
+    int w = std::clamp(static_cast<int>(std::lround(r.w * sx)), 1, kMaxRaster);
+    int h = std::clamp(static_cast<int>(std::lround(r.h * sy)), 1, kMaxRaster);
+    // Once its size holds, the nine parts are composed into one picture at the drawn size.
+    if (StableSize(&image, w, h)) {
+        if (Cached* whole = ComposedSlices(image, r, m, w, h))
+            return Quad(whole->texture, r, {0.f, 0.f, 1.f, 1.f}, m, color);
+        return;
     }
-    native->lastUsed = frame_;
-    float l = image.sliceBorder.x, t = image.sliceBorder.y, rt = image.sliceBorder.w, b = image.sliceBorder.h;
-    // Borders wider than the rect shrink together.
-    float fx = l + rt > r.w && l + rt > 0.f ? r.w / (l + rt) : 1.f;
-    float fy = t + b > r.h && t + b > 0.f ? r.h / (t + b) : 1.f;
-    float xs[4] = {r.x, r.x + l * fx, r.x + r.w - rt * fx, r.x + r.w};
-    float ys[4] = {r.y, r.y + t * fy, r.y + r.h - b * fy, r.y + r.h};
-    float us[4] = {0.f, l / native->w, 1.f - rt / native->w, 1.f};
-    float vs[4] = {0.f, t / native->h, 1.f - b / native->h, 1.f};
+    float k = std::max(sx, sy);
+    int pw = std::clamp(static_cast<int>(std::ceil(file->nativeW * k)), 1, kMaxRaster);
+    int ph = std::clamp(static_cast<int>(std::ceil(file->nativeH * k)), 1, kMaxRaster);
+    Cached* pic = Picture(image.picture, Bucket(static_cast<float>(pw)), Bucket(static_cast<float>(ph)));
+    if (!pic) return;
+    Slices s(image.sliceBorder, r, static_cast<float>(file->nativeW), static_cast<float>(file->nativeH));
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            Rect part{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            Rect uv{us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]};
+            Rect part{s.xs[i], s.ys[j], s.xs[i + 1] - s.xs[i], s.ys[j + 1] - s.ys[j]};
+            Rect uv{s.us[i], s.vs[j], s.us[i + 1] - s.us[i], s.vs[j + 1] - s.vs[j]};
             if (part.w > 0.f && part.h > 0.f && uv.w > 0.f && uv.h > 0.f)
                 Quad(pic->texture, part, uv, m, color);
         }
+}
+
+SdlRenderer::Cached* SdlRenderer::ComposedSlices(const Image& image, Rect r, const Affine& m, int w, int h) {
+    PictureFile* file = File(image.picture);
+    float sx = ScaleX(m), sy = ScaleY(m);
+    float k = std::max(sx, sy);
+    int pw = std::clamp(static_cast<int>(std::ceil(file->nativeW * k)), 1, kMaxRaster);
+    int ph = std::clamp(static_cast<int>(std::ceil(file->nativeH * k)), 1, kMaxRaster);
+    Slices s(image.sliceBorder, {0.f, 0.f, r.w, r.h}, static_cast<float>(file->nativeW),
+             static_cast<float>(file->nativeH));
+    // Cut positions in pixels, of the parts' source and of the composed picture.
+    int dx[4], dy[4], su[4], sv[4];
+    for (int i = 0; i < 4; ++i) {
+        dx[i] = std::clamp(static_cast<int>(std::lround(s.xs[i] * sx)), 0, w);
+        dy[i] = std::clamp(static_cast<int>(std::lround(s.ys[i] * sy)), 0, h);
+        su[i] = std::clamp(static_cast<int>(std::lround(s.us[i] * pw)), 0, pw);
+        sv[i] = std::clamp(static_cast<int>(std::lround(s.vs[i] * ph)), 0, ph);
+    }
+    dx[3] = w;
+    dy[3] = h;
+    auto pack = [](int a, int b, int c, int d) {
+        return static_cast<uint64_t>(a & 0xffff) << 48 | static_cast<uint64_t>(b & 0xffff) << 32 |
+               static_cast<uint64_t>(c & 0xffff) << 16 | static_cast<uint64_t>(d & 0xffff);
+    };
+    PictureKey key{image.picture, w, h, pack(dx[1], w - dx[2], dy[1], h - dy[2]) | (uint64_t{1} << 63),
+                   pack(pw, ph, su[1], sv[1])};
+    if (Cached* kept = Find(key)) return kept->texture ? kept : nullptr;
+    SDL_Surface* source = Raster(*file, pw, ph, true);
+    SDL_Surface* whole =
+        source ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (whole) {
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                SDL_Rect from{su[i], sv[j], su[i + 1] - su[i], sv[j + 1] - sv[j]};
+                SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                    SDL_SoftStretchLinear(source, &from, whole, &to);
+            }
+    }
+    if (source) SDL_FreeSurface(source);
+    return Keep(std::move(key), whole, image.picture);
 }
 
 TTF_Font* SdlRenderer::Font(int pixels, bool bold) {
@@ -434,15 +685,18 @@ void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, b
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             font, text.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, wrapPixels);
         Cached c;
+        c.lastUsed = frame_;
         if (surface) {
             c.texture = MakeTexture(renderer_, surface);
             c.w = surface->w;
             c.h = surface->h;
             SDL_FreeSurface(surface);
+            bytes_ += static_cast<size_t>(c.w) * c.h * 4;
         } else {
             WarnOnce("text:" + text, std::string("Renderer: cannot render a text: ") + TTF_GetError());
         }
         entry = &(texts_[key] = c);
+        Evict();
     }
     entry->lastUsed = frame_;
     if (!entry->texture) return;

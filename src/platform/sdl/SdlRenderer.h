@@ -3,11 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,11 +33,30 @@ struct Viewport {
     }
 };
 
-// Draws the node tree with SDL's renderer: images (SVG rasterised at the drawn size, PNG),
-// fill amounts, texts and text fields, in the engine's drawing order with each node's
-// transform and the alpha of its fade groups. Textures are cached and dropped when unused.
+// One call the renderer made to SDL during a frame, kept when recording (the frame benchmark
+// replays them as a bare SDL program would).
+struct SdlDrawCall {
+    enum class Kind { Fill, Copy, Geometry };
+    Kind kind = Kind::Copy;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    SDL_Color color{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// Draws the node tree with SDL's renderer: images (SVG rasterised once at the size they are
+// drawn, sliced pictures composed once at theirs, PNG), fill amounts, texts and text fields,
+// in the engine's drawing order with each node's transform and the alpha of its fade groups.
+// Textures live in a cache capped by memory; what was drawn this frame is never dropped.
+// Picture files are looked up once per path.
 class SdlRenderer {
 public:
+    // Texture memory kept before the least recently drawn ones go.
+    static constexpr size_t kCacheBytes = size_t{96} << 20;
+
     SdlRenderer(SDL_Renderer* renderer, Resources& resources);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -48,7 +69,12 @@ public:
 
     // Cached textures, for tests and the frame benchmark.
     size_t TextureCount() const { return pictures_.size() + texts_.size(); }
+    size_t TextureBytes() const { return bytes_; }
+    // Pictures rasterised (or composed) since the renderer was made.
+    uint64_t RasterCount() const { return rasters_; }
     void ClearCaches();
+    // While set, every SDL drawing call of a frame is appended to `calls`.
+    void Record(std::vector<SdlDrawCall>* calls) { record_ = calls; }
 
 private:
     void DrawWidgets(Node& node, const Affine& toScreen, float alpha);
@@ -56,6 +82,33 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+    };
+    // A picture path resolved once: its file, and the SVG text or PNG pixels read once.
+    struct PictureFile {
+        bool found = false;
+        bool svg = false;
+        std::filesystem::path file;
+        std::string svgText;
+        SDL_Surface* png = nullptr;    // ARGB8888
+        int nativeW = 0, nativeH = 0;  // its own size, once known
+        float aspect = 0.f;            // width over height, once known
+    };
+    // How a picture is kept: plain at a size, or sliced and composed at one.
+    struct PictureKey {
+        std::string path;
+        int w = 0, h = 0;
+        uint64_t slice = 0;   // 0: plain; else the borders in drawn pixels, packed
+        uint64_t source = 0;  // sliced: the size of the raster the parts are cut from
+        bool operator==(const PictureKey&) const = default;
+    };
+    struct PictureKeyHash {
+        size_t operator()(const PictureKey& k) const;
+    };
+    // The drawn size of an image over the last frames: a size that changes every frame (a
+    // scale tween) uses the stepped rasters instead of rasterising each new size.
+    struct SizeTrack {
+        int w = 0, h = 0;
+        uint64_t changed = 0, seen = 0;
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
     void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
@@ -65,21 +118,39 @@ private:
     void RadialFill(SDL_Texture* texture, Rect local, Rect uv, float amount, int origin, bool clockwise,
                     const Affine& m, SDL_Color color);
     Cached* Picture(const std::string& path, int w, int h);
+    Cached* ComposedSlices(const Image& image, Rect rect, const Affine& m, int w, int h);
+    PictureFile* File(const std::string& path);
+    // ARGB8888 pixels of the picture at `w`x`h` (stretched when `stretch`, else fitted inside
+    // keeping its shape); 0x0 is its own size. The caller frees it.
+    SDL_Surface* Raster(PictureFile& file, int w, int h, bool stretch);
+    // The kept picture, marked as drawn this frame; null when there is none.
+    Cached* Find(const PictureKey& key);
+    Cached* Keep(PictureKey key, SDL_Surface* surface, const std::string& path);
+    bool NativeSize(PictureFile& file);
+    bool StableSize(const void* image, int w, int h);
     TTF_Font* Font(int pixels, bool bold);
     void WarnOnce(const std::string& key, const std::string& message);
     void Evict();
+    void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
+    void Fill(const SDL_FRect& rect, SDL_Color color);
+    void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
+                  int indexCount);
 
     SDL_Renderer* renderer_;
     Resources& resources_;
     uint64_t frame_ = 0;
-    // Keyed by path and raster size (0, 0 for pictures that do not depend on it).
-    std::map<std::tuple<std::string, int, int>, Cached> pictures_;
-    std::map<std::string, std::string> svgText_;
+    uint64_t rasters_ = 0;
+    size_t bytes_ = 0;
+    std::unordered_map<PictureKey, Cached, PictureKeyHash> pictures_;
+    std::unordered_map<std::string, PictureFile> files_;
+    std::unordered_map<const void*, SizeTrack> sizes_;
     std::map<std::tuple<std::string, int, bool, int, int, uint32_t>, Cached> texts_;
+    std::vector<SdlDrawCall>* record_ = nullptr;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::set<std::string> warned_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Node*> order_;
 };
 
 }  // namespace pantrova
