@@ -134,6 +134,9 @@ public:
                     SDL_SetTextureAlphaMod(c.texture, c.color.a);
                     SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
                     break;
+                case SdlDrawCall::Kind::Clip:
+                    SDL_RenderSetClipRect(renderer_, c.src.w > 0 ? &c.src : nullptr);
+                    break;
                 case SdlDrawCall::Kind::Geometry:
                     SDL_RenderGeometry(renderer_, c.texture, c.vertices.data(),
                                        static_cast<int>(c.vertices.size()), c.indices.data(),

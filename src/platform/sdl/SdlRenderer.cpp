@@ -175,10 +175,10 @@ void SdlRenderer::DrawNode(Node& node, const Affine& toScreen) {
         r.w = static_cast<int>(std::ceil(hi.x)) - r.x;
         r.h = static_cast<int>(std::ceil(hi.y)) - r.y;
         if (r.w <= 0 || r.h <= 0) return;
-        SDL_RenderSetClipRect(renderer_, &r);
+        SetClip(&r);
     }
     DrawWidgets(node, toScreen, alpha);
-    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clipped) SetClip(nullptr);
 }
 
 void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
@@ -356,6 +356,16 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRec
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void SdlRenderer::SetClip(const SDL_Rect* rect) {
+    if (record_) {
+        SdlDrawCall call;
+        call.kind = SdlDrawCall::Kind::Clip;
+        if (rect) call.src = *rect;
+        record_->push_back(std::move(call));
+    }
+    SDL_RenderSetClipRect(renderer_, rect);
 }
 
 void SdlRenderer::Fill(const SDL_FRect& rect, SDL_Color color) {

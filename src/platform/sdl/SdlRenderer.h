@@ -36,7 +36,7 @@ struct Viewport {
 // One call the renderer made to SDL during a frame, kept when recording (the frame benchmark
 // replays them as a bare SDL program would).
 struct SdlDrawCall {
-    enum class Kind { Fill, Copy, Geometry };
+    enum class Kind { Fill, Copy, Geometry, Clip };  // Clip: to `src`, none when it is empty
     Kind kind = Kind::Copy;
     SDL_Texture* texture = nullptr;
     SDL_Rect src{};
@@ -133,6 +133,7 @@ private:
     void Evict();
     void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, SDL_Color color);
     void Fill(const SDL_FRect& rect, SDL_Color color);
+    void SetClip(const SDL_Rect* rect);
     void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices,
                   int indexCount);
 
