@@ -110,10 +110,12 @@ int main(int argc, char** argv) {
         return status;
     }
     window.onBack = [] { return GameManager::HasInstance() && GameManager::Instance()->OnBackAction(); };
+    GameManager::SetQuitHandler([&window] { window.RequestQuit(); });
 
     window.Attach(engine);
     engine.LoadSceneAsync(scene);
     window.Run(engine, frames);
+    GameManager::SetQuitHandler(nullptr);
     game.Flush();
     int status = 0;
     if (!options->screenshot.empty()) {

@@ -418,6 +418,16 @@ TEXTS = {
         "Livello fallito",
         "Thua màn chơi"),
     "UI_paused": ("Paused", "Pause", "En pausa", "En pause", "Dijeda", "In pausa", "Tạm dừng"),
+    "UI_quit_title": ("Leave the game?", "Spiel beenden?", "¿Salir del juego?", "Quitter le jeu ?",
+                      "Keluar dari permainan?", "Uscire dal gioco?", "Thoát trò chơi?"),
+    "UI_quit_content": (
+        "Your progress is saved. See you soon!",
+        "Dein Fortschritt ist gespeichert. Bis bald!",
+        "Tu progreso está guardado. ¡Hasta pronto!",
+        "Ta progression est enregistrée. À bientôt !",
+        "Kemajuanmu tersimpan. Sampai jumpa!",
+        "I tuoi progressi sono salvati. A presto!",
+        "Tiến trình đã được lưu. Hẹn gặp lại!"),
     "UI_exit_level_content": (
         "Leave the level? It costs one energy.",
         "Level verlassen? Das kostet eine Energie.",

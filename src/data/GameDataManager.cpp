@@ -5,6 +5,7 @@
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
 #include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 
@@ -76,6 +77,12 @@ void GameDataManager::StartNewPlayer() {
     datas_ = std::make_unique<GameDatas>();
     loadSource_ = LoadSource::NewPlayer;
     CreateUser();
+    // A first start speaks the device's language when the game has it.
+    if (Device* device = Services::Get().device) {
+        std::string code = device->PreferredLanguage();
+        for (const auto& entry : EnumNames(LanguageType{}))
+            if (code == entry.name) datas_->userDatas.setting.language = entry.value;
+    }
     SaveData(false);
 }
 

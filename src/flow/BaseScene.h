@@ -18,6 +18,9 @@ public:
     virtual void OnParseData() {}
     virtual void OnLoadScene() {}
     virtual void OnClear() {}
+    // The back action (Escape, a phone's back key) with no dialog open; true when the scene
+    // used it.
+    virtual bool OnBackAction() { return false; }
 
     void Awake() override;
     void Start() override;

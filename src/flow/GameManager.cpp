@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "flow/LoadingManager.h"
+#include "flow/MessageBox.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
@@ -127,10 +128,31 @@ BaseDialog* GameManager::TopDialog() const {
 
 bool GameManager::OnBackAction() {
     if (isLoadingScene) return false;
+    // The message box sits above every dialog: back answers it first, as its "no".
+    if (auto* box = MessageBox::Instance(); box && box->IsShown()) {
+        box->OnClickCancel();
+        return true;
+    }
     BaseDialog* top = TopDialog();
-    if (!top || top->IsAnimating()) return top != nullptr;
-    top->ClickCloseDialog();
-    return true;
+    if (top) {
+        if (!top->IsAnimating()) top->ClickCloseDialog();
+        return true;
+    }
+    auto* scene = GetScene();
+    return scene && scene->OnBackAction();
+}
+
+void GameManager::SetQuitHandler(std::function<void()> handler) {
+    QuitHandler() = std::move(handler);
+}
+
+void GameManager::Quit() {
+    if (QuitHandler()) QuitHandler()();
+}
+
+std::function<void()>& GameManager::QuitHandler() {
+    static std::function<void()> handler;
+    return handler;
 }
 
 std::string GameManager::GetCurrentScene() const {

@@ -54,9 +54,13 @@ public:
         return false;
     }
     void CloseAllDialog();
-    // The back action (Escape, a phone's back key): closes the top dialog as its close
-    // button would. False when no dialog is open.
+    // The back action (Escape, a phone's back key): answers the message box as its "no",
+    // else closes the top dialog as its close button would, else lets the scene use it
+    // (the kitchen pauses, home asks whether to quit). False when nothing used it.
     bool OnBackAction();
+    // Leaves the game; the application installs how (the window closes).
+    static void SetQuitHandler(std::function<void()> handler);
+    void Quit();
     BaseDialog* TopDialog() const;
     size_t OpenDialogCount() const { return baseDialogs.size(); }
 
@@ -84,6 +88,7 @@ public:
     bool isLog = false;
 
 private:
+    static std::function<void()>& QuitHandler();
     Routine WaitLoadScene(std::string sceneName, std::function<void()> callback);
     void PlaceDialog(BaseDialog* dialog);
 

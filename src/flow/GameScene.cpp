@@ -13,4 +13,10 @@ void GameScene::ClickPause() {
     if (KitchenManager::HasInstance()) KitchenManager::Instance()->ClickPauseGame();
 }
 
+bool GameScene::OnBackAction() {
+    if (!KitchenManager::HasInstance()) return false;
+    KitchenManager::Instance()->ClickPauseGame();
+    return true;
+}
+
 }  // namespace pantrova

@@ -9,6 +9,8 @@ class GameScene : public BaseScene {
 public:
     void Bind(PrefabBinder& b) override;
     void ClickPause();
+    // Escape or the back key pauses the kitchen, as the pause button does.
+    bool OnBackAction() override;
 };
 
 }  // namespace pantrova

@@ -2,8 +2,10 @@
 
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
+#include "flow/MessageBox.h"
 #include "platform/Log.h"
 #include "services/leaderboard/LeaderboardManager.h"
+#include "services/localization/LanguageManager.h"
 #include "services/sound/SoundManager.h"
 
 namespace pantrova {
@@ -20,6 +22,22 @@ void HomeScene::ShowLeaderboard() {
     if (!board) return;
     if (!board->IsAuthenticated()) board->Login();
     board->ShowLeaderBoard();
+}
+
+bool HomeScene::OnBackAction() {
+    auto* box = MessageBox::Instance();
+    if (!box) return false;
+    auto text = [](const char* key) {
+        auto* language = LanguageManager::Instance();
+        return language ? language->GetString(key) : std::string(key);
+    };
+    box->ShowMessageBox(text("UI_quit_title"), text("UI_quit_content"))
+        ->SetEvent(
+            [] {
+                if (auto* gm = GameManager::Instance()) gm->Quit();
+            },
+            nullptr);
+    return true;
 }
 
 void HomeScene::Start() {

@@ -15,6 +15,8 @@ public:
     void Start() override;
     // Opens the lucky wheel; bound to a control, no code calls it.
     void TestLuckSpin();
+    // Escape or the back key asks whether to leave the game.
+    bool OnBackAction() override;
 };
 
 }  // namespace pantrova

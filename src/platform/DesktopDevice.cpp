@@ -174,4 +174,25 @@ void DesktopDevice::ReapChildren() {
     std::erase_if(children_, [](int pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
 }
 
+std::string DesktopDevice::LanguageOfLocale(const std::string& locale) {
+    std::string code;
+    for (char c : locale) {
+        if (c == '_' || c == '.' || c == '@' || c == ':' || c == '-') break;
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (code == "c" || code == "posix") return "";
+    return code;
+}
+
+std::string DesktopDevice::PreferredLanguage() {
+    if (preferredLanguage_) return *preferredLanguage_;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        std::string code = LanguageOfLocale(value);
+        if (!code.empty()) return code;
+    }
+    return "";
+}
+
 }  // namespace pantrova

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     // Records the link; opens it in the browser only for http and https links, and only when
     // launching is allowed.
     void OpenUrl(const std::string& url) override;
+    // From the locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), unless set.
+    std::string PreferredLanguage() override;
+    void SetPreferredLanguage(std::string code) { preferredLanguage_ = std::move(code); }
+    // "de_DE.UTF-8" -> "de", "pt_BR:en" -> "pt"; "C", "POSIX" and empty -> "".
+    static std::string LanguageOfLocale(const std::string& locale);
     void SetNeverSleep(bool on) override { neverSleep_ = on; }
     void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
     void SetRunInBackground(bool on) override { runInBackground_ = on; }
@@ -40,6 +46,7 @@ public:
     static bool IsWebUrl(const std::string& url);
 
 private:
+    std::optional<std::string> preferredLanguage_;
     std::string LoadOrCreateId();
     void ReapChildren();
 

@@ -14,6 +14,8 @@ public:
     virtual std::string AppVersion() = 0;
     virtual std::string PlatformName() = 0;  // "Android", "IPhonePlayer", "Desktop", ...
     virtual void OpenUrl(const std::string& url) = 0;
+    // The language the device's user reads, as a lower-case code ("de"); empty when unknown.
+    virtual std::string PreferredLanguage() { return ""; }
     virtual void SetNeverSleep(bool) {}
     virtual void SetTargetFrameRate(int) {}
     virtual void SetRunInBackground(bool) {}

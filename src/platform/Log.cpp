@@ -13,7 +13,7 @@ struct LogState {
     std::vector<std::string> recent;
     int nextToken = 1;
     bool echo = true;
-    LogLevel minEcho = LogLevel::Warning;
+    LogLevel minEcho = LogLevel::Info;
 };
 
 LogState& State() {
@@ -25,18 +25,32 @@ constexpr size_t kRecentLimit = 2000;
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 }  // namespace
 
-void Log::Debug(std::string_view message) { Write(LogLevel::Debug, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::vector<Sink> sinks;
@@ -44,7 +58,8 @@ void Log::Write(LogLevel level, std::string_view message) {
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
-        if (s.recent.size() >= kRecentLimit) s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
+        if (s.recent.size() >= kRecentLimit)
+            s.recent.erase(s.recent.begin(), s.recent.begin() + kRecentLimit / 2);
         s.recent.push_back(line);
         if (s.echo && level >= s.minEcho) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
         for (auto& [token, sink] : s.sinks) sinks.push_back(sink);
@@ -76,7 +91,9 @@ void Log::SetMinEchoLevel(LogLevel level) {
     State().minEcho = level;
 }
 
-const std::vector<std::string>& Log::Recent() { return State().recent; }
+const std::vector<std::string>& Log::Recent() {
+    return State().recent;
+}
 
 void Log::ClearRecent() {
     std::lock_guard lock(State().mutex);

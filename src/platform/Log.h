@@ -6,7 +6,7 @@
 
 namespace pantrova {
 
-enum class LogLevel { Debug, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 // Process-wide log. Lines go to stderr (when enabled) and to every sink; the game's
 // debug log panel is one sink, tests are another.
@@ -15,6 +15,8 @@ public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
     static void Debug(std::string_view message);
+    // A fact worth one line on the console, not a fault (no sound card, say).
+    static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);

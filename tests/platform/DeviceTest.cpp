@@ -169,3 +169,15 @@ TEST(DesktopDevice, RecordsLinksAndLaunchesOnlyWhenAllowed) {
     EXPECT_FALSE(fs::exists("pwned"));
     EXPECT_FALSE(fs::exists(folder.path / "pwned"));
 }
+
+TEST(DesktopDevice, TheLanguageOfALocaleIsItsLowerCaseCode) {
+    for (auto [locale, code] : std::vector<std::pair<std::string, std::string>>{{"de_DE.UTF-8", "de"},
+                                                                                {"fr", "fr"},
+                                                                                {"pt_BR:en", "pt"},
+                                                                                {"VI_VN", "vi"},
+                                                                                {"sr@latin", "sr"},
+                                                                                {"C.UTF-8", ""},
+                                                                                {"POSIX", ""},
+                                                                                {"", ""}})
+        EXPECT_EQ(DesktopDevice::LanguageOfLocale(locale), code) << locale;
+}

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +15,23 @@
 namespace pantrova {
 namespace {
 const std::vector<std::string> kSoundExtensions = {".ogg", ".wav"};
+#ifdef __linux__
+// The sound library prints its own lines while it looks for a card that is not there; the
+// game says so once itself. Its handler takes printf-style arguments, which this ignores.
+extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&IgnoreAlsaMessage);
+}
+#else
+void QuietAlsa() {}
+#endif
+
 int MixVolume(float v) {
     return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
@@ -31,12 +52,13 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Open() {
     if (open_) return true;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("Audio: no sound system (") + SDL_GetError() + "); the game plays silent");
+        Log::Info(std::string("Audio: no sound system (") + SDL_GetError() + "); the game plays silent");
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warning(std::string("Audio: no sound device (") + Mix_GetError() + "); the game plays silent");
+        Log::Info(std::string("Audio: no sound device (") + Mix_GetError() + "); the game plays silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

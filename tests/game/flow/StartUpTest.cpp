@@ -3,12 +3,16 @@
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "data/UserEnergyFreeTime.h"
+#include "data/UserSettingData.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "flow/JoinGameHelper.h"
+#include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"
+#include "platform/DesktopDevice.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/prefab/Prefab.h"
 #include "services/bundle/AssetBundleHelper.h"
 #include "support/GameWorld.h"
@@ -106,4 +110,53 @@ TEST(StartUp, JoiningALockedLevelIsRefusedWithItsMessage) {
     EXPECT_TRUE(Log::Contains("CHUA DU DIEU KIEN JOIN LEVEL NAY: MAP 5 LEVEL 9"));
     w.engine.StepFrames(10);
     EXPECT_FALSE(GameManager::Instance()->IsLoadingScene());
+}
+
+TEST(StartUp, AFirstStartSpeaksTheDevicesLanguageWhenTheGameHasIt) {
+    for (auto [device, expected] : {std::pair{"de", LanguageType::de}, std::pair{"vi", LanguageType::vi},
+                                    std::pair{"pt", LanguageType::en}, std::pair{"", LanguageType::en}}) {
+        ColdStart w;
+        DesktopDevice phone(::testing::TempDir());
+        phone.SetPreferredLanguage(device);
+        Services::Get().device = &phone;
+        ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+        EXPECT_EQ(UserSettingData::Instance()->language, expected) << device;
+        Services::Get().device = nullptr;
+    }
+}
+
+TEST(StartUp, TheBackKeyAsksBeforeQuittingAtHomeAndPausesTheKitchen) {
+    ColdStart w;
+    int quits = 0;
+    GameManager::SetQuitHandler([&quits] { ++quits; });
+    ASSERT_TRUE(w.ReachScene(SceneName::HOME));
+    auto* gm = GameManager::Instance();
+    auto* box = MessageBox::Instance();
+    ASSERT_TRUE(gm->OnBackAction());
+    w.engine.StepFrames(30);
+    EXPECT_TRUE(box->IsShown());
+    ASSERT_TRUE(gm->OnBackAction());  // a second back is the box's "no"
+    w.engine.StepFrames(30);
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(quits, 0);
+    gm->OnBackAction();
+    w.engine.StepFrames(30);
+    box->OnClickYes();
+    EXPECT_EQ(quits, 1);
+    w.engine.StepFrames(30);
+
+    auto* join = JoinGameHelper::Instance();
+    ASSERT_TRUE(w.engine.StepUntil([] { return AssetBundleHelper::Instance()->IsSettled(); }, 600));
+    join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 9, 1), 1, {});
+    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
+    ASSERT_TRUE(w.engine.StepUntil(
+        [] {
+            return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
+        },
+        30));
+    ASSERT_TRUE(gm->OnBackAction());
+    w.engine.StepFrames(2);
+    EXPECT_EQ(KitchenManager::Instance()->State(), GameState::PAUSING);
+    ASSERT_NE(gm->TopDialog(), nullptr);
+    GameManager::SetQuitHandler(nullptr);
 }
