@@ -109,7 +109,6 @@ int main(int argc, char** argv) {
         LoaderUtility::Instance().Clear();
         return status;
     }
-    window.onBack = [] { return GameManager::HasInstance() && GameManager::Instance()->OnBackAction(); };
     GameManager::SetQuitHandler([&window] { window.RequestQuit(); });
 
     window.Attach(engine);

@@ -30,6 +30,15 @@ TEXTS = {
                          "Ne perdez aucun client", "Jangan ada pelanggan yang pergi",
                          "Non perdere nessun cliente", "Không để khách nào bỏ đi"),
 
+    # A level whose kitchen cannot be opened.
+    "UI_kitchen_missing": ("This kitchen could not be opened. Nothing was charged.",
+                           "Diese Küche konnte nicht geöffnet werden. Es wurde nichts berechnet.",
+                           "No se pudo abrir esta cocina. No se ha cobrado nada.",
+                           "Cette cuisine n'a pas pu être ouverte. Rien n'a été débité.",
+                           "Dapur ini tidak dapat dibuka. Tidak ada yang dipotong.",
+                           "Questa cucina non si è potuta aprire. Non è stato addebitato nulla.",
+                           "Không mở được căn bếp này. Bạn không bị trừ gì cả."),
+
     # Boosters.
     "UI_booster_more_customers": ("More Customers", "Mehr Gäste", "Más clientes", "Plus de clients",
                                   "Tambah Pelanggan", "Più clienti", "Thêm khách"),

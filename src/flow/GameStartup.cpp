@@ -78,6 +78,8 @@ void RegisterScenes(Engine& engine) {
 Node* BuildManagers(Engine& engine) {
     static FlowServiceUi ui;
     ServiceUi::Install(&ui);
+    engine.SetBackHandler(
+        [] { return GameManager::HasInstance() && GameManager::Instance()->OnBackAction(); });
     Node* common = engine.PersistentRoot().CreateChild("DontDestroyCommon");
     // Full screen, so the overlays below lay out against the screen.
     common->size = Engine::kDesignSize;
@@ -97,7 +99,7 @@ Node* BuildManagers(Engine& engine) {
     common->CreateChild("RemoteServicesManager")->AddComponent<RemoteServicesManager>();
     common->CreateChild("AdsManager")->AddComponent<AdsManager>();
     common->CreateChild("LeaderboardManager")->AddComponent<LeaderboardManager>();
-    // Opens the kitchen tables' bundle in the background from the start.
+    // Opens the kitchen tables' bundle; the loading scene waits for it.
     common->CreateChild("AssetBundleHelper")->AddComponent<AssetBundleHelper>();
     // Overlays draw above every dialog, in this order.
     AddPrefab(common, "GUI/Commons/Loading");

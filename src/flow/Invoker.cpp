@@ -113,13 +113,18 @@ void Invoker::Merge(std::vector<Scheduled>& active, std::vector<Scheduled>& toAd
     }
 }
 
+namespace {
+// A little slack, so fifteen steps of 1/60 s finish a quarter of a second despite rounding.
+constexpr float kDueSlack = 1e-5f;
+}  // namespace
+
 void Invoker::Update(float dt) {
     ObjectRef<Invoker> self(this);  // a call may tear the world down
 
     Merge(calls, callsToAdd, _lockCallAdd, callsToRemove, _lockCallRemove);
     for (size_t i = calls.size(); i-- > 0;) {
         calls[i].timer -= dt;
-        if (calls[i].timer > 0.f) continue;
+        if (calls[i].timer > kDueSlack) continue;
         // Leaves the list before it runs, so a call that schedules itself again is kept.
         InvokerAction action = std::move(calls[i].action);
         calls.erase(calls.begin() + static_cast<std::ptrdiff_t>(i));
@@ -131,7 +136,7 @@ void Invoker::Update(float dt) {
     for (size_t i = callRepeats.size(); i-- > 0;) {
         Scheduled& repeat = callRepeats[i];
         repeat.timer -= dt;
-        if (repeat.timer > 0.f) continue;
+        if (repeat.timer > kDueSlack) continue;
         if (!repeat.action.OwnerAlive()) {
             // Its owner is gone for good: drop it rather than keep counting it down.
             callRepeats.erase(callRepeats.begin() + static_cast<std::ptrdiff_t>(i));

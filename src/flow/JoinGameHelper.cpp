@@ -9,8 +9,12 @@
 #include "data/UserEnergyFreeTime.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
+#include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "services/bundle/AssetBundleHelper.h"
+#include "services/localization/LanguageManager.h"
 
 namespace pantrova {
 
@@ -43,6 +47,11 @@ Routine JoinGameHelper::OnWaitingLoadData(std::shared_ptr<const MapConfigs> conf
     co_await EndOfFrame();
     if (mapConfigs) LoadLevelData(*currentLevel, *mapConfigs);
     co_await EndOfFrame();
+    if (!HasKitchen(schedule.map)) {
+        currentLevel.reset();
+        ReportMissingKitchen(schedule.map);
+        co_return;
+    }
     if (auto* gm = GameManager::Instance()) gm->OnLoadScene(SceneName::GAME);
 }
 
@@ -100,7 +109,25 @@ Routine JoinGameHelper::WaitJoin(int island, int map, int lv, int levelRegion, i
         co_await NextFrame();
     }
     co_await EndOfFrame();
+    if (!HasKitchen(map)) {
+        currentLevel.reset();
+        ReportMissingKitchen(map);
+        co_return;
+    }
     if (auto* gm = GameManager::Instance()) gm->OnLoadScene(SceneName::GAME);
+}
+
+bool JoinGameHelper::HasKitchen(int map) {
+    return AssetBundleHelper::HasInstance() &&
+           AssetBundleHelper::Instance()->KitchenTable<Prefab>(map) != nullptr;
+}
+
+void JoinGameHelper::ReportMissingKitchen(int map) {
+    Log::Error("KHONG LOAD DC PREFAB TABLE: the kitchen of restaurant " + std::to_string(map) +
+               " is not in the content bundle; the level is not started");
+    std::string text = "This kitchen could not be opened. Nothing was charged.";
+    if (auto* lang = LanguageManager::Instance()) text = lang->GetString("UI_kitchen_missing");
+    if (auto* box = MessageBox::Instance()) box->ShowMessageBox("", text);
 }
 
 int JoinGameHelper::CheckUpgradeData(int island, int map) {

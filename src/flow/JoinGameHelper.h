@@ -46,6 +46,11 @@ public:
     void CompleteLevel();
     void FailLevel();
     void LeaveGame();
+    // True when the content bundle holds the kitchen table of restaurant `map`; a level is
+    // never entered without it.
+    static bool HasKitchen(int map);
+    // Tells the player their level could not be opened; nothing is charged or recorded.
+    static void ReportMissingKitchen(int map);
     void Clear();
     void UpdateKeyUnlock() { currentLevel.reset(); }
     bool IsFlag(int island, int map, int id, int state) const;

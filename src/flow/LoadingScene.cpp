@@ -7,6 +7,7 @@
 #include "flow/JoinGameHelper.h"
 #include "flow/LoadingManager.h"
 #include "flow/SceneName.h"
+#include "services/bundle/AssetBundleHelper.h"
 #include "services/leaderboard/LeaderboardManager.h"
 #include "services/localization/LanguageManager.h"
 #include "services/network/NetworkHelper.h"
@@ -44,6 +45,9 @@ Routine LoadingScene::OnLoadData() {
     if (leaderboard) leaderboard->LoadleaderBoard();
     co_await EndOfFrame();
     if (leaderboard) leaderboard->Login();
+    // No level may be entered before the kitchen tables are open (or known to be missing).
+    co_await WaitUntil(
+        [] { return !AssetBundleHelper::HasInstance() || AssetBundleHelper::Instance()->IsSettled(); });
     LoadingComplete();
 }
 

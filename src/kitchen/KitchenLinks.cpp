@@ -58,6 +58,15 @@ void GameKitchenLinks::FailLevel() {
     JoinGameHelper::Instance()->FailLevel();
 }
 
+bool GameKitchenLinks::LeaveUnplayable() {
+    JoinGameHelper::ReportMissingKitchen(MapId());
+    auto* join = JoinGameHelper::Instance();
+    if (!join) return false;
+    join->Clear();
+    join->LeaveGame();
+    return true;
+}
+
 void GameKitchenLinks::CompleteLevel(const ScheduleLevel& level) {
     if (auto* levels = LevelDatas::Instance()) levels->CompleteLevel(level);
 }

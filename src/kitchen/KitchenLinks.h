@@ -43,6 +43,9 @@ public:
     virtual int MapId() = 0;
     virtual int Level() = 0;  // the running level number being played
     virtual void FailLevel() = 0;
+    // The kitchen table could not be built: true when the level was left for home, nothing
+    // charged or recorded. Test kitchens that need no stations carry on without one.
+    virtual bool LeaveUnplayable() { return false; }
 
     // Level progress.
     virtual void CompleteLevel(const ScheduleLevel& level) = 0;
@@ -106,6 +109,7 @@ public:
     int MapId() override;
     int Level() override;
     void FailLevel() override;
+    bool LeaveUnplayable() override;
     void CompleteLevel(const ScheduleLevel& level) override;
     int ProgressLevel() override;
     bool HasLevelData(int map, int level) override;

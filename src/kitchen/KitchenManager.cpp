@@ -62,6 +62,8 @@ Routine KitchenManager::Loading() {
         if (tableNode) tableNode->Destroy();
         Log::Error("KHONG LOAD DC PREFAB TABLE");
         links.LogMessage("KHONG LOAD DC PREFAB TABLE");
+        // An empty kitchen is unwinnable: the player goes back without paying for it.
+        if (links.LeaveUnplayable()) co_return;
     }
     co_await NextFrame();
 

@@ -86,6 +86,10 @@ void KitchenRule::GetNextCustomer() {
         CloseKitchen();
         return;
     }
+    DrawFromTimeline();
+}
+
+void KitchenRule::DrawFromTimeline() {
     int size = TimelineSize();
     if (size == 0) {
         // Nobody to draw from: close rather than wait for a customer that cannot exist.

@@ -64,6 +64,8 @@ public:
 
 protected:
     int TimelineSize() const;
+    // Past the end of the timeline, customers are drawn from it at random.
+    void DrawFromTimeline();
     void ShowPassCounter();
 
     GameType gameType_;

@@ -58,6 +58,12 @@ void KitchenRuleTime::FinishGame() {
 
 void KitchenRuleTime::AddMoreTime(float time) {
     timeOut_ += time;
+    // The kitchen closed on the very frame a customer sat down as the time ran out: bought
+    // time must bring customers again, or the player pays for seconds in which nobody comes.
+    if (!currentCustomer_ && timeOut_ > 0.f) {
+        customerTime_ = 0.f;
+        DrawFromTimeline();
+    }
     if (auto* counter = Counter()) counter->ParseGameType(GameType::TIMER, static_cast<int>(timeOut_));
 }
 

@@ -6,16 +6,13 @@
 #include "platform/Log.h"
 #include "platform/RoutineRecord.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/PointerInput.h"
 #include "platform/widgets/Clip.h"
+#include "platform/widgets/TextInput.h"
 
 namespace pantrova {
 namespace {
 Engine* gEngine = nullptr;
-
-class WorldRootNode : public Node {
-public:
-    WorldRootNode() : Node("World") {}
-};
 }  // namespace
 
 Engine::Engine(uint32_t seed) : rng_(seed) {
@@ -25,6 +22,7 @@ Engine::Engine(uint32_t seed) : rng_(seed) {
     gRoutineFrame = 0;
     Random::Shared().Seed(seed);
     tweens_ = std::make_unique<TweenManager>();
+    pointer_ = std::make_unique<PointerInput>(*this);
     world_ = std::make_unique<Node>("World");
     world_->worldRoot_ = true;
     world_->size = kDesignSize;
@@ -74,12 +72,46 @@ void Engine::SetBackground(bool inBackground) {
     background_ = inBackground;
 }
 
+void Engine::SetFocus(bool focused) {
+    if (focused == !background_) return;
+    SetBackground(!focused);
+    InputEvent event;
+    event.kind = InputEvent::Kind::Focus;
+    event.flag = focused;
+    if (inputObserver_) inputObserver_(event, time_.frameCount + 1);
+}
+
 void Engine::Step(float realSeconds) {
-    float dt = std::clamp(realSeconds, 0.f, kMaxFrameSeconds);
+    if (poller_) poller_(*this);
+    double dt = std::clamp(realSeconds, 0.f, kMaxFrameSeconds);
     if (skipNextDelta_) {
-        dt = 0.f;
+        dt = 0.0;
+        accumulator_ = 0.0;
         skipNextDelta_ = false;
     }
+    accumulator_ += dt;
+    // A little slack so three frames of 0.05 s make nine steps despite rounding.
+    constexpr double kStep = kStepSeconds;
+    int steps = 0;
+    while (accumulator_ + 1e-7 >= kStep && steps < kMaxStepsPerFrame) {
+        accumulator_ -= kStep;
+        FixedStep();
+        ++steps;
+        // Coming back from the background drops what the frame had left.
+        if (skipNextDelta_) {
+            accumulator_ = 0.0;
+            skipNextDelta_ = false;
+            break;
+        }
+    }
+    // A frame too slow for the cap loses the rest rather than running late for ever.
+    if (accumulator_ < 0.0 || accumulator_ + 1e-7 >= kStep) accumulator_ = 0.0;
+    time_.renderedFrames++;
+    if (renderer_) renderer_(*this);
+}
+
+void Engine::FixedStep() {
+    const float dt = kStepSeconds;
     time_.frameCount++;
     gRoutineFrame = time_.frameCount;
     time_.unscaledDeltaTime = dt;
@@ -87,15 +119,68 @@ void Engine::Step(float realSeconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += dt;
 
-    if (poller_) poller_(*this);
+    if (inputSource_) inputSource_(*this, time_.frameCount);
+    if (!input_.empty()) {
+        auto batch = std::move(input_);
+        input_.clear();
+        for (auto& event : batch) DispatchInput(event);
+    }
     UpdateBehaviours(time_.deltaTime);
     RunRoutines(false, time_.deltaTime);
     tweens_->Update(time_.deltaTime);
     ApplyDeferred();
-    if (renderer_) renderer_(*this);
     RunRoutines(true, time_.deltaTime);
     ApplyDeferred();
     CompactRoutines();
+}
+
+void Engine::QueueInput(InputEvent event) {
+    input_.push_back(std::move(event));
+}
+
+void Engine::DispatchInput(const InputEvent& event) {
+    if (inputObserver_) inputObserver_(event, time_.frameCount);
+    TextInput* focused = TextInput::Focused();
+    switch (event.kind) {
+        case InputEvent::Kind::Tap:
+        case InputEvent::Kind::Down: {
+            Vec2 p = event.point;
+            if (p.x < 0.f || p.y < 0.f || p.x > kDesignSize.x || p.y > kDesignSize.y) return;
+            // One drag at a time: other fingers wait until the held one lifts.
+            if (pointer_->IsPressed() && event.pointer != pointerId_) return;
+            Node* hit = HitTest(p);
+            if (focused && focused->GetNode() != hit) focused->EndEdit();
+            pointerId_ = event.pointer;
+            pointer_->Down(p);
+            if (event.kind == InputEvent::Kind::Tap) pointer_->Up(p);
+            break;
+        }
+        case InputEvent::Kind::Move:
+            if (pointer_->IsPressed() && event.pointer == pointerId_) pointer_->Move(event.point);
+            break;
+        case InputEvent::Kind::Up:
+            if (pointer_->IsPressed() && event.pointer == pointerId_) pointer_->Up(event.point);
+            break;
+        case InputEvent::Kind::TapPath:
+            InjectTap(event.text);
+            break;
+        case InputEvent::Kind::Back: {
+            bool handled = backHandler_ && backHandler_();
+            if (!handled && event.flag) quitRequested_ = true;
+            break;
+        }
+        case InputEvent::Kind::Focus:
+            SetBackground(!event.flag);
+            break;
+        case InputEvent::Kind::Text:
+            if (focused) focused->InsertText(event.text);
+            break;
+        case InputEvent::Kind::Key:
+            if (!focused) break;
+            if (event.text == "backspace") focused->Backspace();
+            if (event.text == "enter" || event.text == "escape") focused->EndEdit();
+            break;
+    }
 }
 
 void Engine::StepFrames(int frames, float seconds) {

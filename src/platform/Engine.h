@@ -15,24 +15,43 @@ namespace pantrova {
 
 class TweenManager;
 class Behaviour;
+class PointerInput;
 struct RoutineRecord;
 
 struct FrameTime {
-    float deltaTime = 0.f;          // game seconds of this frame (clamped, scaled)
-    float unscaledDeltaTime = 0.f;  // clamped, not scaled
+    float deltaTime = 0.f;          // game seconds of this rules step (scaled)
+    float unscaledDeltaTime = 0.f;  // the step, not scaled
     double time = 0.0;              // game seconds since start
-    double unscaledTime = 0.0;      // clamped seconds since start, not scaled
-    uint64_t frameCount = 0;        // frames stepped so far; the current one while stepping
+    double unscaledTime = 0.0;      // stepped seconds since start, not scaled
+    uint64_t frameCount = 0;        // rules steps so far; the current one while stepping
+    uint64_t renderedFrames = 0;    // frames drawn so far
     float timeScale = 1.f;
+};
+
+// Input as the rules see it. Real input arrives between steps and is handed to the rules at
+// the start of the next one, so a recording of (step, event) replays exactly.
+struct InputEvent {
+    // Tap is a press and a release at one point; Down/Move/Up are a finger or the mouse.
+    enum class Kind { Tap, Down, Move, Up, TapPath, Back, Focus, Text, Key };
+    Kind kind = Kind::Tap;
+    Vec2 point;         // Tap, Down, Move, Up: design pixels
+    int pointer = 0;    // Down, Move, Up: 0 the mouse, 1.. fingers
+    std::string text;   // TapPath: node path; Text: UTF-8; Key: "backspace", "enter", "escape"
+    bool flag = false;  // Focus: focused; Back: the phone's key (leaves the game when unhandled)
 };
 
 // The frame loop and the world it runs. One engine is current at a time (the game's, or a
 // test's); nodes, behaviours, routines and tweens reach it through Engine::Get().
 //
-// A frame: taps -> Start/Update of behaviours -> routines -> tweens -> deferred structural
-// changes -> draw -> end-of-frame routines -> deferred changes again.
+// A rendered frame: poll input, then as many fixed rules steps of kStepSeconds as the real
+// time allows (at most kMaxStepsPerFrame), then draw once. A rules step: queued input ->
+// Start/Update of behaviours -> routines -> tweens -> deferred structural changes ->
+// end-of-step routines -> deferred changes again. The rules never see the real frame time, so
+// a phone at 60 or 120 Hz, a test and the simulator run the same arithmetic.
 class Engine {
 public:
+    static constexpr float kStepSeconds = 1.f / 60.f;
+    static constexpr int kMaxStepsPerFrame = 15;
     static constexpr float kMaxFrameSeconds = 0.25f;
     static constexpr float kDoubleTapSeconds = 0.3f;
     static constexpr Vec2 kDesignSize{720.f, 1280.f};
@@ -45,18 +64,39 @@ public:
     static Engine& Get();
     static Engine* TryGet();
 
-    // Advances one frame by `realSeconds` (clamped to kMaxFrameSeconds; zero for the first
-    // frame after returning from the background).
+    // One rendered frame after `realSeconds` of real time (clamped to kMaxFrameSeconds; none
+    // for the first frame after returning from the background): the rules steps that time
+    // pays for, then the drawing. Left-over time carries to the next frame.
     void Step(float realSeconds);
     void StepFrames(int frames, float seconds = 1.f / 60.f);
+    // Exactly one rules step, without drawing (replays, tests).
+    void FixedStep();
     // Steps fixed frames until `condition` holds; false when `maxFrames` ran out first.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames, float seconds = 1.f / 60.f);
 
     const FrameTime& Time() const { return time_; }
     void SetTimeScale(float scale) { time_.timeScale = scale; }
     void SetBackground(bool inBackground);
+    // The window gained or lost the focus: takes effect at once (the loop stops stepping) and
+    // is told to the input observer as an event of the next step.
+    void SetFocus(bool focused);
     bool InBackground() const { return background_; }
     Random& Rng() { return rng_; }
+
+    // Input handed to the rules at the start of the next step.
+    void QueueInput(InputEvent event);
+    // Told of every input event as the rules take it, with its step (recordings).
+    void SetInputObserver(std::function<void(const InputEvent&, uint64_t step)> observer) {
+        inputObserver_ = std::move(observer);
+    }
+    // Asked at the start of every step for the events of that step (replays).
+    void SetInputSource(std::function<void(Engine&, uint64_t step)> source) {
+        inputSource_ = std::move(source);
+    }
+    // The back action (Escape, a phone's back key): true when something took it.
+    void SetBackHandler(std::function<bool()> handler) { backHandler_ = std::move(handler); }
+    // A phone's back key nobody took: the application should close.
+    bool QuitRequested() const { return quitRequested_; }
 
     // The tree: the world root holds the persistent root (managers that live for the whole
     // run) and the scene root (replaced on every scene change).
@@ -114,12 +154,14 @@ public:
     void Clear();
 
 private:
+    void DispatchInput(const InputEvent& event);
     void UpdateBehaviours(float dt);
     void RunRoutines(bool endOfFrame, float dt);
     void CompactRoutines();
     void ResumeRecord(RoutineRecord& record);
 
     FrameTime time_;
+    double accumulator_ = 0.0;
     bool background_ = false;
     bool skipNextDelta_ = false;
     Random rng_;
@@ -134,6 +176,13 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::function<void(Engine&)> renderer_;
     std::function<void(Engine&)> poller_;
+    std::vector<InputEvent> input_;
+    std::unique_ptr<PointerInput> pointer_;
+    int pointerId_ = 0;  // the pointer holding a press
+    std::function<void(const InputEvent&, uint64_t)> inputObserver_;
+    std::function<void(Engine&, uint64_t)> inputSource_;
+    std::function<bool()> backHandler_;
+    bool quitRequested_ = false;
     std::vector<Behaviour*> updateList_;
     Node* lastTapNode_ = nullptr;
     std::weak_ptr<char> lastTapToken_;

@@ -122,14 +122,14 @@ TEST(NodeTweens, InFrameAndOutOfFrameTweensBothLastTheirDuration) {
     Node* node = engine.SceneRoot().CreateChild("n");
     auto* starter = node->AddComponent<Starter>();
     starter->node = node;
-    engine.StepFrames(60, 0.1f);
-    EXPECT_EQ(starter->doneIn - starter->madeIn, 5u);
+    engine.StepFrames(60);
+    EXPECT_EQ(starter->doneIn - starter->madeIn, 30u);
 
     // Made between frames (a test, a tap injected from outside): the next frame counts.
     uint64_t before = engine.Time().frameCount, doneIn = 0;
     DoMoveY(node, 10.f, 0.5f).OnComplete([&] { doneIn = engine.Time().frameCount; });
-    engine.StepFrames(10, 0.1f);
-    EXPECT_EQ(doneIn - before, 5u);
+    engine.StepFrames(40);
+    EXPECT_EQ(doneIn - before, 30u);
 }
 
 TEST(NodeTweens, PunchSwingsAndReturnsExactlyToItsStart) {
@@ -213,11 +213,11 @@ TEST(NodeTweens, PathStartsFromTheNodeAndReachesEachPoint) {
     heart->localPosition = {-100.f, 0.f};
     std::vector<Vec2> points = {{0.f, 100.f}, {100.f, 0.f}};
     std::vector<Vec2> trail;
-    TweenHandle h = DoPath(heart, points, 1.f).SetEase(EaseType::Linear).OnUpdate([&] {
+    TweenHandle h = DoPath(heart, points, 2.f).SetEase(EaseType::Linear).OnUpdate([&] {
         trail.push_back(heart->localPosition);
     });
-    // With 200 frames the trail comes within one step of every point it must pass.
-    ASSERT_TRUE(engine.StepUntil([&] { return !h.IsActive(); }, 400, 1.f / 200.f));
+    // With 120 steps the trail comes within one step of every point it must pass.
+    ASSERT_TRUE(engine.StepUntil([&] { return !h.IsActive(); }, 400));
     ASSERT_FALSE(trail.empty());
     EXPECT_LT(Vec2::Distance(trail.front(), {-100.f, 0.f}), 3.f);
     EXPECT_EQ(trail.back(), (Vec2{100.f, 0.f}));

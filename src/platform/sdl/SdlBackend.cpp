@@ -8,7 +8,6 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/PointerInput.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/widgets/TextInput.h"
 
@@ -105,32 +104,47 @@ void SdlBackend::Attach(Engine& engine) {
 }
 
 void SdlBackend::Detach(Engine& engine) {
-    pointer_.reset();
     engine.SetInputPoller(nullptr);
     engine.SetRenderer(nullptr);
 }
 
-void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint) {
-    if (!pointer_ || &pointer_->GetEngine() != &engine) pointer_ = std::make_unique<PointerInput>(engine);
+namespace {
+void Queue(Engine& engine, InputEvent::Kind kind, std::string text = {}, bool flag = false) {
+    InputEvent event;
+    event.kind = kind;
+    event.text = std::move(text);
+    event.flag = flag;
+    engine.QueueInput(std::move(event));
+}
+void Queue(Engine& engine, InputEvent::Kind kind, Vec2 point, int pointerId) {
+    InputEvent event;
+    event.kind = kind;
+    event.point = point;
+    event.pointer = pointerId;
+    engine.QueueInput(std::move(event));
+}
+}  // namespace
+
+void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, int pointerId) {
     // Window points are in window coordinates; the renderer may have more pixels (HiDPI).
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Vec2 pixel{windowPoint.x * ow / std::max(1, ww), windowPoint.y * oh / std::max(1, wh)};
     Vec2 p = viewport_.ToDesign(pixel);
+    // The rules take the press, drag and release at the next step, as any input.
     if (phase == PointerPhase::Move) {
-        pointer_->Move(p);
+        Queue(engine, InputEvent::Kind::Move, p, pointerId);
         return;
     }
     if (phase == PointerPhase::Up) {
-        pointer_->Up(p);
+        Queue(engine, InputEvent::Kind::Up, p, pointerId);
         return;
     }
     if (p.x < 0.f || p.y < 0.f || p.x > Engine::kDesignSize.x || p.y > Engine::kDesignSize.y) return;
-    Node* hit = engine.HitTest(p);
-    if (TextInput* focused = TextInput::Focused(); focused && focused->GetNode() != hit) focused->EndEdit();
-    pointer_->Down(p);
+    Queue(engine, InputEvent::Kind::Down, p, pointerId);
 }
+
 
 void SdlBackend::Poll(Engine& engine) {
     SDL_Event ev;
@@ -139,19 +153,21 @@ void SdlBackend::Poll(Engine& engine) {
             case SDL_QUIT:
                 quit_ = true;
                 break;
+            // Focus takes effect at once, so the loop stops stepping; the rules hear of it at
+            // the next step, as of any input.
             case SDL_APP_WILLENTERBACKGROUND:
-                engine.SetBackground(true);
+                engine.SetFocus(false);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                engine.SetBackground(false);
+                engine.SetFocus(true);
                 break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    engine.SetBackground(true);
+                    engine.SetFocus(false);
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                          ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                    engine.SetBackground(false);
+                    engine.SetFocus(true);
                 else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int ow = 1, oh = 1;
                     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
@@ -173,52 +189,60 @@ void SdlBackend::Poll(Engine& engine) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                // Taps may come from several fingers at once; a drag follows the finger that
-                // started it, and other fingers wait until it lifts.
-                bool held = pointer_ && pointer_->IsPressed();
-                if (ev.type == SDL_FINGERDOWN) {
-                    if (held) break;
-                    finger_ = ev.tfinger.fingerId;
-                } else if (!held || ev.tfinger.fingerId != finger_) {
-                    break;
-                }
+                // Each finger is its own pointer; the rules let one drag at a time.
                 int ww = 1, wh = 1;
                 SDL_GetWindowSize(window_, &ww, &wh);
                 PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
                                      : ev.type == SDL_FINGERUP ? PointerPhase::Up
                                                                : PointerPhase::Move;
-                Pointer(engine, phase, {ev.tfinger.x * ww, ev.tfinger.y * wh});
+                Pointer(engine, phase, {ev.tfinger.x * ww, ev.tfinger.y * wh}, FingerPointer(ev.tfinger.fingerId));
                 break;
             }
             case SDL_TEXTINPUT:
-                if (TextInput* focused = TextInput::Focused()) focused->InsertText(ev.text.text);
+                if (TextInput::Focused()) Queue(engine, InputEvent::Kind::Text, ev.text.text);
                 break;
-            case SDL_KEYDOWN:
-                if (TextInput* focused = TextInput::Focused()) {
-                    if (ev.key.keysym.sym == SDLK_BACKSPACE) focused->Backspace();
-                    if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
-                        focused->EndEdit();
-                    if (ev.key.keysym.sym == SDLK_ESCAPE) focused->EndEdit();
-                } else if (ev.key.keysym.sym == SDLK_AC_BACK || ev.key.keysym.sym == SDLK_ESCAPE) {
+            case SDL_KEYDOWN: {
+                SDL_Keycode key = ev.key.keysym.sym;
+                if (TextInput::Focused()) {
+                    if (key == SDLK_BACKSPACE) Queue(engine, InputEvent::Kind::Key, "backspace");
+                    if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+                        Queue(engine, InputEvent::Kind::Key, "enter");
+                    if (key == SDLK_ESCAPE) Queue(engine, InputEvent::Kind::Key, "escape");
+                } else if (key == SDLK_AC_BACK || key == SDLK_ESCAPE) {
                     // The back action closes the top dialog; with none open, a phone's back
                     // key leaves the game.
-                    bool handled = onBack && onBack();
-                    if (!handled && ev.key.keysym.sym == SDLK_AC_BACK) quit_ = true;
+                    Queue(engine, InputEvent::Kind::Back, {}, key == SDLK_AC_BACK);
                 }
                 break;
+            }
             default:
                 break;
         }
     }
+    SyncTextInput();
+    if (audio_) audio_->Update();
+}
+
+int SdlBackend::FingerPointer(SDL_FingerID finger) {
+    // Small numbers in order of first touch, so recordings read well; the mouse is 0.
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == finger) return static_cast<int>(i) + 1;
+    if (fingers_.size() >= 16) fingers_.erase(fingers_.begin());
+    fingers_.push_back(finger);
+    return static_cast<int>(fingers_.size());
+}
+
+void SdlBackend::SyncTextInput() {
     bool wantText = TextInput::Focused() != nullptr;
     if (wantText != textInputOn_) {
         wantText ? SDL_StartTextInput() : SDL_StopTextInput();
         textInputOn_ = wantText;
     }
-    if (audio_) audio_->Update();
 }
 
 void SdlBackend::Render(Engine& engine, bool present) {
+    // The rules steps of this frame may have focused or left a text field.
+    SyncTextInput();
     if (!drawer_) return;
     drawer_->Draw(engine, viewport_);
     if (present) SDL_RenderPresent(renderer_);
@@ -245,7 +269,7 @@ void SdlBackend::Run(Engine& engine, int frames) {
     Uint64 last = SDL_GetPerformanceCounter();
     // Real frames are held to about 60 a second, also on displays that refresh faster.
     bool paced = frames == 0;
-    for (int i = 0; !quit_ && (frames == 0 || i < frames); ++i) {
+    for (int i = 0; !quit_ && !engine.QuitRequested() && (frames == 0 || i < frames); ++i) {
         if (engine.InBackground() && frames == 0) {
             Poll(engine);  // paused: wait for the focus to come back
             SDL_Delay(50);

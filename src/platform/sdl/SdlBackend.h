@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -13,7 +14,6 @@ namespace pantrova {
 class Engine;
 class Resources;
 class SdlAudio;
-class PointerInput;
 
 // The window: 720x1280 design pixels scaled and letterboxed into it, mouse and touch as
 // taps and drags, typing into the focused text field, pause while the window has no focus, and
@@ -39,8 +39,6 @@ public:
     // False (logged) when no window could be made.
     bool Init(const Options& options, Resources& resources);
     // Installs the input poller and renderer into the engine's frame.
-    // The back action (Escape, a phone's back key); true when something was closed.
-    std::function<bool()> onBack;
 
     void Attach(Engine& engine);
     void Detach(Engine& engine);
@@ -64,8 +62,10 @@ public:
 
 private:
     enum class PointerPhase { Down, Move, Up };
-    // Presses, drags and releases of the mouse or a finger, at window points.
-    void Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint);
+    // Presses, drags and releases of the mouse (pointer 0) or a finger, at window points.
+    void Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, int pointerId = 0);
+    int FingerPointer(SDL_FingerID finger);
+    void SyncTextInput();
     void Shutdown();
 
     SDL_Window* window_ = nullptr;
@@ -77,8 +77,7 @@ private:
     bool quit_ = false;
     bool textInputOn_ = false;
     bool sdlInit_ = false;
-    std::unique_ptr<PointerInput> pointer_;
-    SDL_FingerID finger_ = 0;
+    std::vector<SDL_FingerID> fingers_;
 };
 
 }  // namespace pantrova

@@ -109,6 +109,12 @@ void PlayLevelDialog::OnClickPlay() {
         DialogCommon::PlayClick();
         return;
     }
+    if (!JoinGameHelper::HasKitchen(level.map)) {
+        // Nothing is spent on a level that cannot open.
+        JoinGameHelper::ReportMissingKitchen(level.map);
+        OnCloseDialog();
+        return;
+    }
     started_ = true;
     std::vector<BoosterType> chosen;
     for (OneLockBoosterItem* item : boosters) {

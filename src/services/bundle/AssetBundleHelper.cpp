@@ -1,9 +1,7 @@
 #include "services/bundle/AssetBundleHelper.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <future>
 #include <sstream>
 
 #include "platform/Log.h"
@@ -24,7 +22,8 @@ struct FetchResult {
     std::string openError;
 };
 
-// Runs off the main thread: reads and checks the archive, touching nothing shared.
+// Reads and checks the archive. It runs on the frame loop: the bundle is small, and a kitchen
+// must never depend on how fast another thread was.
 FetchResult Fetch(fs::path url, std::string name) {
     FetchResult r;
     std::error_code ec;
@@ -126,10 +125,7 @@ Routine AssetBundleHelper::DownLoadAssets(fs::path url, std::string fileName, bo
         Log::Error("the local copy " + copyPath + " could not be opened; using the shipped bundle");
     }
     downing_ = true;
-    auto future = std::async(std::launch::async, Fetch, url, fileName);
-    co_await WaitUntil(
-        [&future] { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    FetchResult result = future.get();
+    FetchResult result = Fetch(url, fileName);
     downing_ = false;
     if (!result.error.empty()) {
         Log::Error(result.error);
@@ -138,7 +134,7 @@ Routine AssetBundleHelper::DownLoadAssets(fs::path url, std::string fileName, bo
     }
     if (result.bytes.empty()) {
         Log::Error("NOT DATA BUNDLE");
-        settled_ = true;
+        Fire(nullptr);
         co_return;
     }
     if (!result.archive) Log::Error(result.openError);

@@ -11,9 +11,8 @@
 
 namespace pantrova {
 
-// Opens the content bundle "velmaro" in the background when it starts and hands out the
-// kitchen layout of a map. Nobody waits for it: a level entered before the bundle is open
-// gets no kitchen table.
+// Opens the content bundle "velmaro" when it starts and hands out the kitchen layout of a map.
+// The loading scene waits until it has settled, so no level is entered before.
 class AssetBundleHelper : public Singleton<AssetBundleHelper> {
 public:
     static constexpr const char* kBundleName = "velmaro";

@@ -35,15 +35,15 @@ TEST(CustomerFeelingTest, ANewFeelingReachesThePoseOneFrameLater) {
     WaitForCustomers(s, 1);
     CustomerPlacement* seat = s.WaitingSeats()[0];
     Customer* figure = seat->SeatedCustomer();
-    seat->timer = 10.05f;
-    s.engine.Step(0.1f);
+    seat->timer = 9.99f;
+    s.engine.FixedStep();
     EXPECT_EQ(seat->Feeling(), CustomerFeeling::SMILE);
     EXPECT_NE(figure->CurrentAnimation(), "normal");
     seat->timer = 2.f;
-    s.engine.Step(0.1f);
+    s.engine.FixedStep();
     EXPECT_EQ(seat->Feeling(), CustomerFeeling::ANGRY);
     EXPECT_EQ(figure->CurrentAnimation(), "normal") << "the pose of the feeling held the frame before";
-    s.engine.Step(0.1f);
+    s.engine.FixedStep();
     EXPECT_EQ(figure->CurrentAnimation(), "angry");
 }
 

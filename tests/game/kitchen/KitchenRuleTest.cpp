@@ -44,8 +44,8 @@ TEST(KitchenRuleTimeline, CustomersArriveAfterTheirGapsAndTheKitchenCloses) {
     ASSERT_EQ(arrivals.size(), 3u);
     EXPECT_NEAR(arrivals[0], 2.0, 0.11);
     EXPECT_NEAR(arrivals[1] - arrivals[0], 5.0, 0.11);
-    EXPECT_NEAR(arrivals[2] - arrivals[1], 0.1, 0.01)
-        << "a zero gap lets the next customer in on the next frame";
+    EXPECT_NEAR(arrivals[2] - arrivals[1], Engine::kStepSeconds, 0.001)
+        << "a zero gap lets the next customer in on the next step";
     EXPECT_EQ(s.Rule().currentCustomer(), nullptr);
     EXPECT_EQ(s.banner->Message(), "Close");
     EXPECT_FLOAT_EQ(s.banner->node().localPosition.y, TimeUp::kHiddenY);
@@ -69,8 +69,8 @@ TEST(KitchenRuleTimeline, ADueCustomerWaitsForAFreeSeat) {
             return s.Rule().ids().size() == 2;
         },
         2.f));
-    EXPECT_NEAR(Now(s) - served, 0.1, 0.01)
-        << "the waiting customer walks in on the first frame the seat is free";
+    EXPECT_NEAR(Now(s) - served, Engine::kStepSeconds, 0.001)
+        << "the waiting customer walks in on the first step the seat is free";
     EXPECT_FLOAT_EQ(s.Rule().customerTime(), 0.f) << "the next gap counts from then";
 }
 

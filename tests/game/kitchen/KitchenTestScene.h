@@ -255,11 +255,12 @@ public:
         ASSERT_TRUE(engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20));
     }
 
-    void Step(float seconds, float frame = 0.1f) {
+    void Step(float seconds, float frame = Engine::kStepSeconds) {
         int frames = static_cast<int>(seconds / frame + 0.5f);
         engine.StepFrames(frames, frame);
     }
-    bool StepUntil(const std::function<bool()>& condition, float maxSeconds, float frame = 0.1f) {
+    bool StepUntil(const std::function<bool()>& condition, float maxSeconds,
+                   float frame = Engine::kStepSeconds) {
         return engine.StepUntil(condition, static_cast<int>(maxSeconds / frame) + 1, frame);
     }
 
