@@ -90,7 +90,8 @@ void CookPlacement::Init() {
     if (theClock) theClock->Complete();
     ClearMachine();
     if (!cookConfig) return;
-    if (IsAutoStart()) {
+    // A locked machine stays cold: one that brews onto itself would otherwise serve from it.
+    if (IsAutoStart() && isUnlock) {
         cookState = CookerState::Cooking;
         OnStartCooking();
     } else {
@@ -210,7 +211,7 @@ void CookPlacement::CustomUpdate(float dt) {
         if (timer <= 0.f) OnCompleteCooking();
         return;
     }
-    if (cookConfig && IsAutoStart() && FreePlacement()) {
+    if (cookConfig && IsAutoStart() && isUnlock && FreePlacement()) {
         phaseid = 1;
         OnStartCooking();
     }

@@ -60,6 +60,7 @@ void Map4BeerMachine::SoundClick() {
 }
 
 bool Map4BeerMachine::OnClicked() {
+    if (!isUnlock) return false;
     FoodItem* drink = CurrentFood();
     auto* customers = CustomerManager::Current();
     ObjectRef<FoodItem> served(drink);

@@ -92,6 +92,21 @@ TEST(ServingDrinkMachine, BrewsOntoItselfServesAndBrewsTheNext) {
     }
 }
 
+// A machine whose area is not open yet in this level brews nothing, so it cannot serve from a
+// locked station either.
+TEST(ServingDrinkMachine, StaysColdWhileLocked) {
+    Variants v;
+    v.s.links.lines.lineLevels.erase(303);
+    auto* machine = v.Add<Map4BeerMachine>("Tap", 706);
+    ASSERT_FALSE(machine->isUnlock);
+    v.s.Step(5.f);
+    EXPECT_EQ(machine->cookState, CookerState::None);
+    EXPECT_EQ(machine->CurrentFood(), nullptr);
+    CustomerPlacement* seat = v.s.Seat({6});
+    EXPECT_FALSE(machine->OnClicked());
+    EXPECT_EQ(seat->foodOrders, std::vector<int>{6});
+}
+
 TEST(FillingMachine, OneTapFillsEveryEmptySpotAndNothingBurns) {
     Variants v;
     auto* a = v.Add<VegetabelDishPlacement>("SpotA", 731);
