@@ -98,8 +98,10 @@ int CookingProduct(const CookPlacement* cooker) {
 }
 
 bool HoldsDish(Placement* p) {
-    // Stations that keep a dish or a ready food on show; cookers and seats do not count.
-    return dynamic_cast<CookPlacement*>(p) == nullptr && dynamic_cast<CustomerPlacement*>(p) == nullptr;
+    // Stations that keep a dish or a ready food on show; cookers, seats and the holders of a
+    // prepared part (it goes onto a dish, it is not one) do not count.
+    return dynamic_cast<CookPlacement*>(p) == nullptr && dynamic_cast<CustomerPlacement*>(p) == nullptr &&
+           dynamic_cast<DIshIngredientPlacement*>(p) == nullptr;
 }
 
 }  // namespace
@@ -240,12 +242,15 @@ bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
         for (int part : need.parts)
             if (!Contains(held, part)) need.missing.push_back(part);
     }
-    // Cookers already making a part cover the most urgent needs lacking it.
+    // Cookers already making a part, and holders keeping one ready, cover the most urgent needs
+    // lacking it.
     std::map<int, int> cooking;
     for (Placement* p : stations)
         if (auto* cooker = dynamic_cast<CookPlacement*>(p)) {
             int product = CookingProduct(cooker);
             if (product >= 0) ++cooking[product];
+        } else if (dynamic_cast<DIshIngredientPlacement*>(p) && p->CurrentFood()) {
+            ++cooking[p->CurrentFood()->foodID()];
         }
     std::map<int, int> uncovered;  // part -> first need that lacks it with no cooker on it
     std::map<int, int> covered = cooking;
