@@ -83,6 +83,22 @@ std::string LevelResult::ToJson() const {
     return j.dump();
 }
 
+void GrantLevelsBefore(const MapConfigs& map, int levelId, int island) {
+    // A fresh save has none of them: give them as the kitchen does on those levels.
+    auto& links = KitchenLinks::Get();
+    for (const LevelConfig& earlier : map.levels.levels) {
+        if (earlier.levelId >= levelId) continue;
+        for (const FoodConfig* food : map.foods.FoodUnlockByLevel(earlier.levelId))
+            for (const UpgradeConfig* upgrade : map.upgrades.GetUpgradeByFoodId(food->id, 0))
+                links.SetUpgradeFoodData(island, map.mapid, *upgrade, upgrade->foodIds);
+        for (const UpgradeConfig& upgrade : map.upgrades.upgrades)
+            if (upgrade.type == UpgradeConfig::TYPE_AREA && upgrade.level == 0 && !upgrade.areaIds.empty() &&
+                upgrade.unlockLevelId > 0 && upgrade.unlockLevelId == earlier.levelId &&
+                upgrade.IsContainsRegion(map.regions))
+                links.SetUpgradeFoodData(island, map.mapid, upgrade, {});
+    }
+}
+
 LevelRunner::LevelRunner(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
 std::vector<int> LevelRunner::LevelIds(int map, std::string* error) const {
@@ -126,28 +142,15 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
             "restaurant " + std::to_string(address->map) + " has no level " + std::to_string(levelId);
         return result;
     }
-    // The running number of the level across restaurants, as the world map counts it.
+    // The running number of the level across restaurants, as the world map counts it. A level
+    // button enters every restaurant as island 1, whichever island shows it, and the upgrades
+    // are kept under that island.
     int running = address->level;
-    int island = 1;
+    const int island = 1;
     if (auto globals = MapGlobalConfigs::Instance())
-        if (const MapGlobalConfig* g = globals->GetIsland(address->map)) {
+        if (const MapGlobalConfig* g = globals->GetIsland(address->map))
             running = g->levelBegin + address->level - 1;
-            if (g->islandId > 0) island = g->islandId;
-        }
-    // A player reaching this level won the ones before it, and with them the foods and areas
-    // they opened; a fresh save has none, so give them as the kitchen does on those levels.
-    auto& links = KitchenLinks::Get();
-    for (const LevelConfig& earlier : map->levels.levels) {
-        if (earlier.levelId >= levelId) continue;
-        for (const FoodConfig* food : map->foods.FoodUnlockByLevel(earlier.levelId))
-            for (const UpgradeConfig* upgrade : map->upgrades.GetUpgradeByFoodId(food->id, 0))
-                links.SetUpgradeFoodData(island, address->map, *upgrade, upgrade->foodIds);
-        for (const UpgradeConfig& upgrade : map->upgrades.upgrades)
-            if (upgrade.type == UpgradeConfig::TYPE_AREA && upgrade.level == 0 && !upgrade.areaIds.empty() &&
-                upgrade.unlockLevelId > 0 && upgrade.unlockLevelId == earlier.levelId &&
-                upgrade.IsContainsRegion(map->regions))
-                links.SetUpgradeFoodData(1, address->map, upgrade, {});
-    }
+    GrantLevelsBefore(*map, levelId, island);
     auto* join = JoinGameHelper::Instance();
     join->JoinGame(map, ScheduleLevel(island, address->map, address->level, running, address->state),
                    address->level, {});

@@ -10,6 +10,7 @@ namespace pantrova {
 
 class Engine;
 struct KitchenBotTap;
+struct MapConfigs;
 
 // One level id split into its parts: map, level number and state (5011 is map 5, level 1,
 // state 1).
@@ -66,6 +67,10 @@ struct RunOptions {
     // Writes every tap of the bot, and every customer's arrival and leaving, to stderr.
     bool trace = false;
 };
+
+// A player reaching level `levelId` of `map` won the levels before it, and with them the foods and
+// kitchen areas they opened: records those upgrade lines at level 0 in the save record.
+void GrantLevelsBefore(const MapConfigs& map, int levelId, int island);
 
 // Plays one level of the shipped game headless from a cold start, with the bot at the taps:
 // the loading and home scenes, entering the level as the level button does, and play until
