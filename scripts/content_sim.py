@@ -3,8 +3,9 @@
 The player makes at most one tap every quarter second and follows the kitchen's rules where they
 limit a good player: four seats, stations open at upgrade level 0 only, a cooker's product goes to
 the first free tray (or onto the first dish that can take it), an ingredient bin adds to the first
-dish that can take it, a drink machine fills one spot at a time. It is not the game: no walking
-animations, no combo coins, no boosters. A level it cannot win is too hard for a real player.
+dish that can take it, a drink machine fills one spot at a time, a machine started by a tap fills
+all its spots at the end of its run, and a cooked part may wait in a holder until a dish takes it.
+It is not the game: no walking animations, no combo coins, no boosters. A level it cannot win is too hard for a real player.
 """
 
 STEP = 0.25  # one tap per step: four taps a second
@@ -20,6 +21,12 @@ class Kitchen:
         self.trays = [None] * spec["trays"]
         self.spots = {d: 0 for d in spec["drinks"]}  # drinks waiting on their spots
         self.brew = {d: 0.0 for d in spec["drinks"]}
+        # Machines started by a tap that fill every empty spot of theirs at the end of a run.
+        self.batches = spec.get("batches", {})
+        self.ready = {d: 0 for d in self.batches}
+        self.running = {d: None for d in self.batches}  # seconds run so far, None when idle
+        # Holders of a cooked part waiting to go onto a dish.
+        self.holders = {p: 0 for p in spec.get("holders", {})}
         self.trashed = self.burnt = 0
 
     def tick(self, dt):
@@ -40,6 +47,12 @@ class Kitchen:
                 if self.brew[d] >= info["brew"]:
                     self.spots[d] += 1
                     self.brew[d] = 0.0
+        for d, info in self.batches.items():
+            if self.running[d] is not None:
+                self.running[d] += dt
+                if self.running[d] >= info["brew"]:
+                    self.ready[d] = info["spots"]
+                    self.running[d] = None
 
     def can_take(self, item, part):
         """Whether a dish on a tray takes `part` (a free position and the recipe's order)."""
@@ -131,10 +144,11 @@ def act(k, seats, dishes, patience, counters, spec):
 
     # 1. Serve a finished dish or a drink to the most impatient customer who wants it.
     for i, f in wanted:
-        if f in k.spots:
-            if k.spots[f] <= 0:
+        stock = k.spots if f in k.spots else k.ready if f in k.ready else None
+        if stock is not None:
+            if stock[f] <= 0:
                 continue
-            k.spots[f] -= 1
+            stock[f] -= 1
             if serve(seats[i], f, patience, counters, spec):
                 seats[i] = None
             return
@@ -145,7 +159,12 @@ def act(k, seats, dishes, patience, counters, spec):
                     seats[i] = None
                 return
     # What the waiting orders still need, and what is already on its way.
-    need = [f for _, f in wanted if f not in k.spots]
+    need = [f for _, f in wanted if f not in k.spots and f not in k.ready]
+    # A machine that fills its spots in one run: start it when an order waits for it.
+    for f in [f for _, f in wanted if f in k.ready]:
+        if k.running[f] is None and k.ready[f] < k.batches[f]["spots"]:
+            k.running[f] = 0.0
+            return
     plans = list(need)
     claimed = set()
     for item_index, item in enumerate(k.trays):
@@ -173,6 +192,11 @@ def act(k, seats, dishes, patience, counters, spec):
                         k.trays[tray] = {"base": c["product"], "parts": []}
                         slots[s] = None
                         return
+                elif c["onto"] == "holder":
+                    if k.holders[c["product"]] < spec["holders"][c["product"]]:
+                        k.holders[c["product"]] += 1
+                        slots[s] = None
+                        return
                 else:
                     tray = k.first_dish_for(c["product"])
                     if tray is not None:
@@ -181,7 +205,10 @@ def act(k, seats, dishes, patience, counters, spec):
                         return
     # 3. Add an ingredient that brings a tray closer to a waiting order.
     for part, rule in spec["parts"].items():
-        if rule.get("src") != "bin":
+        if rule.get("src") == "holder":
+            if k.holders[part] <= 0:
+                continue
+        elif rule.get("src") != "bin":
             continue
         tray = k.first_dish_for(part)
         if tray is None:
@@ -190,6 +217,8 @@ def act(k, seats, dishes, patience, counters, spec):
         after = set(item["parts"]) | {part}
         if any(dishes[f][0] == item["base"] and after <= set(dishes[f][1]) for f in need):
             item["parts"].append(part)
+            if rule.get("src") == "holder":
+                k.holders[part] -= 1
             return
     # 4. Start what is missing: bases on trays, raw food on cookers.
     for f in need:
@@ -210,9 +239,9 @@ def act(k, seats, dishes, patience, counters, spec):
                 return
         for part in parts:
             rule = spec["parts"][part]
-            if rule.get("src") in k.cookers:
-                cooker = rule["src"]
-                have = sum(1 for item in k.trays if item and part in item["parts"])
+            cooker = rule.get("cooker", rule.get("src"))
+            if cooker in k.cookers:
+                have = sum(1 for item in k.trays if item and part in item["parts"]) + k.holders.get(part, 0)
                 cooking = sum(1 for slot in k.cookers[cooker] if slot)
                 wanting_part = sum(1 for g in need if part in dishes[g][1])
                 if have + cooking < wanting_part and None in k.cookers[cooker]:

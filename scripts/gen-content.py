@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the shipped content records of the first two restaurants and the shared records.
+"""Writes the shipped content records of every restaurant and the shared records.
 
 Every number that decides how hard a level is lives in the tables near the top of this file,
 so the difficulty can be retuned by changing them and running the script again:
@@ -22,6 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
+import content_island2  # noqa: E402
 import content_sim  # noqa: E402
 import content_texts  # noqa: E402
 
@@ -30,7 +31,7 @@ EMOJI_DIR = os.path.join(ROOT, "third_party", "node_modules", "@twemoji", "svg")
 
 LEVELS_PER_MAP = 20
 TAPS_PER_SECOND = 4.0
-SEATS = 4  # customer seats of both kitchen tables
+SEATS = 4  # customer seats of every kitchen table
 MAX_LOAD = 0.7  # share of the customers' time a good player may need at most
 SEED = 20261222
 
@@ -163,6 +164,7 @@ MAP5 = {
 MAP1 = {
     "mapid": 1,
     "name": "BurgerBar",
+    "tier": 1,
     "foods": [
         (101, "RawPatty", "raw", "1f969", [6, 7, 9, 11, 13], 1),
         (102, "Patty", "cooked", "1f356", None, 1),
@@ -266,6 +268,10 @@ MAP1 = {
     },
 }
 
+# Every shipped restaurant in the order a player meets them, with its island.
+ISLANDS = [(1, [MAP5, MAP1]), (2, content_island2.RESTAURANTS)]
+RESTAURANTS = [m for _, maps in ISLANDS for m in maps]
+
 # ----------------------------------------------------------------------------------------------
 # Level tuning. n is the level number 1..20, s the state 1..3.
 # ----------------------------------------------------------------------------------------------
@@ -277,18 +283,23 @@ TIMED_EXTRA_GAP = 1.0
 PASS_CYCLE = ["COIN", "SERVE", "COIN", "GOOD_SERVE"]
 
 
+def tier(mapid):
+    """How much busier a restaurant is than the first: later restaurants ask a little more."""
+    return next((m.get("tier", 0) for m in RESTAURANTS if m["mapid"] == mapid), 0)
+
+
 def customer_count(n, s, mapid):
-    base = 5 + n * 0.45 + (1 if mapid == 1 else 0)
+    base = 5 + n * 0.45 + tier(mapid)
     return int(round(base + 2 * (s - 1)))
 
 
 def gap_seconds(n, s, mapid):
-    g = 8.5 - 0.08 * n - 0.7 * (s - 1) - (0.3 if mapid == 1 else 0)
+    g = 8.5 - 0.08 * n - 0.7 * (s - 1) - 0.3 * tier(mapid)
     return max(5.0, g)
 
 
 def patience(n, s, mapid):
-    p = 55 - 0.8 * n - 6 * (s - 1) - (2 if mapid == 1 else 0)
+    p = 55 - 0.8 * n - 6 * (s - 1) - 2 * tier(mapid)
     return int(max(30, round(p)))
 
 
@@ -457,7 +468,8 @@ def estimate(m, n, s, customers, timeout, pat):
     grill_load = grill * (m["cookSeconds"] + 1) / m["grillsAtZero"] / span
     fryer_load = fryer * (m.get("fryerSeconds", 0) + 1) / max(1, m.get("fryersAtZero", 1)) / span
     # A dish waits on a tray from its base until it is served.
-    tray_uses = sum(1 for c in counted for fid in c["foods"] if fid in m["dishes"] or fid in m["dishBases"])
+    on_trays = set(m["dishes"]) | set(m["dishBases"]) | set(m.get("trayFoods", []))
+    tray_uses = sum(1 for c in counted for fid in c["foods"] if fid in on_trays)
     tray_load = tray_uses * m["trayHoldSeconds"] / m["traysAtZero"] / span
     loads = dict(taps=tap_load + 0.15, grill=grill_load, fryer=fryer_load, trays=tray_load)
     return loads, coins, foods, len(counted)
@@ -467,7 +479,7 @@ def sim_spec(m):
     spec = dict(m["sim"])
     dishes = {}
     for fid in m["menu"]:
-        if fid in spec["drinks"]:
+        if fid in spec["drinks"] or fid in spec.get("batches", {}):
             continue
         if fid in m["dishes"]:
             parts = m["dishes"][fid]
@@ -477,6 +489,15 @@ def sim_spec(m):
     spec["dishes"] = dishes
     spec["price"] = {fid: base_price(m, fid) for fid in m["menu"]}
     return spec
+
+
+KEEP_GOING = []  # set by --keep-going: problems are collected here instead of stopping
+
+
+def refuse(problem):
+    if not KEEP_GOING:
+        sys.exit(problem)
+    KEEP_GOING.append(problem)
 
 
 def build_levels(m, report):
@@ -492,7 +513,7 @@ def build_levels(m, report):
             loads, coins, foods, counted = estimate(m, n, s, customers, timeout, pat)
             load = max(loads.values())
             if load > MAX_LOAD:
-                sys.exit("level %d is too busy for a fair player: %s" % (
+                refuse("level %d is too busy for a fair player: %s" % (
                     lid, ", ".join("%s %.2f" % kv for kv in loads.items())))
             share = target_share(n, s)
             kind = pass_type(n, s)
@@ -504,11 +525,12 @@ def build_levels(m, report):
                 target = int(counted * (share - 0.2))
             target = max(1, target)
             fail = fail_type(n, s)
+            fail = m.get("failSwap", {}).get(fail, fail)
             counters, failed = content_sim.play(sim_spec(m), lid, customers, pat, timeout, fail,
                                                 no_burn=lid in FIXED_TIMELINES)
             reached = counters[kind]
             if failed or reached < target:
-                sys.exit("the play-through of level %d %s (%d of %d)" % (
+                refuse("the play-through of level %d %s (%d of %d)" % (
                     lid, "broke its rule" if failed else "missed its target", reached, target))
             levels.append({
                 "levelId": lid, "mapId": m["mapid"], "unlockFragment": unlock_fragment(n, s),
@@ -543,13 +565,14 @@ def food_records(m):
             rec["formulaId"] = next(r[0] for r in m["formulas"] if r[1] == fid)
             rec["ingredients"] = list(m["dishes"][fid])
         rec["sprFoods"] = [emoji(code)] * levels
-        rec["sprOrderFoods"] = [emoji(code)] * levels
+        order_codes = m.get("orderPictures", {}).get(fid)
+        rec["sprOrderFoods"] = [emoji(c) for c in order_codes[:levels]] if order_codes else [emoji(code)] * levels
         if prices is not None:
             rec["price"] = prices[:max(levels, 1)]
         template_of = m.get("rawTemplates", {}).get(fid, fid)
         template_name = food_by_id(m, template_of)[1]
-        rec["foodTemplate"] = (("Kitchen/Foods/Dish_" + template_name) if template_of in base_template
-                               else "Kitchen/Foods/FoodItem")
+        rec["foodTemplate"] = m.get("templates", {}).get(template_of) or (
+            ("Kitchen/Foods/Dish_" + template_name) if template_of in base_template else "Kitchen/Foods/FoodItem")
         rec["orderTemplate"] = "Kitchen/Foods/OrderItem"
         out.append(rec)
     return out
@@ -674,35 +697,49 @@ def asset_configs():
     }
 
 
+# Rounds of each restaurant as (first, last) level numbers. Map 5 opens with a two-level round so
+# that the door of the first round stands at level 3.
+ROUNDS = {5: [(1, 2), (3, 6), (7, 11), (12, 16), (17, 20)]}
+DEFAULT_ROUNDS = [(1, 5), (6, 10), (11, 15), (16, 20)]
+
+# The gifts for opening each restaurant (shown by the new-restaurant dialog): coins, diamonds and
+# one more reward; free-energy time (FLASH) in seconds.
+MAP_REWARDS = {
+    5: (500, 10, ("FLASH", 1800), 5000),
+    1: (800, 15, ("INSTANT_COOK", 2), 8000),
+    2: (1000, 20, ("FLASH", 3600), 10000),
+    3: (1200, 25, ("SUPER_COOKER", 2), 12000),
+    4: (1500, 30, ("DOUBLE_PROFIT", 2), 15000),
+}
+MAP_WIDTH = 1440
+
+
 def rounds_and_maps():
-    # Map 5 opens with a two-level round so that the door of the first round stands at level 3.
-    plan = [(5, [(1, 2), (3, 6), (7, 11), (12, 16), (17, 20)]),
-            (1, [(1, 5), (6, 10), (11, 15), (16, 20)])]
-    rounds, total, rid = [], 0, 0
-    for mapid, spans in plan:
-        for first, last in spans:
-            count = last - first + 1
-            total += count
-            keys = count if rid < 2 else count + 1  # from the third round on, one replay is needed
-            rounds.append({
-                "id": rid, "levelRegion": "[%d, %d]" % (level_id(mapid, first, 1), level_id(mapid, last, 1)),
-                "unlockFragmentCount": keys, "mapId": mapid, "islandId": 1, "totalLevelCount": total,
-            })
-            rid += 1
-    mapconfig = [
-        {"id": 5, "islandId": 1, "levelCount": 20, "levelBegin": 1, "levelEnd": 20, "width": 1440,
-         "posX": 0, "textureName": "Art/UI/panel"},
-        {"id": 1, "islandId": 1, "levelCount": 20, "levelBegin": 21, "levelEnd": 40, "width": 1440,
-         "posX": 1440, "textureName": "Art/UI/panel"},
-    ]
-    rewards = [
-        {"mapId": 5, "islandId": 1, "reward": "coins,diamonds,energy",
-         "rewards": [{"type": "COIN", "value": 500}, {"type": "DIAMOND", "value": 10},
-                     {"type": "FLASH", "value": 1800}], "coinMax": 5000},
-        {"mapId": 1, "islandId": 1, "reward": "coins,diamonds,boosters",
-         "rewards": [{"type": "COIN", "value": 800}, {"type": "DIAMOND", "value": 15},
-                     {"type": "INSTANT_COOK", "value": 2}], "coinMax": 8000},
-    ]
+    rounds, mapconfig, rewards = [], [], []
+    total, rid = 0, 0
+    for island, maps in ISLANDS:
+        x = 0
+        for m in maps:
+            mapid = m["mapid"]
+            begin = total + 1
+            for first, last in ROUNDS.get(mapid, DEFAULT_ROUNDS):
+                count = last - first + 1
+                total += count
+                keys = count if rid < 2 else count + 1  # from the third round on, one replay is needed
+                rounds.append({
+                    "id": rid, "levelRegion": "[%d, %d]" % (level_id(mapid, first, 1), level_id(mapid, last, 1)),
+                    "unlockFragmentCount": keys, "mapId": mapid, "islandId": island, "totalLevelCount": total,
+                })
+                rid += 1
+            mapconfig.append({"id": mapid, "islandId": island, "levelCount": LEVELS_PER_MAP, "levelBegin": begin,
+                              "levelEnd": total, "width": MAP_WIDTH, "posX": x, "textureName": "Art/UI/panel"})
+            x += MAP_WIDTH
+            coins, diamonds, (extra, value), coin_max = MAP_REWARDS[mapid]
+            rewards.append({
+                "mapId": mapid, "islandId": island,
+                "reward": "coins,diamonds," + ("energy" if extra == "FLASH" else "boosters"),
+                "rewards": [{"type": "COIN", "value": coins}, {"type": "DIAMOND", "value": diamonds},
+                            {"type": extra, "value": value}], "coinMax": coin_max})
     return rounds, mapconfig, rewards
 
 
@@ -866,12 +903,16 @@ def write(name, record):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="print the load table, write nothing")
+    parser.add_argument("--keep-going", action="store_true",
+                        help="with --check: list every level the checks refuse instead of stopping at the first")
     args = parser.parse_args()
+    if args.keep_going:
+        args.check = True
+        KEEP_GOING.append(None)
 
     report = []
-    records = {
-        "Maps/5": map_record(MAP5, report),
-        "Maps/1": map_record(MAP1, report),
+    records = {"Maps/%d" % m["mapid"]: map_record(m, report) for m in RESTAURANTS}
+    records.update({
         "GlobalsConfigs": globals_configs(),
         "AssetConfigs": asset_configs(),
         "BoosterConfigs": {"configs": booster_configs()},
@@ -881,7 +922,7 @@ def main():
         "AvatarConfigs": avatar_configs(),
         "AdConfigs": ad_configs(),
         "LanguageConfigs": language_configs(),
-    }
+    })
     if os.path.isdir(EMOJI_DIR):
         missing = sorted({c for r in records.values() for c in pictures_of(r)
                           if not os.path.exists(os.path.join(EMOJI_DIR, c + ".svg"))})
@@ -892,6 +933,8 @@ def main():
     for lid, kind, target, fail, timeout, count, pat, load, reached, failed in report:
         print("%-6d %-10s %6d %-8s %5.0f %4d %4d %5.2f %7s" % (lid, kind, target, fail, timeout, count, pat,
                                                            load, "broke" if failed else str(reached)))
+    for problem in KEEP_GOING[1:]:
+        print("refused:", problem)
     if args.check:
         return
     for name, record in records.items():

@@ -126,6 +126,75 @@ def table1():
     return table(1, nodes)
 
 
+def table2():
+    # The noodle bar: a pot hands its cooked noodles to a holder, a tap on the holder puts them
+    # into the bowl waiting on a tray.
+    pots = ["Pot1", "Pot2", "Pot3"]
+    holders = ["Holder1", "Holder2", "Holder3"]
+    nodes = trays(20030)
+    nodes += [
+        station("IngredientBin", "Egg", at(0, 1), 20015, TRAYS, emoji("1f95a")),
+        station("IngredientBin", "FishCake", at(1, 1), 20016, TRAYS, emoji("1f362")),
+        station("IngredientBin", "Shrimp", at(2, 1), 20017, TRAYS, emoji("1f364")),
+        station("SupplyBin", "BowlBox", at(3, 1), 20012, TRAYS, emoji("1f963")),
+        station("IngredientHolder", "Holder1", at(0, 2), 20040, TRAYS, emoji("1f962")),
+        station("IngredientHolder", "Holder2", at(1, 2), 20041, TRAYS, emoji("1f962")),
+        station("IngredientHolder", "Holder3", at(2, 2), 20042, TRAYS, emoji("1f962")),
+        station("Cooker", "Pot1", at(0, 3), 20009, holders, emoji("1f372")),
+        station("Cooker", "Pot2", at(1, 3), 20010, holders, emoji("1f372")),
+        station("Cooker", "Pot3", at(2, 3), 20011, holders, emoji("1f372")),
+        station("SupplyBin", "NoodleBox", at(3, 3), 20008, pots, emoji("1f33e")),
+    ]
+    nodes += drink_block(0, "TeaMachine", 20020, emoji("1f375"), [20001, 20002, 20003])
+    nodes += drink_block(1, "BubbleTeaMachine", 20021, emoji("1f9cb"), [20004, 20005])
+    return table(2, nodes)
+
+
+def filling_block(col, machine, machine_area, picture, glasses):
+    # One tap on the machine fills every empty glass; a tap on a glass serves it.
+    names = [f"{machine}Glass{i + 1}" for i in range(len(glasses))]
+    out = [station("FillingMachine", machine, drink_at(col, 3), machine_area, names, picture)]
+    for i, area in enumerate(glasses):
+        out.append(station("ReadyDishSpot", names[i], drink_at(col, 2 - i), area, (), picture))
+    return out
+
+
+def table3():
+    # The juice and salad bar: greens go onto a tray, the toppings onto the greens.
+    nodes = trays(30030)
+    nodes += [
+        station("IngredientBin", "Tomato", at(0, 1), 30015, TRAYS, emoji("1f345")),
+        station("IngredientBin", "Cucumber", at(1, 1), 30016, TRAYS, emoji("1f952")),
+        station("IngredientBin", "Avocado", at(2, 1), 30017, TRAYS, emoji("1f951")),
+        station("IngredientBin", "Corn", at(3, 1), 30018, TRAYS, emoji("1f33d")),
+        station("SupplyBin", "GreensBox", at(1, 2), 30012, TRAYS, emoji("1f96c")),
+    ]
+    nodes += filling_block(0, "Juicer", 30020, emoji("1f9c3"), [30001, 30002, 30003])
+    nodes += filling_block(1, "Blender", 30021, emoji("1f379"), [30004, 30005])
+    return table(3, nodes)
+
+
+def table4():
+    # The bakery cafe: ovens bake croissants onto the trays; the coffee and milk machines brew one
+    # cup onto themselves and serve it straight to a customer.
+    ovens = ["Oven1", "Oven2", "Oven3"]
+    nodes = trays(40030)
+    nodes += [
+        station("IngredientBin", "Honey", at(0, 1), 40015, TRAYS, emoji("1f36f")),
+        station("IngredientBin", "Strawberry", at(1, 1), 40016, TRAYS, emoji("1f353")),
+        station("IngredientBin", "Chocolate", at(2, 1), 40017, TRAYS, emoji("1f36b")),
+        station("SupplyBin", "WaffleBox", at(3, 1), 40012, TRAYS, emoji("1f9c7")),
+        station("Cooker", "Oven1", at(1, 2), 40009, TRAYS, emoji("2668")),
+        station("Cooker", "Oven2", at(2, 2), 40010, TRAYS, emoji("2668")),
+        station("Cooker", "Oven3", at(3, 2), 40011, TRAYS, emoji("2668")),
+        station("SupplyBin", "DoughBox", at(2, 3), 40008, ovens, emoji("1fad3")),
+        station("ServingDrinkMachine", "CoffeeMachine1", drink_at(0, 3), 40020, (), emoji("2615")),
+        station("ServingDrinkMachine", "CoffeeMachine2", drink_at(0, 2), 40021, (), emoji("2615")),
+        station("ServingDrinkMachine", "MilkMachine", drink_at(1, 3), 40022, (), emoji("1f95b")),
+    ]
+    return table(4, nodes)
+
+
 def table(mapid, nodes):
     names = [n["name"] for n in nodes]
     if len(set(names)) != len(names):
@@ -155,7 +224,7 @@ def check_layout(mapid, nodes):
 
 
 def main():
-    for mapid, build in ((5, table5), (1, table1)):
+    for mapid, build in ((5, table5), (1, table1), (2, table2), (3, table3), (4, table4)):
         path = os.path.join(TABLES, f"{mapid}.json")
         with open(path, "w", encoding="utf-8") as f:
             json.dump(build(), f, indent=1)
