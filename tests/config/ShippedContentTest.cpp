@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +42,15 @@ std::unique_ptr<MapConfigs> LoadMap(int mapid) {
     return Load<MapConfigs>("Games/Configs/Maps/" + std::to_string(mapid));
 }
 
+// The restaurants the game ships, in world-map order, as the global record lists them.
+std::vector<int> ShippedMaps() {
+    std::vector<int> out;
+    if (auto globals = Load<GlobalsConfigs>(GlobalsConfigs::PATH))
+        for (auto& m : globals->mapconfigs.mapconfig) out.push_back(m.id);
+    EXPECT_FALSE(out.empty()) << "the global record lists no restaurant";
+    return out;
+}
+
 // Every placeholder occurrence of a text, in order ("%s", "%s", "%NAME").
 std::vector<std::string> Placeholders(const std::string& text) {
     std::vector<std::string> out;
@@ -74,8 +84,8 @@ TEST(ShippedContentTest, ValidatesWithoutErrors) {
     EXPECT_TRUE(errors.empty()) << all;
 }
 
-TEST(ShippedContentTest, BothRestaurantsHaveTwentyLevelsInThreeStates) {
-    for (int mapid : {5, 1}) {
+TEST(ShippedContentTest, EveryRestaurantHasTwentyLevelsInThreeStates) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map) << "map " << mapid;
         for (int lv = 1; lv <= 20; ++lv) {
@@ -95,7 +105,7 @@ TEST(ShippedContentTest, BothRestaurantsHaveTwentyLevelsInThreeStates) {
 // A customer must never ask for a food the restaurant has not introduced yet: the station that
 // makes it would still be locked and the level could not be won.
 TEST(ShippedContentTest, CustomersOnlyOrderFoodsIntroducedByTheirLevel) {
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
         for (auto& timeline : map->timelines.timelines) {
@@ -120,7 +130,7 @@ TEST(ShippedContentTest, CustomersOnlyOrderFoodsIntroducedByTheirLevel) {
 }
 
 TEST(ShippedContentTest, LevelsGetHarderFromStateOneToThree) {
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
         double patience[4] = {0, 0, 0, 0};
@@ -243,7 +253,7 @@ TEST(ShippedContentTest, AchievementFoodsAreServedInTheFirstRestaurant) {
 TEST(ShippedContentTest, FoodPicturesExist) {
     const std::filesystem::path emoji = kContent.parent_path() / "third_party/node_modules/@twemoji/svg";
     if (!std::filesystem::is_directory(emoji)) GTEST_SKIP() << "the emoji art is not installed";
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
         for (auto& food : map->foods.foods) {
@@ -278,7 +288,7 @@ int64_t BasePrice(const MapConfigs& map, int foodId, int depth = 0) {
 // A target above what the level's customers can bring in cannot be won, however well played.
 // Timed levels draw more customers once the list is used up, so their list is a lower bound.
 TEST(ShippedContentTest, TargetsAreWithinReachOfTheTimeline) {
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
         for (auto& level : map->levels.levels) {
@@ -314,7 +324,7 @@ TEST(ShippedContentTest, TargetsAreWithinReachOfTheTimeline) {
 
 // Each level of an upgrade line costs more than the one before, and food prices never fall.
 TEST(ShippedContentTest, UpgradeLinesCostMoreAtEveryLevel) {
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
         std::map<int, std::map<int, int64_t>> cash;
@@ -333,9 +343,10 @@ TEST(ShippedContentTest, UpgradeLinesCostMoreAtEveryLevel) {
     }
 }
 
-// The rounds walk both restaurants level by level, and each door can be opened with the keys
-// the levels before it give (every state of every level counted once).
-TEST(ShippedContentTest, RoundsCoverBothRestaurantsAndTheirDoorsCanBeOpened) {
+// The rounds walk every restaurant level by level, each on the island the world map shows it on,
+// and each door can be opened with the keys the levels before it give (every state of every
+// level counted once).
+TEST(ShippedContentTest, RoundsCoverEveryRestaurantAndTheirDoorsCanBeOpened) {
     auto globals = Load<GlobalsConfigs>(GlobalsConfigs::PATH);
     ASSERT_TRUE(globals);
     std::vector<const RoundMapConfig*> rounds;
@@ -349,6 +360,11 @@ TEST(ShippedContentTest, RoundsCoverBothRestaurantsAndTheirDoorsCanBeOpened) {
         auto& map = maps[round->mapId];
         if (!map) map = LoadMap(round->mapId);
         ASSERT_TRUE(map);
+        const MapGlobalConfig* shown = globals->mapconfigs.GetIsland(round->mapId);
+        ASSERT_TRUE(shown) << "map " << round->mapId << " is on no island";
+        EXPECT_EQ(round->islandId, shown->islandId) << "map " << round->mapId;
+        EXPECT_TRUE(globals->maprewards.GetRewardConfig(round->islandId, round->mapId))
+            << "map " << round->mapId << " has no reward for opening it";
         int& expected = nextLevel.try_emplace(round->mapId, 1).first->second;
         auto levels = round->AllLevel();
         ASSERT_FALSE(levels.empty());
@@ -360,28 +376,76 @@ TEST(ShippedContentTest, RoundsCoverBothRestaurantsAndTheirDoorsCanBeOpened) {
         keysSpent += round->unlockFragmentCount;
         EXPECT_LE(keysSpent, keysWon) << "the door after this round needs more keys than the game gives";
     }
-    EXPECT_EQ(nextLevel[5], 21);
-    EXPECT_EQ(nextLevel[1], 21);
+    for (int mapid : ShippedMaps()) EXPECT_EQ(nextLevel[mapid], 21) << "map " << mapid;
+}
+
+struct TableStation {
+    std::string name;
+    std::string type;  // the station's behaviour
+};
+
+void CollectAreas(const Json& node, std::map<int, TableStation>& out) {
+    if (!node.is_object()) return;
+    auto behaviour = node.find("behaviour");
+    if (behaviour != node.end() && behaviour->is_object()) {
+        auto values = behaviour->find("values");
+        if (values != behaviour->end() && values->is_object()) {
+            auto area = values->find("areaid");
+            if (area != values->end() && area->is_number_integer())
+                out[area->get<int>()] = {node.value("name", std::string("?")),
+                                         behaviour->value("type", std::string())};
+        }
+    }
+    auto children = node.find("children");
+    if (children != node.end() && children->is_array())
+        for (auto& child : *children) CollectAreas(child, out);
+}
+
+// The stations of a restaurant's kitchen table by area id; none when the table does not read.
+std::optional<std::map<int, TableStation>> TableStations(int mapid) {
+    std::string path = "Kitchen/Tables/" + std::to_string(mapid);
+    Resources resources(kContent);
+    auto text = resources.ReadText(path);
+    if (!text) return std::nullopt;
+    JsonErrors errors(path, "KitchenTable");
+    Json table;
+    if (!ParseJson(*text, table, errors)) {
+        ADD_FAILURE() << errors.Joined();
+        return std::nullopt;
+    }
+    std::map<int, TableStation> stations;
+    CollectAreas(table, stations);
+    return stations;
 }
 
 // Every ordered food can be made and handed over: each of its parts comes out of some station (a
-// supply or ingredient bin, a cooker's cooking phase, a drink machine), and it reaches the
-// customer from a tray that takes its base or from a drink spot.
+// supply or ingredient bin, a cooker's or a machine's run), and it reaches the customer from a
+// tray that takes its base, from a drink or ready-dish spot holding it, or from a machine that
+// serves its own brew.
 TEST(ShippedContentTest, EveryOrderedFoodCanBeMadeAndServed) {
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
+        auto stations = TableStations(mapid);
+        ASSERT_TRUE(stations) << "map " << mapid << " has no kitchen table";
         std::set<int> made, served;
-        for (auto& dish : map->dishareas.dishareaconfigs) made.insert(dish.supplyMaterial);
+        for (auto& dish : map->dishareas.dishareaconfigs) {
+            made.insert(dish.supplyMaterial);
+            auto station = stations->find(dish.areaId);
+            if (station != stations->end() && (station->second.type == "DrinkPlacement" ||
+                                               station->second.type == "VegetabelDishPlacement"))
+                served.insert(dish.supplyMaterial);
+        }
         for (auto& cook : map->cookareas.cookareaconfigs) {
-            if (auto* phase = map->formulas.OutputFood(cook.phaseFormulaId1)) made.insert(phase->output);
+            auto* phase = map->formulas.OutputFood(cook.phaseFormulaId1);
+            if (phase) made.insert(phase->output);
             if (cook.autoGatherCount != 0) made.insert(cook.supplyMaterial);
+            auto station = stations->find(cook.areaId);
+            if (phase && station != stations->end() && station->second.type == "Map4BeerMachine")
+                served.insert(phase->output);
         }
         for (auto& tray : map->trayareas.trayareaconfigs)
             served.insert(tray.supplyMaterials.begin(), tray.supplyMaterials.end());
-        // A drink spot is a dish station holding what a machine of the restaurant makes.
-        for (auto& cook : map->cookareas.cookareaconfigs)
-            if (cook.autoGatherCount != 0) served.insert(cook.supplyMaterial);
 
         std::set<int> ordered;
         for (auto& timeline : map->timelines.timelines)
@@ -400,52 +464,30 @@ TEST(ShippedContentTest, EveryOrderedFoodCanBeMadeAndServed) {
     }
 }
 
-void CollectAreas(const Json& node, std::map<int, std::string>& out) {
-    if (!node.is_object()) return;
-    auto behaviour = node.find("behaviour");
-    if (behaviour != node.end() && behaviour->is_object()) {
-        auto values = behaviour->find("values");
-        if (values != behaviour->end() && values->is_object()) {
-            auto area = values->find("areaid");
-            if (area != values->end() && area->is_number_integer())
-                out[area->get<int>()] = node.value("name", std::string("?"));
-        }
-    }
-    auto children = node.find("children");
-    if (children != node.end() && children->is_array())
-        for (auto& child : *children) CollectAreas(child, out);
-}
-
 // The kitchen table of a restaurant and its area records must name the same areas: a station
 // without a record stays locked for good, a record without a station is a food nobody can make.
 TEST(ShippedContentTest, KitchenTablesAndAreaRecordsNameTheSameAreas) {
-    for (int mapid : {5, 1}) {
-        std::string path = "Kitchen/Tables/" + std::to_string(mapid);
-        Resources resources(kContent);
-        auto text = resources.ReadText(path);
-        if (!text) continue;  // the table of this restaurant is not laid out yet
-        SCOPED_TRACE(path);
-        JsonErrors errors(path, "KitchenTable");
-        Json table;
-        ASSERT_TRUE(ParseJson(*text, table, errors)) << errors.Joined();
-        std::map<int, std::string> stations;
-        CollectAreas(table, stations);
+    for (int mapid : ShippedMaps()) {
+        SCOPED_TRACE("Kitchen/Tables/" + std::to_string(mapid));
+        auto stations = TableStations(mapid);
+        ASSERT_TRUE(stations) << "map " << mapid << " has no kitchen table";
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
-        for (auto& [area, name] : stations)
-            EXPECT_TRUE(HasArea(*map, area)) << "station " << name << " has no area record for " << area;
+        for (auto& [area, station] : *stations)
+            EXPECT_TRUE(HasArea(*map, area))
+                << "station " << station.name << " has no area record for " << area;
         std::set<int> records;
         for (auto& a : map->cookareas.cookareaconfigs) records.insert(a.areaId);
         for (auto& a : map->dishareas.dishareaconfigs) records.insert(a.areaId);
         for (auto& a : map->trayareas.trayareaconfigs) records.insert(a.areaId);
-        for (int area : records) EXPECT_TRUE(stations.count(area)) << "no station stands in area " << area;
+        for (int area : records) EXPECT_TRUE(stations->count(area)) << "no station stands in area " << area;
     }
 }
 
 // A customer's order shows the picture of each ordered food; two orderable foods sharing one
 // picture could not be told apart.
 TEST(ShippedContentTest, OrderedFoodsHaveTheirOwnPictures) {
-    for (int mapid : {5, 1}) {
+    for (int mapid : ShippedMaps()) {
         auto map = LoadMap(mapid);
         ASSERT_TRUE(map);
         std::set<int> ordered;
