@@ -4,10 +4,19 @@
 #include <filesystem>
 #include <functional>
 
+#include "config/GlobalsConfigs.h"
+#include "config/MapConfigs.h"
+#include "config/ScheduleLevel.h"
 #include "flow/GameManager.h"
+#include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
+#include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenManager.h"
+#include "kitchen/KitchenTable.h"
 #include "kitchen/bot/KitchenBot.h"
+#include "kitchen/bot/LevelRunner.h"
+#include "kitchen/stations/TrayPlacement.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlBackend.h"
@@ -69,6 +78,21 @@ public:
     bool Playing() {
         return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
     }
+    int WaitingCustomers() {
+        int n = 0;
+        if (auto* customers = CustomerManager::Current())
+            for (CustomerPlacement* seat : customers->placements)
+                if (seat && seat->isWaiting && !seat->foodOrders.empty()) ++n;
+        return n;
+    }
+    int DishesOnTrays() {
+        int n = 0;
+        if (KitchenTable* table =
+                KitchenManager::HasInstance() ? KitchenManager::Instance()->Table() : nullptr)
+            for (Placement* p : table->placements)
+                if (dynamic_cast<TrayPlacement*>(p) && p->CurrentFood()) ++n;
+        return n;
+    }
     bool DialogOpen(const std::string& operation) {
         return FindButton(engine_.WorldRoot(), operation) != nullptr;
     }
@@ -112,7 +136,38 @@ public:
             if (!Until(lost, 10.f, "the loss dialog")) return 1;
         }
         Wait(1.f);
-        return Shot("lose.png") ? 0 : 1;
+        if (!Shot("lose.png")) return 1;
+        return ShootLaterRestaurants() ? 0 : 1;
+    }
+
+    // A kitchen of every restaurant after the first in the middle of its tenth level, holding what
+    // the levels before it opened, entered as its level button does: kitchen-<map>.png.
+    bool ShootLaterRestaurants() {
+        if (!Tap("OnClickHome") || !Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home"))
+            return false;
+        auto globals = MapGlobalConfigs::Instance();
+        if (!globals) return false;
+        constexpr int kLevel = 10;
+        for (size_t i = 1; i < globals->mapconfig.size(); ++i) {
+            const MapGlobalConfig& shown = globals->mapconfig[i];
+            auto map = MapConfigs::GetMapConfig(1, shown.id);
+            const LevelConfig* level = map ? map->levels.GetLevelConfig(shown.id, kLevel, 1) : nullptr;
+            if (!level) return false;
+            GrantLevelsBefore(*map, level->levelId, 1);
+            JoinGameHelper::Instance()->JoinGame(
+                map, ScheduleLevel(1, shown.id, kLevel, shown.levelBegin + kLevel - 1, 1), kLevel, {});
+            if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen"))
+                return false;
+            KitchenBot bot(engine_, seed_);
+            Wait(8.f, &bot);
+            // A busy moment: a customer waits while a dish is being made for them.
+            Until([&] { return WaitingCustomers() >= 1 && DishesOnTrays() >= 1; }, 40.f, "", &bot);
+            Wait(0.5f, &bot);
+            if (!Shot(("kitchen-" + std::to_string(shown.id) + ".png").c_str())) return false;
+            JoinGameHelper::Instance()->LeaveGame();
+            if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home")) return false;
+        }
+        return true;
     }
 
 private:
