@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         std::printf(
             "usage: pantrova-sim COMMAND [ARGS]\n  check [CONTENT_DIR]  validate content\n"
             "  play LEVEL_ID [--seed S] [--screenshot-at SECONDS FILE]  play a level with the bot\n"
-            "  levels MAP [--seed S] [--json]  play every level of a restaurant\n");
+            "  levels MAP [--seed S] [--json] [--upgrades LEVEL]  play every level of a restaurant\n");
         return argc < 2 ? 1 : 0;
     }
     if (std::strcmp(argv[1], "check") == 0) return pantrova::RunCheckCommand(argc - 1, argv + 1);

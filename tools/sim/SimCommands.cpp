@@ -52,7 +52,7 @@ struct QuietLog {
 
 constexpr const char* kPlayUsage =
     "pantrova-sim play LEVEL_ID [--seed S] [--screenshot-at SECONDS FILE] [--trace]";
-constexpr const char* kLevelsUsage = "pantrova-sim levels MAP [--seed S] [--json]";
+constexpr const char* kLevelsUsage = "pantrova-sim levels MAP [--seed S] [--json] [--upgrades LEVEL]";
 
 }  // namespace
 
@@ -157,6 +157,7 @@ int RunLevelsCommand(int argc, char** argv) {
     std::optional<int> map;
     uint32_t seed = 1;
     bool json = false;
+    int upgrades = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -171,6 +172,11 @@ int RunLevelsCommand(int argc, char** argv) {
             seed = *s;
         } else if (arg == "--json") {
             json = true;
+        } else if (arg == "--upgrades") {
+            auto level = i + 1 < argc ? ParseNumber<int>(argv[++i]) : std::nullopt;
+            if (!level || *level < 0)
+                return Usage("--upgrades needs an upgrade level, 0 or more", kLevelsUsage);
+            upgrades = *level;
         } else if (!arg.empty() && arg[0] == '-') {
             return Usage(("unknown option '" + arg + "'").c_str(), kLevelsUsage);
         } else if (!map) {
@@ -197,6 +203,7 @@ int RunLevelsCommand(int argc, char** argv) {
     }
     RunOptions options;
     options.seed = seed;
+    options.upgradeLevel = upgrades;
     if (!json)
         std::printf("%-6s %-10s %-8s %6s %7s %7s %-4s %5s %5s %4s %7s\n", "level", "pass", "fail", "target",
                     "counter", "margin", "won", "coins", "serv", "lost", "seconds");

@@ -1,5 +1,6 @@
 #include "kitchen/bot/LevelRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -9,6 +10,7 @@
 #include "config/UpgradeConfig.h"
 #include "config/UpgradeConfigs.h"
 #include "data/GameDataManager.h"
+#include "data/UpgradeDatas.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "flow/HeadlessWorld.h"
@@ -99,6 +101,22 @@ void GrantLevelsBefore(const MapConfigs& map, int levelId, int island) {
     }
 }
 
+void RaiseLines(const MapConfigs& map, int island, int level) {
+    UpgradeDatas* progress = UpgradeDatas::Instance();
+    const UpgradeData* held = progress ? progress->GetMapData(island, map.mapid) : nullptr;
+    if (!held) return;
+    std::vector<int> lines;
+    for (const UpgradeFoodData& line : held->foods) lines.push_back(line.id);
+    for (int id : lines) {
+        int top = 0;
+        for (const UpgradeConfig& u : map.upgrades.upgrades)
+            if (u.id == id) top = std::max(top, u.level);
+        const UpgradeFoodData* entry = progress->GetFoodDataById(island, map.mapid, id);
+        while (entry && entry->level < std::min(level, top))
+            entry = progress->UpgradeFoodData(island, map.mapid, id);
+    }
+}
+
 LevelRunner::LevelRunner(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
 std::vector<int> LevelRunner::LevelIds(int map, std::string* error) const {
@@ -151,6 +169,7 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         if (const MapGlobalConfig* g = globals->GetIsland(address->map))
             running = g->levelBegin + address->level - 1;
     GrantLevelsBefore(*map, levelId, island);
+    if (options.upgradeLevel > 0) RaiseLines(*map, island, options.upgradeLevel);
     auto* join = JoinGameHelper::Instance();
     join->JoinGame(map, ScheduleLevel(island, address->map, address->level, running, address->state),
                    address->level, {});

@@ -66,11 +66,16 @@ struct RunOptions {
     std::function<void(Engine&, const KitchenBotTap&)> onTap;
     // Writes every tap of the bot, and every customer's arrival and leaving, to stderr.
     bool trace = false;
+    // Every upgrade line the player holds raised to this level where the line reaches it: a
+    // player who bought the upgrades the game recommends (they rank the lines level by level).
+    int upgradeLevel = 0;
 };
 
 // A player reaching level `levelId` of `map` won the levels before it, and with them the foods and
 // kitchen areas they opened: records those upgrade lines at level 0 in the save record.
 void GrantLevelsBefore(const MapConfigs& map, int levelId, int island);
+// Raises every upgrade line of `map` the player holds to `level`, or to the line's top level.
+void RaiseLines(const MapConfigs& map, int island, int level);
 
 // Plays one level of the shipped game headless from a cold start, with the bot at the taps:
 // the loading and home scenes, entering the level as the level button does, and play until
