@@ -61,6 +61,9 @@ void RegisterEngineTypes(TypeRegistry& registry) {
                     {"Bottom", TextVerticalAlign::Bottom}});
         r.Read("wrap", w.wrap);
         r.Read("bold", w.bold);
+        r.Read("shrink", w.shrink);
+        if (r.Read("minFontScale", w.minFontScale) && !(w.minFontScale > 0.f && w.minFontScale <= 1.f))
+            r.Error("minFontScale", "must be above 0 and at most 1");
     });
     registry.RegisterWidget<Button>("Button", [](Button& w, PrefabReader& r) {
         r.Read("operation", w.operation);

@@ -11,6 +11,8 @@ std::unique_ptr<Component> Text::CloneComponent() const {
     c->verticalAlign = verticalAlign;
     c->wrap = wrap;
     c->bold = bold;
+    c->shrink = shrink;
+    c->minFontScale = minFontScale;
     return c;
 }
 

@@ -10,7 +10,9 @@ namespace pantrova {
 enum class TextAlign { Left, Center, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
 
-// A UTF-8 text laid out in its node's rect. Font sizes are design pixels.
+// A UTF-8 text laid out in its node's rect. Font sizes are design pixels. Lines wrap at
+// spaces, never inside a word; a text that still does not fit its rect shrinks, down to
+// `minFontScale` of its size (see TextLayout).
 class Text : public Component {
 public:
     std::string text;
@@ -20,6 +22,8 @@ public:
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
     bool bold = false;
+    bool shrink = true;
+    float minFontScale = 0.5f;
 
     std::unique_ptr<Component> CloneComponent() const override;
 };
