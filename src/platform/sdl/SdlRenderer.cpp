@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "platform/sdl/SdlTextLayout.h"
 #include "platform/widgets/Clip.h"
 #include "platform/widgets/FadeGroup.h"
 #include "platform/widgets/Image.h"
@@ -187,7 +188,8 @@ void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
         if (auto* image = dynamic_cast<const Image*>(c.get())) {
             DrawImage(*image, node, m, alpha);
         } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
-            DrawText(text->text, text->fontSize, text->bold, text->wrap, static_cast<int>(text->align),
+            DrawText(text->text, text->fontSize, text->bold, text->wrap,
+                     text->shrink ? text->minFontScale : 1.f, static_cast<int>(text->align),
                      static_cast<int>(text->verticalAlign), text->color, node.LocalRect(), m, alpha);
         } else if (auto* input = dynamic_cast<const TextInput*>(c.get())) {
             bool empty = input->GetText().empty();
@@ -197,7 +199,7 @@ void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
             std::string shown = empty ? input->placeholder : input->GetText();
             // A caret that blinks twice a second while the field is focused.
             if (input->IsFocused() && (frame_ / 30) % 2 == 0) shown = (empty ? std::string() : shown) + "|";
-            DrawText(shown, input->fontSize, false, false, static_cast<int>(TextAlign::Left),
+            DrawText(shown, input->fontSize, false, false, 1.f, static_cast<int>(TextAlign::Left),
                      static_cast<int>(TextVerticalAlign::Middle),
                      empty && !input->IsFocused() ? input->placeholderColor : input->color, inset, m, alpha);
         }
@@ -671,29 +673,39 @@ TTF_Font* SdlRenderer::Font(int pixels, bool bold) {
     return font;
 }
 
-void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, bool wrap, int align,
-                           int valign, Color color, Rect r, const Affine& m, float alpha) {
+void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, bool wrap, float minScale,
+                           int align, int valign, Color color, Rect r, const Affine& m, float alpha) {
     if (text.empty()) return;
     SDL_Color tint = ToSdl(color, alpha);
     if (tint.a == 0) return;
     float sx = ScaleX(m), sy = ScaleY(m);
     if (sx <= 0.f || sy <= 0.f) return;
     int pixels = std::clamp(static_cast<int>(std::lround(fontSize * sy)), 1, 2048);
-    int wrapPixels = wrap && r.w > 0.f ? std::max(1, static_cast<int>(r.w * sx)) : 0;
+    bool shrink = minScale < 1.f;
+    int boxW = (wrap || shrink) && r.w > 0.f ? std::max(1, static_cast<int>(r.w * sx)) : 0;
+    int boxH = shrink && r.h > 0.f ? std::max(1, static_cast<int>(r.h * sy)) : 0;
     // Drawn in its own colour: tinting a texture takes the software renderer's slow blitter.
     uint32_t rgb = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
-    auto key = std::make_tuple(text, pixels, bold, wrapPixels, align, rgb);
+    auto key = std::make_tuple(text, pixels, bold, wrap, boxW, boxH, static_cast<int>(minScale * 1000.f),
+                               align, rgb);
     Cached* entry = nullptr;
     if (auto it = texts_.find(key); it != texts_.end()) {
         entry = &it->second;
     } else {
-        TTF_Font* font = Font(pixels, bold);
+        // Lines break at spaces only, and a text too big for its box shrinks (the layout
+        // decides both); the font then draws those lines as they are.
+        TextLayout layout = LayoutWithFont(text, static_cast<float>(pixels), static_cast<float>(boxW),
+                                           static_cast<float>(boxH), wrap, shrink, minScale,
+                                           [this, bold](int px) { return Font(px, bold); });
+        TTF_Font* font = Font(static_cast<int>(layout.fontSize), bold);
         if (!font) return;
         static const int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                      TTF_WRAPPED_ALIGN_RIGHT};
         TTF_SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
-            font, text.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, wrapPixels);
+        std::string lines;
+        for (size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, 0);
         Cached c;
         c.lastUsed = frame_;
         if (surface) {

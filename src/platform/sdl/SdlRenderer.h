@@ -112,8 +112,9 @@ private:
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
     void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
-    void DrawText(const std::string& text, float fontSize, bool bold, bool wrap, int align, int verticalAlign,
-                  Color color, Rect rect, const Affine& m, float alpha);
+    // `minScale` below 1 lets the text shrink to fit its rect.
+    void DrawText(const std::string& text, float fontSize, bool bold, bool wrap, float minScale, int align,
+                  int verticalAlign, Color color, Rect rect, const Affine& m, float alpha);
     void Quad(SDL_Texture* texture, Rect local, Rect uv, const Affine& m, SDL_Color color);
     void RadialFill(SDL_Texture* texture, Rect local, Rect uv, float amount, int origin, bool clockwise,
                     const Affine& m, SDL_Color color);
@@ -145,7 +146,7 @@ private:
     std::unordered_map<PictureKey, Cached, PictureKeyHash> pictures_;
     std::unordered_map<std::string, PictureFile> files_;
     std::unordered_map<const void*, SizeTrack> sizes_;
-    std::map<std::tuple<std::string, int, bool, int, int, uint32_t>, Cached> texts_;
+    std::map<std::tuple<std::string, int, bool, bool, int, int, int, int, uint32_t>, Cached> texts_;
     std::vector<SdlDrawCall>* record_ = nullptr;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::set<std::string> warned_;

@@ -13,17 +13,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "support/GameWorld.h"
+#include "support/ReadAll.h"
 
 using namespace pantrova;
+using test::ReadAll;
 
 namespace {
-std::string ReadAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 double Luminance(const std::string& hex) {
     double rgb[3];
     for (int i = 0; i < 3; ++i) {
