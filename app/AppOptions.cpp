@@ -1,5 +1,6 @@
 #include "AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -22,6 +23,8 @@ const char* AppOptions::Usage() {
            "  --screenshot FILE  save the last frame as PNG (drawn offscreen when there is no display)\n"
            "  --seed S           seed the game's randomness (0 to 4294967295)\n"
            "  --tour DIR         play through the game offscreen and save screenshots into DIR\n"
+           "  --language CODE    speak this language (de, en, es, fr, id, it, vi) on a first start and in "
+           "the tour\n"
            "  --autoplay         play the first level with the autoplay bot and print the result line\n"
            "  --help             show this text\n";
 }
@@ -43,6 +46,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.help = true;
         } else if (a == "--tour") {
             if (!value(o.tour)) return std::nullopt;
+        } else if (a == "--language") {
+            if (!value(o.language)) return std::nullopt;
+            static const std::vector<std::string> kCodes = {"de", "en", "es", "fr", "id", "it", "vi"};
+            if (std::find(kCodes.begin(), kCodes.end(), o.language) == kCodes.end()) {
+                error = "--language needs one of de, en, es, fr, id, it, vi, not '" + o.language + "'";
+                return std::nullopt;
+            }
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--scene") {

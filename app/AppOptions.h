@@ -14,6 +14,7 @@ struct AppOptions {
     bool seedGiven = false;
     bool help = false;
     std::string tour;       // folder for the screenshot tour
+    std::string language;   // the tour's language, and a first start's (de, en, es, fr, id, it, vi)
     bool autoplay = false;  // play the first level with the bot, headless, and print the result
 
     // Null with `error` set for an unknown option or a bad value.

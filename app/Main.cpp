@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     DesktopDevice device;
     device.SetLaunchBrowser(true);
     device.SetNeverSleep(true);
+    if (!options->language.empty()) device.SetPreferredLanguage(options->language);
     device.SetTargetFrameRate(60);
     SilentAudio silent;
     Services& services = Services::Get();
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
     GameServices game;
     game.Start(engine, resources);
     if (!options->tour.empty()) {
-        int status = RunTour(engine, window, options->tour, options->seed);
+        int status = RunTour(engine, window, options->tour, options->seed, options->language);
         engine.Clear();
         services = Services{};
         LoaderUtility::Instance().Clear();

@@ -19,8 +19,11 @@
 #include "kitchen/stations/TrayPlacement.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlTextLayout.h"
 #include "platform/widgets/Button.h"
+#include "services/localization/LanguageManager.h"
 
 namespace pantrova {
 namespace {
@@ -38,8 +41,13 @@ Node* FindButton(Node& root, const std::string& operation) {
 
 class Tour {
 public:
-    Tour(Engine& engine, SdlBackend& window, std::string folder, unsigned seed)
-        : engine_(engine), window_(window), folder_(std::move(folder)), seed_(seed) {}
+    Tour(Engine& engine, SdlBackend& window, std::string folder, unsigned seed, std::string language)
+        : engine_(engine),
+          window_(window),
+          folder_(std::move(folder)),
+          seed_(seed),
+          language_(std::move(language)),
+          fonts_(*Services::Get().resources) {}
 
     bool Until(const std::function<bool()>& condition, float maxSeconds, const char* what,
                KitchenBot* bot = nullptr) {
@@ -60,6 +68,10 @@ public:
         std::string file = (std::filesystem::path(folder_) / name).string();
         bool ok = window_.SaveScreenshot(engine_, file);
         if (ok) std::printf("tour: wrote %s\n", file.c_str());
+        for (const auto& misfit : LabelsThatDoNotFit(engine_.WorldRoot(), fonts_)) {
+            std::fprintf(stderr, "tour: %s: a label does not fit: %s\n", name, misfit.c_str());
+            ++misfits_;
+        }
         return ok;
     }
     bool Tap(const std::string& operation) {
@@ -105,9 +117,22 @@ public:
     }
 
     int Run() {
+        int status = Shots();
+        return status != 0 || misfits_ > 0 ? 1 : 0;
+    }
+
+    void Speak() {
+        auto* language = LanguageManager::Instance();
+        if (language_.empty() || !language) return;
+        for (const auto& entry : EnumNames(LanguageType{}))
+            if (language_ == entry.name) language->ChangeLanguage(entry.value);
+    }
+
+    int Shots() {
         std::filesystem::create_directories(folder_);
         engine_.LoadSceneAsync(SceneName::LOADING);
         if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the home scene")) return 1;
+        Speak();
         Wait(0.6f);
         if (!Shot("home.png")) return 1;
 
@@ -175,12 +200,16 @@ private:
     SdlBackend& window_;
     std::string folder_;
     unsigned seed_;
+    std::string language_;
+    SdlFonts fonts_;
+    int misfits_ = 0;
 };
 
 }  // namespace
 
-int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed) {
-    return Tour(engine, window, folder, seed).Run();
+int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed,
+            const std::string& language) {
+    return Tour(engine, window, folder, seed, language).Run();
 }
 
 }  // namespace pantrova

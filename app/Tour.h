@@ -8,7 +8,10 @@ class SdlBackend;
 
 // The screenshot tour: plays through the game offscreen (home, the play dialog, a kitchen
 // mid-level with the autoplay bot, the win dialog, a lost level's dialog) and saves a PNG of
-// each into `folder`. Returns the process status.
-int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed);
+// each into `folder`, in `language` when one is given. Every shown label is measured at each
+// picture; one that does not fit its box is printed and fails the tour. Returns the process
+// status.
+int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed,
+            const std::string& language = "");
 
 }  // namespace pantrova

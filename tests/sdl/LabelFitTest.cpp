@@ -1,0 +1,125 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "flow/GameStartup.h"
+#include "flow/HeadlessWorld.h"
+#include "platform/Json.h"
+#include "platform/LoaderUtility.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/sdl/SdlTextLayout.h"
+#include "platform/widgets/Text.h"
+#include "services/localization/LanguageItem.h"
+#include "support/ReadAll.h"
+
+using namespace pantrova;
+using test::ReadAll;
+
+namespace {
+
+// A placeholder is filled with a wide value of the kind callers put there.
+std::string Filled(std::string text) {
+    for (size_t at; (at = text.find("%s")) != std::string::npos;) text.replace(at, 2, "88");
+    for (size_t at; (at = text.find("%NAME")) != std::string::npos;) text.replace(at, 5, "Pantrova");
+    return text;
+}
+
+void Walk(const Node& node, const std::string& path,
+          const std::function<void(const Node&, const std::string&)>& f) {
+    f(node, path);
+    for (const auto& child : node.Children()) Walk(*child, path + "/" + child->Name(), f);
+}
+
+}  // namespace
+
+// Every label of every prefab, in each of the seven languages, measured with the game's font
+// against its box: it fits with whole words (wrapping at spaces, shrinking as the renderer
+// does), so no screen shows a text cut or broken inside a word.
+TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
+    HeadlessWorld world(Resources::DefaultRoot(), 1);
+    GameStartup::RegisterGameTypes();
+    auto root = Resources::DefaultRoot();
+    if (!std::filesystem::exists(root / "Fonts/DejaVuSans.ttf")) GTEST_SKIP() << "no font in " << root;
+    SdlFonts fonts(world.resources);
+
+    auto tables = Json::parse(ReadAll(root / "Games/Configs/LanguageConfigs.json"));
+    std::map<std::string, std::map<std::string, std::string>> languages;
+    for (const auto& [lang, table] : tables.items()) {
+        if (!table.is_object()) continue;
+        for (const auto& entry : table.at("languages")) languages[lang][entry.at("key")] = entry.at("value");
+    }
+    ASSERT_EQ(languages.size(), 7u);
+
+    int checked = 0;
+    for (const char* folder : {"GUI", "Scenes", "Kitchen/Customers", "Kitchen/Foods"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json" || entry.path().stem() == "Palette") continue;
+            if (entry.path().parent_path().filename() == "Demo") continue;  // the engine demo's own types
+            std::string path =
+                std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+            auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(path);
+            if (!prefab) continue;  // kitchen tables and other records are not prefabs
+            Walk(prefab->Template(), path, [&](const Node& node, const std::string& where) {
+                auto* text = node.GetComponent<Text>();
+                if (!text || node.size.x <= 0.f) return;
+                std::vector<std::pair<std::string, std::string>> shown;  // language, text
+                if (auto* item = node.GetComponent<LanguageItem>(); item && !item->key.empty()) {
+                    for (auto& [lang, table] : languages) {
+                        auto it = table.find(item->key);
+                        ASSERT_NE(it, table.end()) << where << ": no '" << item->key << "' in " << lang;
+                        shown.emplace_back(lang, it->second);
+                    }
+                } else if (!text->text.empty()) {
+                    shown.emplace_back("as written", text->text);
+                }
+                for (const auto& [lang, value] : shown) {
+                    TextLayout layout = LayoutWithFont(
+                        Filled(value), text->fontSize, node.size.x, node.size.y, text->wrap, text->shrink,
+                        text->minFontScale, [&](int px) { return fonts.Get(px, text->bold); });
+                    EXPECT_TRUE(layout.fits) << where << " [" << lang << "] \"" << value << "\" in "
+                                             << node.size.x << "x" << node.size.y << " at " << text->fontSize;
+                    ++checked;
+                }
+            });
+        }
+    }
+    EXPECT_GT(checked, 40);
+
+    // The same measure finds a label that cannot fit, even shrunk, and says where.
+    Node probe("Probe");
+    probe.size = {60.f, 40.f};
+    probe.AddComponent<Text>()->text = "Donaudampfschifffahrt";
+    auto misfits = LabelsThatDoNotFit(probe, fonts);
+    ASSERT_EQ(misfits.size(), 1u);
+    EXPECT_NE(misfits[0].find("Probe"), std::string::npos);
+}
+
+#ifdef PANTROVA_GAME_EXE
+// The screenshot tour in each language, from a first start: it measures every label shown at
+// each picture and fails on one that does not fit.
+class TourLabels : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TourLabels, EveryShownLabelFits) {
+    auto folder = std::filesystem::path(::testing::TempDir()) / ("pantrova-tour-" + std::string(GetParam()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "data");
+    std::string command = "PANTROVA_DATA_DIR='" + (folder / "data").string() + "' SDL_AUDIODRIVER=dummy '" +
+                          PANTROVA_GAME_EXE + "' --tour '" + (folder / "shots").string() + "' --language " +
+                          GetParam() + " > '" + (folder / "log").string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    std::string log = ReadAll(folder / "log");
+    EXPECT_EQ(status, 0) << log;
+    EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages, TourLabels,
+                         ::testing::Values("de", "en", "es", "fr", "id", "it", "vi"));
+#endif
