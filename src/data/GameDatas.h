@@ -22,10 +22,11 @@ struct GameDatas {
 
     template <class V>
     void Visit(V& v) {
-        v("userDatas", userDatas);
-        v("levelDatas", levelDatas);
-        v("upgradeDatas", upgradeDatas);
-        v("achievementDatas", achievementDatas);
+        // Every record the game writes has its four sub-records; one without them is not a save.
+        v("userDatas", userDatas, FieldMode::Required);
+        v("levelDatas", levelDatas, FieldMode::Required);
+        v("upgradeDatas", upgradeDatas, FieldMode::Required);
+        v("achievementDatas", achievementDatas, FieldMode::Required);
         if constexpr (std::is_same_v<V, JsonReadVisitor>) {
             // A null counts as absent: nothing cached.
             auto it = v.Object().find("remoteGameDatas");

@@ -55,8 +55,8 @@ struct LevelDatas {
 
     template <class V>
     void Visit(V& v) {
-        v("current", current);
-        v("rounds", rounds);
+        v("current", current, FieldMode::Required);
+        v("rounds", rounds, FieldMode::Required);
         v("levels", levels);
     }
 };

@@ -87,6 +87,24 @@ void ParseStrict(const std::string& text, Json& out, JsonErrors& errors) {
     }
 }
 
+// What every player's record holds from the first start on.
+void CheckRequiredShape(const Json& j, JsonErrors& errors) {
+    const Json::json_pointer current("/levelDatas/current");
+    if (!j.contains(current) || !j.at(current).is_object()) return;  // reported by the reader
+    for (const char* field : {"island", "map", "level", "levelLegion"})
+        if (!j.at(current).contains(field))
+            errors.Add("/levelDatas/current/" + std::string(field), "missing field");
+}
+
+template <class T, class Key>
+void CheckUnique(const std::vector<T>& items, const std::string& ptr, const char* what, Key key,
+                 JsonErrors& errors) {
+    std::set<decltype(key(items[0]))> seen;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!seen.insert(key(items[i])).second)
+            errors.Add(ptr + "/" + std::to_string(i), std::string("a second entry of ") + what);
+}
+
 void CheckCommodity(const BoosterCommodity& c, const std::string& ptr, JsonErrors& errors) {
     if (c.value < 0) errors.Add(ptr + "/value", "negative amount " + std::to_string(c.value));
 }
@@ -110,6 +128,9 @@ void SaveCodec::Check(const GameDatas& d, JsonErrors& errors) {
             errors.Add(ptr + "/type", "a second wallet entry of type " + EnumToString(entry.type));
         CheckCommodity(entry, ptr, errors);
     }
+    for (BoosterType required : {BoosterType::COIN, BoosterType::DIAMOND, BoosterType::FLASH})
+        if (!seen.count(required))
+            errors.Add(user + "/boosters", "no wallet entry of type " + EnumToString(required));
     const auto& daily = d.userDatas.dailyReward;
     CheckRange(daily.oldDay, 0, 366, user + "/dailyReward/oldDay", errors);
     CheckRange(daily.numOfDay, 1, GameDefine::MAX_DAY_REWARD, user + "/dailyReward/numOfDay", errors);
@@ -121,11 +142,22 @@ void SaveCodec::Check(const GameDatas& d, JsonErrors& errors) {
 
     const auto& levels = d.levelDatas;
     CheckRange(levels.current.levelLegion, 1, INT32_MAX, "/levelDatas/current/levelLegion", errors);
+    if (levels.rounds.empty()) errors.Add("/levelDatas/rounds", "no open round");
     for (size_t i = 0; i < levels.levels.size(); ++i)
         CheckRange(levels.levels[i].states, 1, 3, "/levelDatas/levels/" + std::to_string(i) + "/states",
                    errors);
+    CheckUnique(
+        levels.levels, "/levelDatas/levels", "the same level",
+        [](const LevelData& l) { return std::pair(l.map, l.level); }, errors);
 
     const auto& upgrades = d.upgradeDatas.upgrades;
+    CheckUnique(
+        upgrades, "/upgradeDatas/upgrades", "the same restaurant",
+        [](const UpgradeData& u) { return std::pair(u.island, u.mapid); }, errors);
+    for (size_t i = 0; i < upgrades.size(); ++i)
+        CheckUnique(
+            upgrades[i].foods, "/upgradeDatas/upgrades/" + std::to_string(i) + "/foods",
+            "the same upgrade line", [](const UpgradeFoodData& f) { return f.id; }, errors);
     for (size_t i = 0; i < upgrades.size(); ++i)
         for (size_t j = 0; j < upgrades[i].foods.size(); ++j)
             CheckRange(
@@ -134,6 +166,9 @@ void SaveCodec::Check(const GameDatas& d, JsonErrors& errors) {
                 errors);
 
     const auto& achievements = d.achievementDatas.achievements;
+    CheckUnique(
+        achievements, "/achievementDatas/achievements", "the same achievement",
+        [](const AchievementData& a) { return a.id; }, errors);
     for (size_t i = 0; i < achievements.size(); ++i) {
         const auto& a = achievements[i];
         std::string ptr = "/achievementDatas/achievements/" + std::to_string(i);
@@ -152,6 +187,12 @@ bool SaveCodec::Parse(const std::string& text, GameDatas& out, JsonErrors& error
         errors.Add("", "the text is " + std::to_string(text.size()) + " bytes, more than a save can be");
         return false;
     }
+    // The parser takes a NUL byte for the end of the text and would accept a record followed
+    // by anything; no JSON text holds one.
+    if (size_t nul = text.find('\0'); nul != std::string::npos) {
+        errors.Add("", "a NUL byte at byte " + std::to_string(nul) + " (nothing may follow the record)");
+        return false;
+    }
     Json j;
     ParseStrict(text, j, errors);
     if (errors.List().size() != before) return false;
@@ -162,6 +203,7 @@ bool SaveCodec::Parse(const std::string& text, GameDatas& out, JsonErrors& error
     GameDatas read;
     try {
         FromJson(j, read, errors);
+        CheckRequiredShape(j, errors);
     } catch (const std::exception& e) {
         // The reader checks every type before converting; this only guards the unforeseen.
         errors.Add("", std::string("unreadable: ") + e.what());

@@ -51,7 +51,7 @@ struct UserDatas {
     template <class V>
     void Visit(V& v) {
         v("info", info);
-        v("boosters", boosters);
+        v("boosters", boosters, FieldMode::Required);
         v("setting", setting);
         v("dailyReward", dailyReward);
         v("wheelLucky", wheelLucky);

@@ -19,6 +19,13 @@ std::string JsonErrors::Joined() const {
 }
 
 bool ParseJson(const std::string& text, Json& out, JsonErrors& errors) {
+    // The parser stops at a NUL byte as if the text ended there, so a document followed by a
+    // NUL and anything else would pass; no JSON text holds one.
+    if (size_t nul = text.find('\0'); nul != std::string::npos) {
+        errors.Add("", "not valid JSON (byte " + std::to_string(nul + 1) + "): a NUL byte");
+        out = Json();
+        return false;
+    }
     try {
         out = Json::parse(text, nullptr, true, false);
         return true;
@@ -38,13 +45,20 @@ std::string DumpJson(const Json& j, int indent) {
 namespace json_detail {
 std::string TypeName(const Json& j) {
     switch (j.type()) {
-        case Json::value_t::null: return "null";
-        case Json::value_t::boolean: return "true/false";
-        case Json::value_t::string: return "a text";
-        case Json::value_t::array: return "a list";
-        case Json::value_t::object: return "an object";
-        case Json::value_t::number_float: return "a fraction " + j.dump();
-        default: return "a number " + j.dump();
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::boolean:
+            return "true/false";
+        case Json::value_t::string:
+            return "a text";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::number_float:
+            return "a fraction " + j.dump();
+        default:
+            return "a number " + j.dump();
     }
 }
 }  // namespace json_detail

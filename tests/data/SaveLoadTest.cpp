@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DataTestSupport.h"
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
@@ -231,6 +233,12 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? s : s.replace(at, from.size(), to);
     };
+    // The good record with one change made to its JSON.
+    auto edited = [&](const std::function<void(Json&)>& change) {
+        Json j = Json::parse(good);
+        change(j);
+        return j.dump();
+    };
     const std::string coin = "{\"type\":2,\"value\":0}";
     struct Case {
         const char* name;
@@ -240,7 +248,40 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
     const Case cases[] = {
         {"as written", good, nullptr},
         {"unknown field", replaced("{\"userDatas\"", "{\"futureField\":[1,2],\"userDatas\""), nullptr},
-        {"missing sub-records", "{\"userDatas\":{\"boosters\":[" + coin + "]}}", nullptr},
+        {"missing sub-records", "{\"userDatas\":{\"boosters\":[" + coin + "]}}",
+         "/levelDatas: missing field"},
+        {"an empty object", "{}", "/userDatas: missing field"},
+        {"an object of something else", "{\"a\":\"b\"}", "/levelDatas: missing field"},
+        {"a byte-order mark and an empty object", "\xEF\xBB\xBF{}", "/userDatas: missing field"},
+        {"no wallet", edited([](Json& j) { j["userDatas"].erase("boosters"); }),
+         "/userDatas/boosters: missing field"},
+        {"no coin entry", edited([](Json& j) { j["userDatas"]["boosters"].erase(0); }),
+         "/userDatas/boosters: no wallet entry of type COIN"},
+        {"no rounds", edited([](Json& j) { j["levelDatas"].erase("rounds"); }),
+         "/levelDatas/rounds: missing field"},
+        {"no open round", edited([](Json& j) { j["levelDatas"]["rounds"] = Json::array(); }),
+         "/levelDatas/rounds: no open round"},
+        {"no current level", edited([](Json& j) { j["levelDatas"]["current"].erase("levelLegion"); }),
+         "/levelDatas/current/levelLegion: missing field"},
+        {"a NUL and garbage after the record", good + std::string("\0garbage", 8), "a NUL byte at byte"},
+        {"text after the record", good + " {}", "/: not valid JSON"},
+        {"a level listed twice", edited([](Json& j) {
+             Json level = {{"island", 1}, {"map", 5}, {"level", 1}, {"states", 1}};
+             j["levelDatas"]["levels"] = Json::array({level, level});
+         }),
+         "/levelDatas/levels/1: a second entry of the same level"},
+        {"an achievement listed twice", edited([](Json& j) {
+             auto& list = j["achievementDatas"]["achievements"];
+             list.push_back(list[0]);
+         }),
+         "a second entry of the same achievement"},
+        {"an upgrade line listed twice", edited([](Json& j) {
+             auto& foods = j["upgradeDatas"]["upgrades"][0]["foods"];
+             foods.push_back(foods[0]);
+         }),
+         "a second entry of the same upgrade line"},
+        {"larger than a save can be", good + std::string(SaveCodec::MAX_TEXT_BYTES, ' '),
+         "more than a save can be"},
         {"remote record null", replaced("{\"userDatas\"", "{\"remoteGameDatas\":null,\"userDatas\""),
          nullptr},
         {"empty", "", "/: the stored text is empty"},
@@ -248,7 +289,7 @@ TEST_F(SaveLoadTest, MalformedStoredRecords) {
         {"truncated at a third", good.substr(0, good.size() / 3), "/: not valid JSON"},
         {"truncated at half", good.substr(0, good.size() / 2), "/: not valid JSON"},
         {"truncated by one byte", good.substr(0, good.size() - 1), "/: not valid JSON"},
-        {"zero-filled", std::string(good.size(), '\0'), "/: not valid JSON"},
+        {"zero-filled", std::string(good.size(), '\0'), "/: a NUL byte at byte 0"},
         {"trailing comma", replaced("]}}", "],}}"), "/: not valid JSON"},
         {"a list at the top", "[]", "/: expected an object, found a list"},
         {"duplicate key", replaced("{\"userDatas\"", "{\"levelDatas\":{},\"userDatas\""),
