@@ -468,6 +468,61 @@ TEXTS = {
         "Minta teman",
         "Chiedi agli amici",
         "Nhờ bạn bè"),
+    # The save record at start-up: held by another program, or unreadable.
+    "UI_save_title": ("Your saved game", "Dein Spielstand", "Tu partida guardada", "Votre sauvegarde",
+                      "Simpanan gamemu", "Il tuo salvataggio", "Dữ liệu đã lưu"),
+    "UI_save_busy": (
+        "Your saved game is in use by another program. Waiting for it...",
+        "Dein Spielstand wird von einem anderen Programm benutzt. Warte darauf...",
+        "Otro programa está usando tu partida guardada. Esperando...",
+        "Votre sauvegarde est utilisée par un autre programme. En attente...",
+        "Simpanan gamemu sedang dipakai program lain. Menunggu...",
+        "Il tuo salvataggio è usato da un altro programma. In attesa...",
+        "Dữ liệu đã lưu đang được chương trình khác dùng. Đang chờ..."),
+    "UI_save_read_only": (
+        "Your saved game is in use by another program and was left as it is. You can play, but "
+        "nothing of this session will be saved.",
+        "Dein Spielstand wird von einem anderen Programm benutzt und bleibt unverändert. Du kannst "
+        "spielen, aber nichts aus dieser Runde wird gespeichert.",
+        "Otro programa está usando tu partida guardada y no se ha tocado. Puedes jugar, pero no se "
+        "guardará nada de esta sesión.",
+        "Votre sauvegarde est utilisée par un autre programme et n'a pas été touchée. Vous pouvez "
+        "jouer, mais rien de cette session ne sera enregistré.",
+        "Simpanan gamemu sedang dipakai program lain dan tidak diubah. Kamu bisa bermain, tetapi "
+        "sesi ini tidak akan disimpan.",
+        "Il tuo salvataggio è usato da un altro programma ed è rimasto com'era. Puoi giocare, ma "
+        "niente di questa sessione verrà salvato.",
+        "Dữ liệu đã lưu đang được chương trình khác dùng và được giữ nguyên. Bạn vẫn chơi được, "
+        "nhưng lượt chơi này sẽ không được lưu."),
+    "UI_save_restored": (
+        "Your saved game could not be read. Your progress was restored from its backup copy, and "
+        "the unreadable copy was kept.",
+        "Dein Spielstand konnte nicht gelesen werden. Dein Fortschritt wurde aus der Sicherung "
+        "wiederhergestellt, die unlesbare Kopie wurde aufbewahrt.",
+        "No se pudo leer tu partida guardada. Tu progreso se recuperó de la copia de seguridad y "
+        "la copia ilegible se ha conservado.",
+        "Votre sauvegarde n'a pas pu être lue. Votre progression a été restaurée depuis la copie de "
+        "secours, et la copie illisible a été conservée.",
+        "Simpanan gamemu tidak bisa dibaca. Kemajuanmu dipulihkan dari salinan cadangan, dan salinan "
+        "yang rusak tetap disimpan.",
+        "Non è stato possibile leggere il tuo salvataggio. I tuoi progressi sono stati ripristinati "
+        "dalla copia di riserva e la copia illeggibile è stata conservata.",
+        "Không đọc được dữ liệu đã lưu. Tiến trình của bạn đã được khôi phục từ bản sao lưu, và bản "
+        "hỏng vẫn được giữ lại."),
+    "UI_save_new_game": (
+        "Your saved game could not be read. It was kept aside as it was, and a new game was started.",
+        "Dein Spielstand konnte nicht gelesen werden. Er wurde unverändert aufbewahrt, und ein neues "
+        "Spiel wurde begonnen.",
+        "No se pudo leer tu partida guardada. Se ha conservado tal cual y se ha empezado una partida "
+        "nueva.",
+        "Votre sauvegarde n'a pas pu être lue. Elle a été conservée telle quelle, et une nouvelle "
+        "partie a commencé.",
+        "Simpanan gamemu tidak bisa dibaca. Simpanan itu tetap disimpan apa adanya, dan permainan baru "
+        "dimulai.",
+        "Non è stato possibile leggere il tuo salvataggio. È stato conservato così com'era ed è "
+        "iniziata una nuova partita.",
+        "Không đọc được dữ liệu đã lưu. Dữ liệu đó vẫn được giữ nguyên, và một lượt chơi mới đã bắt "
+        "đầu."),
     "UI_level_complete": (
         "Level complete!",
         "Level geschafft!",

@@ -44,10 +44,24 @@ KeyValueStore* GameDataManager::Store() const {
 
 Routine GameDataManager::OnLoadData() {
     co_await EndOfFrame();
+    co_await WaitForStore();
     LoadData();
     if (!datas_) co_return;
     co_await EndOfFrame();
     OpenGame();
+}
+
+Routine GameDataManager::WaitForStore() {
+    KeyValueStore* store = Store();
+    if (!store || store->Access() != StoreAccess::Busy) co_return;
+    Log::Warning("The save is held by another program; waiting for it");
+    waitingForStore_ = true;
+    for (float waited = 0.f; waited < STORE_WAIT_SECONDS && store->Access() == StoreAccess::Busy;
+         waited += STORE_RETRY_SECONDS) {
+        co_await WaitSeconds(STORE_RETRY_SECONDS);
+        store->Retry();
+    }
+    waitingForStore_ = false;
 }
 
 bool GameDataManager::TryRead(const std::string& key, const std::string& text, GameDatas& out) {
@@ -93,6 +107,19 @@ void GameDataManager::LoadData() {
         return;
     }
     quarantined_.clear();
+    readOnly_ = false;
+    if (store->Access() != StoreAccess::Ready) {
+        // Whatever the store holds could not be read: a new player over it would be written
+        // in place of the real record.
+        Log::Error(std::string("The save could not be read (") +
+                   (store->Access() == StoreAccess::Busy ? "held by another program" : "unavailable") +
+                   "): this session is not saved");
+        readOnly_ = true;
+        datas_ = std::make_unique<GameDatas>();
+        loadSource_ = LoadSource::NewPlayer;
+        CreateUser();
+        return;
+    }
     const std::string mainKey = GameDefine::USER_DATA;
     auto loaded = std::make_unique<GameDatas>();
 
@@ -133,7 +160,7 @@ void GameDataManager::CreateUser() {
 
 bool GameDataManager::FlushStore(const char* why) {
     KeyValueStore* store = Store();
-    if (!store) return false;
+    if (!store || readOnly_) return false;
     if (store->Flush()) return true;
     Log::Error(std::string("The save could not be flushed (") + why + "): " + store->LastError());
     return false;
@@ -145,6 +172,7 @@ void GameDataManager::SaveData(bool isSave) {
         Log::Debug("SaveData: no record loaded, nothing written");
         return;
     }
+    if (readOnly_) return;
     store->SetText(GameDefine::USER_DATA, SaveCodec::Write(*datas_));
     if (isSave)
         FlushStore("immediate save");

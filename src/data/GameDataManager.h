@@ -21,11 +21,17 @@ namespace pantrova {
 // "USER_DATA_CORRUPT_<UTC time>" and flushed, then the backup copy ("USER_DATA_BACKUP",
 // refreshed once per start from a record that read and checked) is used, else a new player
 // starts.
+//
+// A store held by another process at start is tried again for STORE_WAIT_SECONDS; if it stays
+// held (or cannot be read at all) the run is a read-only session: a new player in memory that
+// never writes to the store, so the real record is there for the next start.
 class GameDataManager {
 public:
     static constexpr const char* BACKUP_KEY = "USER_DATA_BACKUP";
     static constexpr const char* QUARANTINE_PREFIX = "USER_DATA_CORRUPT_";
     static constexpr float DELAYED_FLUSH_SECONDS = 60.f;
+    static constexpr float STORE_WAIT_SECONDS = 5.f;
+    static constexpr float STORE_RETRY_SECONDS = 0.25f;
 
     enum class LoadSource { None, Stored, Backup, NewPlayer };
 
@@ -63,11 +69,16 @@ public:
     LoadSource LastLoadSource() const { return loadSource_; }
     // Keys the unreadable texts of this start were kept under.
     const std::vector<std::string>& QuarantinedKeys() const { return quarantined_; }
+    // Nothing of this run reaches the store (it could not be read at start).
+    bool IsReadOnly() const { return readOnly_; }
+    // The start-up load is waiting for a store another process holds.
+    bool IsWaitingForStore() const { return waitingForStore_; }
 
     // Fired by OpenGame with the stored language, for the language manager.
     Event<LanguageType> onApplyLanguage;
 
 private:
+    Routine WaitForStore();
     bool TryRead(const std::string& key, const std::string& text, GameDatas& out);
     void Quarantine(const std::string& key, const std::string& text);
     void StartNewPlayer();
@@ -79,6 +90,8 @@ private:
     std::vector<float> pendingFlushes_;
     LoadSource loadSource_ = LoadSource::None;
     std::vector<std::string> quarantined_;
+    bool readOnly_ = false;
+    bool waitingForStore_ = false;
 };
 
 }  // namespace pantrova

@@ -10,6 +10,7 @@
 #include "flow/LoadingScene.h"
 #include "flow/MessageBox.h"
 #include "flow/Notification.h"
+#include "flow/SaveNotice.h"
 #include "flow/SaveTicker.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenTypes.h"
@@ -87,6 +88,7 @@ Node* BuildManagers(Engine& engine) {
     common->pivot = {0.f, 0.f};
     common->CreateChild("GameManager")->AddComponent<GameManager>();
     common->CreateChild("SaveTicker")->AddComponent<SaveTicker>();
+    common->CreateChild("SaveNotice")->AddComponent<SaveNotice>();
     common->CreateChild("SoundManager")->AddComponent<SoundManager>();
     Button::SetCuePlayer([](const std::string& path) {
         if (auto* sound = SoundManager::Instance()) sound->Play(path);

@@ -26,6 +26,12 @@ public:
     void SetFailFlushes(bool fail) { failFlushes_ = fail; }
     // Drops the pending changes, as a crash before the next flush would.
     void SimulateRestart() { current_ = flushed_; }
+    // As if another process held the file: nothing reads and every flush fails until `retries`
+    // calls of Retry have been made (never, when negative).
+    void SimulateHeld(int retries) { heldRetries_ = retries; }
+
+    StoreAccess Access() const override { return heldRetries_ != 0 ? StoreAccess::Busy : StoreAccess::Ready; }
+    StoreAccess Retry() override;
 
 private:
     std::map<std::string, std::string> current_;
@@ -33,6 +39,7 @@ private:
     std::string lastError_;
     int flushCount_ = 0;
     bool failFlushes_ = false;
+    int heldRetries_ = 0;
 };
 
 }  // namespace pantrova

@@ -29,7 +29,32 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
     : path_(std::move(path)), options_(options) {
-    if (!Open()) Close();
+    if (Open(options_.busyTimeout)) {
+        access_ = StoreAccess::Ready;
+    } else {
+        access_ = IsBusyError() ? StoreAccess::Busy : StoreAccess::Unavailable;
+        Close();
+    }
+}
+
+StoreAccess SqliteKeyValueStore::Retry() {
+    if (access_ != StoreAccess::Busy) return access_;
+    values_.clear();
+    if (Open(0.f)) {
+        access_ = StoreAccess::Ready;
+        sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout * 1000.f));
+        Log::Warning("save store " + Quoted(path_) + ": opened after waiting for another process");
+    } else {
+        access_ = IsBusyError() ? StoreAccess::Busy : StoreAccess::Unavailable;
+        Close();
+    }
+    return access_;
+}
+
+bool SqliteKeyValueStore::IsBusyError() const {
+    if (!db_) return false;
+    int primary = sqlite3_extended_errcode(db_) & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 SqliteKeyValueStore::~SqliteKeyValueStore() {
@@ -79,13 +104,13 @@ bool SqliteKeyValueStore::Prepare(const char* sql, sqlite3_stmt** stmt) {
     return false;
 }
 
-bool SqliteKeyValueStore::Open() {
+bool SqliteKeyValueStore::Open(float busySeconds) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         Fail("cannot open the file");
         return false;
     }
-    sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout * 1000.f));
+    sqlite3_busy_timeout(db_, static_cast<int>(busySeconds * 1000.f));
 
     // Read the header before anything could write: a file that is not a database is refused
     // here and left untouched.

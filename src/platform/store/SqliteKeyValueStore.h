@@ -39,6 +39,10 @@ public:
     // False when the file could not be opened or read; the store then holds nothing, refuses
     // every flush, and the file on disk is left as it was.
     bool IsOpen() const { return db_ != nullptr; }
+    StoreAccess Access() const override { return access_; }
+    // Opens a busy store again, without waiting for the lock: the frame loop keeps running
+    // while the start-up screen retries.
+    StoreAccess Retry() override;
     const std::string& Path() const { return path_; }
     bool HasPendingChanges() const { return !pending_.empty(); }
 
@@ -51,7 +55,8 @@ public:
     std::string LastError() const override { return lastError_; }
 
 private:
-    bool Open();
+    bool Open(float busySeconds);
+    bool IsBusyError() const;
     bool Exec(const char* sql, const char* what);
     bool Prepare(const char* sql, sqlite3_stmt** stmt);
     bool LoadAll();
@@ -69,6 +74,7 @@ private:
     // Keys changed since the last successful flush; absent from values_ means deleted.
     std::set<std::string> pending_;
     std::string lastError_;
+    StoreAccess access_ = StoreAccess::Unavailable;
 };
 
 }  // namespace pantrova
