@@ -1,8 +1,7 @@
 #include "GameServices.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "data/GameDataManager.h"
 #include "flow/GameManager.h"
@@ -37,20 +36,17 @@ bool GameServices::Start(Engine& engine, const Resources& resources) {
     // The desktop's service settings: services.json in the data folder, when the player or a
     // test harness put one there; the defaults otherwise.
     LocalServiceSettings settings;
-    std::filesystem::path file = std::filesystem::path(folder) / "services.json";
-    if (std::ifstream in(file); in) {
-        std::stringstream text;
-        text << in.rdbuf();
-        LocalServiceSettings read;
-        if (LocalServiceSettings::Read(text.str(), file.string(), read)) settings = read;
-    }
+    LocalServiceSettings::ReadFile(std::filesystem::path(folder) / "services.json", settings);
     // Without a source of its own, the remote configuration comes from the record shipped
     // with the content.
+    std::vector<std::filesystem::path> shipped;
     if (settings.remoteConfig.empty()) {
-        if (auto shipped = resources.Resolve("Desktop/remote_configs"))
-            settings.remoteConfig = shipped->string();
+        if (auto record = resources.Resolve("Desktop/remote_configs")) {
+            settings.remoteConfig = record->string();
+            shipped.push_back(record->parent_path());
+        }
     }
-    local_ = std::make_unique<LocalServices>(settings, folder, "local");
+    local_ = std::make_unique<LocalServices>(settings, folder, "local", std::move(shipped));
     local_->Install();
     // The local board has no screen of its own: the game's dialog shows it.
     local_->Leaderboard().onShowLeaderboard = [](const std::string&) {

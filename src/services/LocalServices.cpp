@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/ads/LocalAdService.h"
 #include "platform/ads/LocalDisplayAdSdk.h"
@@ -48,8 +49,22 @@ bool LocalServiceSettings::Read(const std::string& text, const std::string& wher
     return true;
 }
 
+bool LocalServiceSettings::ReadFile(const std::filesystem::path& file, LocalServiceSettings& out) {
+    std::string text, error;
+    switch (RegularFile::Read(file, kMaxFileBytes, text, error)) {
+        case RegularFile::Outcome::Missing:
+            return false;
+        case RegularFile::Outcome::Refused:
+            Log::Error(file.string() + ": refused, the defaults are used: " + error);
+            return false;
+        case RegularFile::Outcome::Read:
+            break;
+    }
+    return Read(text, file.string(), out);
+}
+
 LocalServices::LocalServices(const LocalServiceSettings& settings, const std::string& dataFolder,
-                             const std::string& playerId)
+                             const std::string& playerId, std::vector<std::filesystem::path> shippedFolders)
     : settings_(settings) {
     namespace fs = std::filesystem;
     ads_ = std::make_unique<LocalAdService>(settings_.ads);
@@ -57,7 +72,8 @@ LocalServices::LocalServices(const LocalServiceSettings& settings, const std::st
     mediation_ = std::make_unique<LocalMediationAdSdk>(*ads_);
     analytics_ = std::make_unique<LocalAnalyticsService>(
         (fs::path(dataFolder) / settings_.analyticsFile).string(), settings_.signUpMethod);
-    remoteConfig_ = std::make_unique<LocalRemoteConfig>(settings_.remoteConfig);
+    shippedFolders.insert(shippedFolders.begin(), dataFolder);
+    remoteConfig_ = std::make_unique<LocalRemoteConfig>(settings_.remoteConfig, std::move(shippedFolders));
     leaderboard_ = std::make_unique<LocalLeaderboard>(
         (fs::path(dataFolder) / settings_.saveDatabase).string(), playerId, settings_.leaderboardId);
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/ads/LocalAdSettings.h"
@@ -17,8 +19,9 @@ class LocalLeaderboard;
 // How the desktop's local services behave; read from the desktop's service configuration.
 struct LocalServiceSettings {
     LocalAdSettings ads;
-    // A file path or an http(s) address holding the remote keys ({"configs": "..."}); empty
-    // for none (every fetch then fails with that reason).
+    // An http(s) address or a file in the data folder (a relative path is taken below it)
+    // holding the remote keys ({"configs": "..."}); empty for none (every fetch then fails
+    // with that reason).
     std::string remoteConfig;
     // File names in the user's data folder.
     std::string analyticsFile = "analytics.jsonl";
@@ -36,19 +39,25 @@ struct LocalServiceSettings {
         v("signUpMethod", signUpMethod);
     }
 
+    static constexpr size_t kMaxFileBytes = 64 * 1024;
+
     // Reads and checks the settings text; every error is logged naming `where` and the field,
     // and `out` is left as it was.
     static bool Read(const std::string& text, const std::string& where, LocalServiceSettings& out);
+    // The same from `file` when there is one: a regular file of at most kMaxFileBytes, or it is
+    // refused with a log line naming it. False when there is none or it was refused.
+    static bool ReadFile(const std::filesystem::path& file, LocalServiceSettings& out);
 };
 
 // The desktop's working stand-ins for the phone's outside services: the local ad service
 // behind both ad networks, the analytics file, the remote configuration from a file or an
 // address, and the leaderboard kept in the save database. Owns them and installs them for
-// the managers; they must outlive the engine.
+// the managers; they must outlive the engine. The remote configuration reads files of the data
+// folder and of `shippedFolders` (the content shipped with the game) only.
 class LocalServices {
 public:
     LocalServices(const LocalServiceSettings& settings, const std::string& dataFolder,
-                  const std::string& playerId);
+                  const std::string& playerId, std::vector<std::filesystem::path> shippedFolders = {});
     ~LocalServices();
     LocalServices(const LocalServices&) = delete;
     LocalServices& operator=(const LocalServices&) = delete;

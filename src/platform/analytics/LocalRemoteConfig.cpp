@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace pantrova {
 namespace {
@@ -29,10 +29,14 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
-bool ReadWeb(const std::string& url, std::string& text, std::string& error) {
+bool ReadWeb(const std::string& url, long timeoutSeconds, const std::atomic<bool>& stop, std::string& text,
+             std::string& error) {
     std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     CURL* curl = curl_easy_init();
-    if (!curl) {
+    CURLM* multi = curl_multi_init();
+    if (!curl || !multi) {
+        if (curl) curl_easy_cleanup(curl);
+        if (multi) curl_multi_cleanup(multi);
         error = "cannot start a web request";
         return false;
     }
@@ -43,15 +47,41 @@ bool ReadWeb(const std::string& url, std::string& text, std::string& error) {
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, LocalRemoteConfig::kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    CURLcode rc = curl_easy_perform(curl);
+    curl_multi_add_handle(multi, curl);
+    // Driven in short waits, so a quit during the request is noticed within one of them.
+    const int waitMs = static_cast<int>(LocalRemoteConfig::kAbandonSeconds * 1000.f);
+    CURLcode rc = CURLE_OK;
+    bool abandoned = false;
+    for (int running = 1; running > 0;) {
+        if (stop.load()) {
+            abandoned = true;
+            break;
+        }
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running > 0) curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+    }
+    if (!abandoned && rc == CURLE_OK) {
+        int left = 0;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE) rc = msg->data.result;
+    }
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_multi_remove_handle(multi, curl);
     curl_easy_cleanup(curl);
+    curl_multi_cleanup(multi);
+    if (abandoned) {
+        error = "abandoned: the game is closing";
+        return false;
+    }
     if (d.tooLarge) {
         error = "the answer is larger than " + std::to_string(LocalRemoteConfig::kMaxBytes) + " bytes";
         return false;
@@ -68,31 +98,38 @@ bool ReadWeb(const std::string& url, std::string& text, std::string& error) {
     return true;
 }
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open the file";
+bool ReadFile(const std::string& source, const std::vector<std::filesystem::path>& folders, std::string& text,
+              std::string& error) {
+    // A relative path is taken below the first folder only.
+    const bool relative = !std::filesystem::path(source).is_absolute();
+    std::optional<std::filesystem::path> path;
+    for (size_t i = 0; i < folders.size() && !path && !(relative && i > 0); ++i)
+        path = RegularFile::Inside(folders[i], source);
+    if (!path) {
+        error = "refused: not a file in the game's data folder";
         return false;
     }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read the file";
-        return false;
+    switch (RegularFile::Read(*path, LocalRemoteConfig::kMaxBytes, text, error)) {
+        case RegularFile::Outcome::Read:
+            return true;
+        case RegularFile::Outcome::Missing:
+            error = "cannot open the file: there is none";
+            return false;
+        case RegularFile::Outcome::Refused:
+            error = "refused: " + error;
+            return false;
     }
-    text = out.str();
-    if (text.size() > LocalRemoteConfig::kMaxBytes) {
-        error = "the file is larger than " + std::to_string(LocalRemoteConfig::kMaxBytes) + " bytes";
-        return false;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace
 
-LocalRemoteConfig::LocalRemoteConfig(std::string source) : source_(std::move(source)) {}
+LocalRemoteConfig::LocalRemoteConfig(std::string source, std::vector<std::filesystem::path> folders,
+                                     long timeoutSeconds)
+    : source_(std::move(source)), folders_(std::move(folders)), timeoutSeconds_(timeoutSeconds) {}
 
 LocalRemoteConfig::~LocalRemoteConfig() {
+    stop_ = true;
     if (worker_.joinable()) worker_.join();
 }
 
@@ -100,12 +137,16 @@ bool LocalRemoteConfig::IsWebAddress(const std::string& source) {
     return source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0;
 }
 
-bool LocalRemoteConfig::ReadSource(const std::string& source, std::string& text, std::string& error) {
+bool LocalRemoteConfig::ReadSource(const std::string& source,
+                                   const std::vector<std::filesystem::path>& folders,
+                                   const std::atomic<bool>& stop, std::string& text, std::string& error,
+                                   long timeoutSeconds) {
     if (source.empty()) {
         error = "no remote configuration source is set";
         return false;
     }
-    return IsWebAddress(source) ? ReadWeb(source, text, error) : ReadFile(source, text, error);
+    return IsWebAddress(source) ? ReadWeb(source, timeoutSeconds, stop, text, error)
+                                : ReadFile(source, folders, text, error);
 }
 
 bool LocalRemoteConfig::ParseValues(const std::string& text, std::map<std::string, std::string>& values,
@@ -113,7 +154,8 @@ bool LocalRemoteConfig::ParseValues(const std::string& text, std::map<std::strin
     Json doc;
     JsonErrors errors;
     if (!ParseJson(text, doc, errors)) {
-        error = errors.Joined();
+        // Where, not what: the parser's message quotes the text, which may be anything.
+        error = "not valid JSON";
         return false;
     }
     if (!doc.is_object()) {
@@ -143,7 +185,8 @@ void LocalRemoteConfig::Fetch(float, std::function<void(FetchCompletion)> done) 
     worker_ = std::thread([this, source] {
         Result r;
         std::string text;
-        r.ok = ReadSource(source, text, r.error) && ParseValues(text, r.values, r.error);
+        r.ok = ReadSource(source, folders_, stop_, text, r.error, timeoutSeconds_) &&
+               ParseValues(text, r.values, r.error);
         std::lock_guard lock(mutex_);
         result_ = std::move(r);
     });

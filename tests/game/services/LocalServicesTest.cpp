@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "platform/Log.h"
 #include "platform/ads/AdNetworks.h"
@@ -62,4 +65,50 @@ TEST(LocalServices, InstallsItsServicesAndTakesThemBackWhenGone) {
     EXPECT_EQ(LeaderboardService::Installed(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(folder / "save.db"));
     std::filesystem::remove_all(folder);
+}
+
+// services.json as a player, a tool or an accident may leave it: a pipe or a device is never
+// read (and never blocks the start), an oversized file is refused before it is read.
+TEST(LocalServices, TheSettingsFileIsReadOnlyWhenItIsARegularFileOfItsSize) {
+    namespace fs = std::filesystem;
+    auto folder = fs::temp_directory_path() / "pantrova-services-file-test";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool read;
+        const char* logged;  // null: nothing
+    };
+    const Case cases[] = {
+        {"none", [](const fs::path&) {}, false, nullptr},
+        {"a good file", [](const fs::path& f) { std::ofstream(f) << R"({"leaderboardId": "b"})"; }, true,
+         nullptr},
+        {"a named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false,
+         "not a regular file"},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, false,
+         "not a regular file"},
+        {"oversized",
+         [](const fs::path& f) {
+             std::ofstream(f) << std::string(LocalServiceSettings::kMaxFileBytes + 1, ' ');
+         },
+         false, "larger than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::path file = folder / "services.json";
+        c.make(file);
+        Log::ClearRecent();
+        LocalServiceSettings out;
+        EXPECT_EQ(LocalServiceSettings::ReadFile(file, out), c.read);
+        if (c.read) {
+            EXPECT_EQ(out.leaderboardId, "b");
+        }
+        if (c.logged) {
+            EXPECT_TRUE(Log::Contains(file.string() + ": refused, the defaults are used: " + c.logged));
+        } else {
+            EXPECT_TRUE(Log::Recent().empty());
+        }
+    }
+    fs::remove_all(folder);
 }

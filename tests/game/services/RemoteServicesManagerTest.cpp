@@ -197,7 +197,8 @@ TEST_F(RemoteServicesTest, AFileRecordWithAVersionIsCachedInTheSaveRecord) {
     GameDataManager::Instance().LoadData();
     ASSERT_NE(GameDataManager::Instance().Datas(), nullptr);
 
-    LocalRemoteConfig file(std::string(PANTROVA_TEST_FIXTURES) + "/services/remote_configs.json");
+    LocalRemoteConfig file(std::string(PANTROVA_TEST_FIXTURES) + "/services/remote_configs.json",
+                           {std::string(PANTROVA_TEST_FIXTURES) + "/services"});
     RemoteServices::Get().remoteConfig = &file;
     device.SetOnline(true);
     RemoteServicesManager* manager = RemoteServicesManager::Instance();
