@@ -20,13 +20,11 @@ Routine MoveLocal(ObjectRef<Node> node, Vec2 to, float duration, KitchenEase eas
                   std::function<bool()> paused = {});
 Routine ScaleLocal(ObjectRef<Node> node, Vec2 to, float duration, KitchenEase ease = KitchenEase::Linear);
 // Along a Catmull-Rom curve through `worldPoints` (the first is the start), sampled with 10
-// points per segment and walked at even speed over `duration`.
+// points per segment and walked at even speed over `duration`. One point holds still there.
 Routine MoveAlongPath(ObjectRef<Node> node, std::vector<Vec2> worldPoints, float duration);
 
 // A damped shake of the scale by up to `punch`, `vibrato` swings over `duration`, ending at the
 // scale it started from.
 Routine PunchScale(ObjectRef<Node> node, Vec2 punch, float duration, int vibrato);
-
-std::vector<Vec2> CatmullRomPath(const std::vector<Vec2>& points, int pointsPerSegment = 10);
 
 }  // namespace pantrova

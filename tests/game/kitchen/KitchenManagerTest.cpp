@@ -314,5 +314,26 @@ TEST(KitchenManagerDisplays, ACoinServeFliesTheIconAlongTheCurveToTheBar) {
     EXPECT_NEAR(at.y, end.y, 0.5f) << "it ends at the bar's last point after 0.5 s";
 }
 
+// A bar without flight points (content may leave them out) gives a flight of one point: the
+// icon stays where it started, and nothing reads past the path.
+TEST(KitchenManagerDisplays, AFlightWithoutPointsStaysAtTheSeat) {
+    KitchenScene s;
+    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
+    s.Build();
+    s.bar->icon = s.bar->node().AddComponent<TargetTypeIcon>();
+    ASSERT_TRUE(s.engine.StepUntil([&] { return s.km->State() == GameState::PLAYING; }, 20));
+    ASSERT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
+    CustomerPlacement* seat = s.WaitingSeats()[0];
+    ASSERT_NE(s.Serve(1), nullptr);
+    s.Step(0.3f);
+    auto* flying = seat->node().GetComponentInChildren<LevelPassItem>();
+    ASSERT_NE(flying, nullptr);
+    Vec2 start = flying->node().WorldPosition();
+    s.Step(0.6f);
+    Vec2 at = flying->node().WorldPosition();
+    EXPECT_NEAR(at.x, start.x, 0.5f);
+    EXPECT_NEAR(at.y, start.y, 0.5f);
+}
+
 }  // namespace
 }  // namespace pantrova::kitchen_test
