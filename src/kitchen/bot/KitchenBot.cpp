@@ -8,6 +8,7 @@
 #include "config/FormulaConfig.h"
 #include "config/LevelTypes.h"
 #include "config/StationAreaConfigs.h"
+#include "flow/Singleton.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenManager.h"
@@ -125,7 +126,26 @@ bool KitchenBot::CanTap(double now) const {
 
 void KitchenBot::Tap(Placement* station, double now, const std::string& why, int need) {
     Node* node = &station->node();
-    if (onTap) onTap(KitchenBotTap{now, node->Path(), why, need});
+    if (onTap) {
+        KitchenBotTap tap;
+        tap.time = now;
+        tap.node = node->Path();
+        tap.why = why;
+        tap.need = need;
+        tap.station = ReadableTypeName(typeid(*station));
+        if (FoodItem* food = station->CurrentFood()) tap.item = ReadableTypeName(typeid(*food));
+        if (!dynamic_cast<CookPlacement*>(station))
+            if (KitchenManager* km = KitchenManager::Current(); km && km->Table())
+                for (Placement* p : km->Table()->placements) {
+                    auto* machine = dynamic_cast<CookPlacement*>(p);
+                    if (machine && machine->IsAutoStart() &&
+                        std::find(p->placements.begin(), p->placements.end(), station) != p->placements.end()) {
+                        tap.filledBy = ReadableTypeName(typeid(*machine));
+                        break;
+                    }
+                }
+        onTap(tap);
+    }
     recent_.push_back(now);
     while (!recent_.empty() && now - recent_.front() >= 1.0) recent_.pop_front();
     peakTapsPerSecond_ = std::max(peakTapsPerSecond_, static_cast<int>(recent_.size()));

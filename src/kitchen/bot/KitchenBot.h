@@ -27,6 +27,11 @@ struct KitchenBotTap {
     std::string node;
     std::string why;
     int need = 0;
+    // What was tapped: the station's kind, the kind of food item it held (empty when none) and,
+    // for a spot a self-starting machine fills, that machine's kind.
+    std::string station;
+    std::string item;
+    std::string filledBy;
 };
 
 class KitchenBot {

@@ -196,9 +196,13 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
 
     KitchenBot bot(world.engine, options.seed);
     bot.onTap = [&options, &world, start = world.engine.Time().time](const KitchenBotTap& t) {
-        if (options.trace)
-            std::fprintf(stderr, "%7.2f tap %s: %s (order %d)\n", t.time - start, t.node.c_str(),
-                         t.why.c_str(), t.need);
+        if (options.trace) {
+            std::string what = t.station;
+            if (!t.item.empty()) what += " holding " + t.item;
+            if (!t.filledBy.empty()) what += ", filled by " + t.filledBy;
+            std::fprintf(stderr, "%7.2f tap %s [%s]: %s (order %d)\n", t.time - start, t.node.c_str(),
+                         what.c_str(), t.why.c_str(), t.need);
+        }
         if (options.onTap) options.onTap(world.engine, t);
     };
     // A customer counts as served when they leave with nothing left on their order.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,21 +46,34 @@ void CollectKinds(const Json& node, std::map<std::string, std::string>& out) {
         for (auto& child : *children) CollectKinds(child, out);
 }
 
+std::optional<Json> ReadContent(const std::string& path, const std::string& what) {
+    Resources resources(PANTROVA_SOURCE_CONTENT);
+    auto text = resources.ReadText(path);
+    if (!text) return std::nullopt;
+    JsonErrors errors(path, what);
+    Json json;
+    if (!ParseJson(*text, json, errors)) return std::nullopt;
+    return json;
+}
+
 std::map<std::string, std::string> StationKinds(int map) {
     std::map<std::string, std::string> out;
-    Resources resources(PANTROVA_SOURCE_CONTENT);
-    std::string path = "Kitchen/Tables/" + std::to_string(map);
-    auto text = resources.ReadText(path);
-    if (!text) return out;
-    JsonErrors errors(path, "KitchenTable");
-    Json table;
-    if (ParseJson(*text, table, errors)) CollectKinds(table, out);
+    if (auto table = ReadContent("Kitchen/Tables/" + std::to_string(map), "KitchenTable")) CollectKinds(*table, out);
     return out;
 }
 
-std::string LastPart(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// The kind of food item (its behaviour) of every food template the restaurant's foods use.
+std::set<std::string> ItemKinds(int map) {
+    std::set<std::string> out;
+    auto record = ReadContent("Games/Configs/Maps/" + std::to_string(map), "MapConfigs");
+    if (!record || !record->contains("foods")) return out;
+    std::set<std::string> templates;
+    for (auto& food : (*record)["foods"].value("foods", Json::array()))
+        if (food.is_object() && food.contains("foodTemplate")) templates.insert(food.value("foodTemplate", ""));
+    for (auto& path : templates)
+        if (auto item = ReadContent(path, "FoodTemplate"); item && item->contains("behaviour"))
+            out.insert((*item)["behaviour"].value("type", std::string()));
+    return out;
 }
 
 class AllLevels : public testing::TestWithParam<int> {};
@@ -74,8 +88,9 @@ TEST(AllLevelsContent, Validates) {
 
 // Every level of the restaurant is won by a fair player under two fixed seeds, and it gets harder
 // from the first state of a level to the third: the bot's lead over the target shrinks on
-// average. Every kind of station on the kitchen table gets tapped in some level; the machines
-// that start by themselves are the exception, their cups are tapped instead.
+// average. Every kind of station on the kitchen table, and every kind of food item its foods
+// use, gets tapped in some level; a machine that starts by itself counts as tapped through the
+// spots it fills.
 TEST_P(AllLevels, TheBotWinsEveryLevelWithAShrinkingMarginAndTapsEveryKindOfStation) {
     const int map = GetParam();
     LevelRunner runner(PANTROVA_SOURCE_CONTENT);
@@ -89,8 +104,8 @@ TEST_P(AllLevels, TheBotWinsEveryLevelWithAShrinkingMarginAndTapsEveryKindOfStat
     RunOptions options;
     options.frameSeconds = 1.f / 20.f;
     options.onTap = [&](Engine&, const KitchenBotTap& tap) {
-        auto kind = kinds.find(LastPart(tap.node));
-        if (kind != kinds.end()) tapped.insert(kind->second);
+        for (const std::string* kind : {&tap.station, &tap.item, &tap.filledBy})
+            if (!kind->empty()) tapped.insert(*kind);
     };
     for (uint32_t seed : {kSeed, kOtherSeed}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -114,10 +129,11 @@ TEST_P(AllLevels, TheBotWinsEveryLevelWithAShrinkingMarginAndTapsEveryKindOfStat
         EXPECT_GE(s1, s2) << margins;
         EXPECT_GE(s2, s3) << margins;
     }
-    for (auto& [name, kind] : kinds) {
-        if (kind == "BeerMachinePlacement") continue;
+    for (auto& [name, kind] : kinds)
         EXPECT_TRUE(tapped.count(kind)) << "the bot never tapped a " << kind << " (" << name << ")";
-    }
+    const std::set<std::string> items = ItemKinds(map);
+    EXPECT_FALSE(items.empty()) << "restaurant " << map << " names no food template";
+    for (auto& kind : items) EXPECT_TRUE(tapped.count(kind)) << "the bot never tapped a station holding a " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedRestaurants, AllLevels, testing::ValuesIn(ShippedMaps()),
