@@ -39,6 +39,15 @@ Node* FindButton(Node& root, const std::string& operation) {
     return nullptr;
 }
 
+// The first active node below `root` called `name`.
+Node* FindNamed(Node& root, const std::string& name) {
+    if (!root.ActiveSelf()) return nullptr;
+    if (root.Name() == name) return &root;
+    for (auto& ch : root.Children())
+        if (Node* n = FindNamed(*ch, name)) return n;
+    return nullptr;
+}
+
 class Tour {
 public:
     Tour(Engine& engine, SdlBackend& window, std::string folder, unsigned seed, std::string language)
@@ -162,6 +171,7 @@ public:
         }
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
+        if (!Economy()) return 1;
         return ShootLaterRestaurants() ? 0 : 1;
     }
 
@@ -193,6 +203,33 @@ public:
             if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home")) return false;
         }
         return true;
+    }
+
+    // The upgrade grid of the restaurant just played and the detail of its grill; both are
+    // closed again, back to the loss dialog.
+    bool Economy() {
+        if (!Tap("OnClickUpgrade")) return false;
+        if (!Until([&] { return DialogOpen("OnClickFood"); }, 3.f, "the upgrade grid")) return false;
+        Wait(0.5f);
+        if (!Shot("upgrade.png")) return false;
+        Node* grill = FindNamed(engine_.WorldRoot(), "Line201");
+        if (!grill) return false;
+        engine_.TapNode(grill);
+        if (!Until([&] { return FindNamed(engine_.WorldRoot(), "UpgradeItemDialog") != nullptr; }, 3.f,
+                   "the upgrade detail"))
+            return false;
+        Wait(0.5f);
+        if (!Shot("upgrade-detail.png")) return false;
+        return CloseTop() && CloseTop();
+    }
+
+    // Closes the top dialog as its close button does, and waits for it to go.
+    bool CloseTop() {
+        auto* gm = GameManager::Instance();
+        BaseDialog* top = gm->TopDialog();
+        if (!top) return false;
+        gm->OnBackAction();
+        return Until([&] { return gm->TopDialog() != top; }, 3.f, "a dialog to close");
     }
 
 private:

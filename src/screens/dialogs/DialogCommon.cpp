@@ -5,6 +5,8 @@
 #include "data/UserEnergyFreeTime.h"
 #include "flow/BaseDialog.h"
 #include "flow/GameManager.h"
+#include "flow/Notification.h"
+#include "platform/Log.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/FadeGroup.h"
 #include "services/localization/LanguageManager.h"
@@ -23,6 +25,24 @@ void BindBase(PrefabBinder& b, BaseDialog& dialog) {
 std::string Text(const std::string& key) {
     auto* language = LanguageManager::Instance();
     return language ? language->GetString(key) : key;
+}
+
+void Tell(const std::string& key) {
+    std::string text = Text(key);
+    Log::Debug("Told the player: " + text);
+    if (auto* toast = Notification::Instance()) toast->ShowNotification(text);
+}
+
+std::string FormatAmount(int64_t amount) {
+    bool negative = amount < 0;
+    // Through unsigned, so the lowest 64-bit value does not overflow when negated.
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+    std::string digits = std::to_string(magnitude), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
 }
 
 std::string LevelTitle(const ScheduleLevel& level) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ void BindBase(PrefabBinder& b, BaseDialog& dialog);
 std::string LevelTitle(const ScheduleLevel& level);
 // The localized text of `key`.
 std::string Text(const std::string& key);
+// The localized text of `key` as a toast, and a debug line: why an action did nothing.
+void Tell(const std::string& key);
+// An amount with "." between groups of three digits: 1500 reads "1.500".
+std::string FormatAmount(int64_t amount);
 // `text` with every "%s" replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
 

@@ -9,6 +9,7 @@
 #include "screens/dialogs/MoreEnergyDialog.h"
 #include "screens/dialogs/PauseGameDialog.h"
 #include "screens/dialogs/PlayLevelDialog.h"
+#include "screens/upgrade/UpgradeTypes.h"
 
 namespace pantrova {
 
@@ -29,6 +30,7 @@ void RegisterScreenTypes() {
     r.RegisterBehaviour<OneFailItem>("OneFailItem");
     r.RegisterBehaviour<FailLevelItem>("FailLevelItem");
     r.RegisterBehaviour<PlayLevelStateStar>("PlayLevelStateStar");
+    RegisterUpgradeTypes();
 }
 
 }  // namespace pantrova

@@ -2,7 +2,7 @@
 
 namespace pantrova {
 
-// Registers the behaviour types of the level dialogs and their items for prefabs.
+// Registers the behaviour types of the meta-game screens and their items for prefabs.
 void RegisterScreenTypes();
 
 }  // namespace pantrova

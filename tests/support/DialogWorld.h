@@ -1,0 +1,80 @@
+#pragma once
+#include <any>
+#include <optional>
+#include <string>
+
+#include "data/UserDatas.h"
+#include "data/UserProfile.h"
+#include "flow/BaseDialog.h"
+#include "flow/GameManager.h"
+#include "flow/GameStartup.h"
+#include "flow/SceneName.h"
+#include "platform/ads/AdNetworks.h"
+#include "platform/ads/LocalAdService.h"
+#include "platform/ads/LocalDisplayAdSdk.h"
+#include "platform/ads/LocalMediationAdSdk.h"
+#include "services/ads/AdIds.h"
+#include "support/GameWorld.h"
+
+namespace pantrova::test {
+
+// The game from a cold start on the shipped content, stopped on the home scene, with the
+// local ad service answering rewarded videos as `adOutcome` says.
+struct DialogWorld : GameWorld {
+    explicit DialogWorld(const std::string& adOutcome = "watched") {
+        LocalAdSettings settings;
+        settings.loadSeconds = 0.1f;
+        settings.videoSeconds = 1.f;
+        settings.outcome = adOutcome;
+        ads.SetSettings(settings);
+        AdNetworks::Get() = {&display, &mediation};
+        AdsConfig ids;
+        ids.appid = "app";
+        ids.banner = "banner";
+        ids.instertitial = "interstitial";
+        ids.rewardVideo = "video";
+        AdIds::Get().displayNet = [ids] { return std::optional<AdsConfig>(ids); };
+        AdIds::Get().videoNet = [ids] { return std::optional<AdsConfig>(ids); };
+        GameStartup::RegisterGameTypes();
+        GameStartup::RegisterScenes(engine);
+        GameStartup::BuildManagers(engine);
+        engine.LoadSceneAsync(SceneName::LOADING);
+        reachedHome = ReachScene(SceneName::HOME);
+    }
+    ~DialogWorld() {
+        engine.Clear();
+        AdNetworks::Get() = {};
+        AdIds::Get().Reset();
+    }
+    bool ReachScene(const char* name, int maxFrames = 1200) {
+        return engine.StepUntil(
+            [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
+            maxFrames);
+    }
+    template <class T>
+    T* Show(const std::string& path, std::any data = {}) {
+        T* dialog = GameManager::Instance()->OnShowDialog<T>(path, std::move(data));
+        engine.StepFrames(20);  // past the open animation
+        return dialog;
+    }
+    // A tap on a button of an open dialog, by its path below the dialog's root.
+    bool Tap(BaseDialog* dialog, const std::string& path) {
+        Node* n = dialog ? dialog->node().Find(path) : nullptr;
+        if (!n || !n->ActiveInHierarchy()) return false;
+        engine.TapNode(n);
+        return true;
+    }
+    int64_t Balance(BoosterType type) { return UserDatas::Instance()->Balance(type); }
+    void SetBalance(BoosterType type, int64_t value) {
+        int64_t now = Balance(type);
+        if (value > now) UserProfile::Instance().AddBooster(type, value - now);
+        if (value < now) UserProfile::Instance().UserBooster(type, now - value);
+    }
+
+    LocalAdService ads;
+    LocalDisplayAdSdk display{ads};
+    LocalMediationAdSdk mediation{ads};
+    bool reachedHome = false;
+};
+
+}  // namespace pantrova::test
