@@ -172,7 +172,7 @@ public:
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
-        return ShootLaterRestaurants() ? 0 : 1;
+        return ShootLaterRestaurants() && Store() ? 0 : 1;
     }
 
     // A kitchen of every restaurant after the first in the middle of its tenth level, holding what
@@ -230,6 +230,19 @@ public:
         if (!top) return false;
         gm->OnBackAction();
         return Until([&] { return gm->TopDialog() != top; }, 3.f, "a dialog to close");
+    }
+
+    // The store on both its pages, from home.
+    bool Store() {
+        GameManager::Instance()->ShowDialog("GUI/Dialogs/Store/StoreDialog");
+        if (!Until([&] { return DialogOpen("OnClickBuy"); }, 3.f, "the store")) return false;
+        Wait(0.5f);
+        if (!Shot("store-boosters.png")) return false;
+        Node* diamonds = FindNamed(engine_.WorldRoot(), "TabDiamonds");
+        if (!diamonds) return false;
+        engine_.TapNode(diamonds);
+        Wait(0.3f);
+        return Shot("store-diamonds.png");
     }
 
 private:

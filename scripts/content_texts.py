@@ -262,6 +262,10 @@ TEXTS = {
     "UI_upgrade_rest_diamonds": ("The rest in diamonds", "Rest in Diamanten", "El resto en diamantes",
                                  "Le reste en diamants", "Sisanya dengan berlian", "Il resto in diamanti",
                                  "Phần còn lại bằng kim cương"),
+    "UI_upgrade_rate": ("One diamond pays %s coins.", "Ein Diamant zahlt %s Münzen.",
+                        "Un diamante paga %s monedas.", "Un diamant paie %s pièces.",
+                        "Satu berlian membayar %s koin.", "Un diamante paga %s monete.",
+                        "Một kim cương trả cho %s xu."),
     "UI_upgrade_empty": (
         "No upgrades here yet. Play this restaurant's levels to unlock them!",
         "Hier gibt es noch keine Verbesserungen. Spiel die Level dieses Restaurants, um sie freizuschalten!",

@@ -816,6 +816,11 @@ def store_configs():
         (8, "UnlimitedEnergy2h", "UI_store_unlimited_energy_2h", [("FLASH", 2)], ("DIAMOND", 30)),
         (9, "ChefBundle", "UI_store_chef_bundle",
          [("INSTANT_COOK", 2), ("DOUBLE_PROFIT", 2), ("SUPER_COOKER", 2)], ("DIAMOND", 40)),
+        # The diamond page: never cheaper than the coins a diamond pays for an upgrade
+        # (priceDiamondToCoin), so coins cannot be turned into more coins.
+        (10, "Diamonds10", "UI_store_diamonds_10", [("DIAMOND", 10)], ("COIN", 600)),
+        (11, "Diamonds50", "UI_store_diamonds_50", [("DIAMOND", 50)], ("COIN", 2800)),
+        (12, "Diamonds120", "UI_store_diamonds_120", [("DIAMOND", 120)], ("COIN", 6000)),
     ]
     return {"shopBoostersConfig": {"configs": [
         {"id": i, "name": n, "keyLanguage": k, "boosters": [{"type": t, "value": v} for t, v in b],

@@ -27,8 +27,6 @@ inline constexpr const char* kExitLevelPath = "GUI/Dialogs/ExitLevel/ExitLevelDi
 inline constexpr const char* kMoreEnergyPath = "GUI/Dialogs/MoreEnergy/MoreEnergyDialog";
 inline constexpr const char* kUpgradePath = "GUI/Dialogs/Upgrade/UpgradeDialog";
 inline constexpr const char* kStorePath = "GUI/Dialogs/Store/StoreDialog";
-// The store's diamond page.
-inline constexpr int kStorePageDiamond = 2;
 
 // The dialog base's fields and its close button, for a dialog's Bind.
 void BindBase(PrefabBinder& b, BaseDialog& dialog);

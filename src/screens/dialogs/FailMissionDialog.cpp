@@ -9,6 +9,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/store/StoreType.h"
 
 namespace pantrova {
 
@@ -62,7 +63,7 @@ void FailMissionDialog::ClickBuyContinue() {
         Log::Debug("Continue game");
     } else if (!profile.UserBooster(BoosterType::DIAMOND, GameDefine::DIAMOND_SECOND_CHANCE)) {
         // Nothing spent: the player may buy diamonds and come back to this offer.
-        DialogCommon::OpenDialog(DialogCommon::kStorePath, DialogCommon::kStorePageDiamond);
+        DialogCommon::OpenDialog(DialogCommon::kStorePath, StoreType::DIAMOND);
         DialogCommon::PlayClick();
         return;
     }

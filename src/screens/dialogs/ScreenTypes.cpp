@@ -9,6 +9,7 @@
 #include "screens/dialogs/MoreEnergyDialog.h"
 #include "screens/dialogs/PauseGameDialog.h"
 #include "screens/dialogs/PlayLevelDialog.h"
+#include "screens/store/StoreTypes.h"
 #include "screens/upgrade/UpgradeTypes.h"
 
 namespace pantrova {
@@ -31,6 +32,7 @@ void RegisterScreenTypes() {
     r.RegisterBehaviour<FailLevelItem>("FailLevelItem");
     r.RegisterBehaviour<PlayLevelStateStar>("PlayLevelStateStar");
     RegisterUpgradeTypes();
+    RegisterStoreTypes();
 }
 
 }  // namespace pantrova

@@ -5,6 +5,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/store/OneBubbleItem.h"
 #include "screens/upgrade/NotEnoughCoinsDialog.h"
 
 namespace pantrova {
@@ -36,6 +37,7 @@ void UpgradeItemDialog::Bind(PrefabBinder& b) {
     b.Field("txtLevel", txtLevel, false);
     b.Field("imgItem", imgItem, false);
     b.Field("imgNext", imgNext, false);
+    b.Field("rateBubble", rateBubble, false);
     b.Operation("OnClickUpgrade", [this] { OnClickUpgrade(); });
 }
 
@@ -70,6 +72,13 @@ void UpgradeItemDialog::ParseData(int islandId, int mapId, const std::optional<U
     if (coinBuy) coinBuy->text = DialogCommon::FormatAmount(UpgradeItemPrice::CoinBuy());
     if (diamondBuy) diamondBuy->text = DialogCommon::FormatAmount(price->diamondBuy.value);
     if (txtCost) txtCost->text = DialogCommon::FormatAmount(price->coinPrice.value);
+    if (rateBubble) {
+        rateBubble->OffBubble();
+        if (rateBubble->txtContent)
+            rateBubble->txtContent->text =
+                DialogCommon::ReplaceAll(DialogCommon::Text("UI_upgrade_rate"), "%s",
+                                         DialogCommon::FormatAmount(UpgradeItemPrice::DiamondRate()));
+    }
 
     auto map = MapConfigs::GetMapConfig(islandId, mapId);
     if (!data || !map) return;

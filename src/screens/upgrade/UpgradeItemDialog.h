@@ -14,6 +14,7 @@
 namespace pantrova {
 
 class Image;
+class OneBubbleItem;
 class Text;
 
 // One row of the detail: what the line's kind of change is now and at the next level.
@@ -46,6 +47,7 @@ public:
     Text* txtLevel = nullptr;
     Image* imgItem = nullptr;
     Image* imgNext = nullptr;
+    OneBubbleItem* rateBubble = nullptr;  // explains what a diamond pays
     std::optional<UpgradeItemPrice> price;
     std::function<void()> callbackUpgrade;
 

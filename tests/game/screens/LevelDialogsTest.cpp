@@ -24,6 +24,7 @@
 #include "platform/ads/LocalMediationAdSdk.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "screens/common/TabBase.h"
 #include "screens/dialogs/CompleteLevelDialog.h"
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/dialogs/FailLevelDialog.h"
@@ -33,6 +34,13 @@
 #include "screens/dialogs/MoreEnergyDialog.h"
 #include "screens/dialogs/PauseGameDialog.h"
 #include "screens/dialogs/PlayLevelDialog.h"
+#include "screens/store/InfoBoosterDialog.h"
+#include "screens/store/StoreDialog.h"
+#include "screens/store/WantMoreDiamondDialog.h"
+#include "screens/upgrade/LockUpgradeItemDialog.h"
+#include "screens/upgrade/NotEnoughCoinsDialog.h"
+#include "screens/upgrade/UpgradeDialog.h"
+#include "screens/upgrade/UpgradeItemDialog.h"
 #include "services/ads/AdIds.h"
 #include "support/DialogWorld.h"
 
@@ -87,6 +95,19 @@ TEST(LevelDialogs, EveryDialogPathOpensItsOwnClassOnTheCurrentScene) {
          [](BaseDialog* d) { return dynamic_cast<ExitLevelDialog*>(d) != nullptr; }},
         {DialogCommon::kMoreEnergyPath,
          [](BaseDialog* d) { return dynamic_cast<MoreEnergyDialog*>(d) != nullptr; }},
+        {DialogCommon::kUpgradePath,
+         [](BaseDialog* d) { return dynamic_cast<UpgradeDialog*>(d) != nullptr; }},
+        {UpgradeItemDialog::kPath,
+         [](BaseDialog* d) { return dynamic_cast<UpgradeItemDialog*>(d) != nullptr; }},
+        {UpgradeItemDialog::kNotEnoughCoinsPath,
+         [](BaseDialog* d) { return dynamic_cast<NotEnoughCoinsDialog*>(d) != nullptr; }},
+        {LockUpgradeItemDialog::kPath,
+         [](BaseDialog* d) { return dynamic_cast<LockUpgradeItemDialog*>(d) != nullptr; }},
+        {DialogCommon::kStorePath, [](BaseDialog* d) { return dynamic_cast<StoreDialog*>(d) != nullptr; }},
+        {InfoBoosterDialog::kPath,
+         [](BaseDialog* d) { return dynamic_cast<InfoBoosterDialog*>(d) != nullptr; }},
+        {WantMoreDiamondDialog::kPath,
+         [](BaseDialog* d) { return dynamic_cast<WantMoreDiamondDialog*>(d) != nullptr; }},
     };
     for (const Case& c : cases) {
         Log::ClearRecent();
@@ -219,8 +240,12 @@ TEST(LevelDialogs, FailRuleOfferSpendsTheBoosterElseDiamondsElseSendsToTheStore)
         EXPECT_EQ(w.Balance(BoosterType::SECOND_CHANCE), c.secondChanceAfter) << c.name;
         EXPECT_EQ(w.Balance(BoosterType::DIAMOND), c.diamondsAfter) << c.name;
         EXPECT_EQ(GameManager::Instance()->IsDialog<FailMissionDialog>(), !c.continues) << c.name;
-        // The store is asked for on its diamond page (it is not part of this build yet).
-        EXPECT_EQ(Log::Contains("GUI/Dialogs/Store/StoreDialog"), !c.continues) << c.name;
+        // Short of diamonds, the store opens on its diamond page.
+        auto* store = dynamic_cast<StoreDialog*>(GameManager::Instance()->TopDialog());
+        EXPECT_EQ(store != nullptr, !c.continues) << c.name;
+        if (store) {
+            EXPECT_EQ(store->tabBase->tabCurrentIndex, StoreTabIndex(StoreType::DIAMOND)) << c.name;
+        }
     }
 }
 
