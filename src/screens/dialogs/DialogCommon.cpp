@@ -5,6 +5,7 @@
 #include "data/UserEnergyFreeTime.h"
 #include "flow/BaseDialog.h"
 #include "flow/GameManager.h"
+#include "flow/GameUtils.h"
 #include "flow/Notification.h"
 #include "platform/Log.h"
 #include "platform/tween/NodeTweens.h"
@@ -33,16 +34,8 @@ void Tell(const std::string& key) {
     if (auto* toast = Notification::Instance()) toast->ShowNotification(text);
 }
 
-std::string FormatAmount(int64_t amount) {
-    bool negative = amount < 0;
-    // Through unsigned, so the lowest 64-bit value does not overflow when negated.
-    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
-    std::string digits = std::to_string(magnitude), out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+std::string Amount(int64_t amount) {
+    return GameUtils::FormatMoneyDot(amount, ".");
 }
 
 std::string LevelTitle(const ScheduleLevel& level) {

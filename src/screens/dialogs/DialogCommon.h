@@ -38,7 +38,7 @@ std::string Text(const std::string& key);
 // The localized text of `key` as a toast, and a debug line: why an action did nothing.
 void Tell(const std::string& key);
 // An amount with "." between groups of three digits: 1500 reads "1.500".
-std::string FormatAmount(int64_t amount);
+std::string Amount(int64_t amount);
 // `text` with every "%s" replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
 

@@ -39,8 +39,8 @@ void StoreBoosterItem::ParseData(const ShopBoosterConfig& item) {
     if (txtValue)
         // Energy comes as hours of unlimited play, not as units.
         txtValue->text = first.type == BoosterType::FLASH ? std::to_string(first.value) + " h"
-                                                          : "x" + DialogCommon::FormatAmount(first.value);
-    if (txtDiamond) txtDiamond->text = DialogCommon::FormatAmount(item.price.value);
+                                                          : "x" + DialogCommon::Amount(first.value);
+    if (txtDiamond) txtDiamond->text = DialogCommon::Amount(item.price.value);
     if (imgCurrency) imgCurrency->picture = DialogCommon::BoosterPicture(item.price.type);
     auto assets = GameAssetConfigs::Instance();
     const BoosterConfig* booster = assets ? assets->GetBooster(first.type) : nullptr;

@@ -13,8 +13,8 @@ void NotEnoughCoinsDialog::Bind(PrefabBinder& b) {
 }
 
 void NotEnoughCoinsDialog::ParseData(int64_t coins, int64_t diamonds, std::function<void()> callback) {
-    if (coin) coin->text = DialogCommon::FormatAmount(coins);
-    if (diamond) diamond->text = DialogCommon::FormatAmount(diamonds);
+    if (coin) coin->text = DialogCommon::Amount(coins);
+    if (diamond) diamond->text = DialogCommon::Amount(diamonds);
     callbackUpgrade = std::move(callback);
 }
 

@@ -95,7 +95,7 @@ void UpgradeItem::LoadConfig() {
         if (prize) prize->SetActive(forSale);
         if (top) top->SetActive(false);
         if (forSale && panelUnlock->txtCurrency)
-            panelUnlock->txtCurrency->text = DialogCommon::FormatAmount(next->cash);
+            panelUnlock->txtCurrency->text = DialogCommon::Amount(next->cash);
         return;
     }
     isMax = true;

@@ -68,16 +68,16 @@ void UpgradeItemDialog::ParseData(int islandId, int mapId, const std::optional<U
     for (UpgradeValueItem* row : valueItems) row->Clear();
     bool short_ = price->IsShowPrice();
     if (tranPrice) tranPrice->SetActive(short_);
-    if (coinPrice) coinPrice->text = DialogCommon::FormatAmount(price->coinPrice.value);
-    if (coinBuy) coinBuy->text = DialogCommon::FormatAmount(UpgradeItemPrice::CoinBuy());
-    if (diamondBuy) diamondBuy->text = DialogCommon::FormatAmount(price->diamondBuy.value);
-    if (txtCost) txtCost->text = DialogCommon::FormatAmount(price->coinPrice.value);
+    if (coinPrice) coinPrice->text = DialogCommon::Amount(price->coinPrice.value);
+    if (coinBuy) coinBuy->text = DialogCommon::Amount(UpgradeItemPrice::CoinBuy());
+    if (diamondBuy) diamondBuy->text = DialogCommon::Amount(price->diamondBuy.value);
+    if (txtCost) txtCost->text = DialogCommon::Amount(price->coinPrice.value);
     if (rateBubble) {
         rateBubble->OffBubble();
         if (rateBubble->txtContent)
             rateBubble->txtContent->text =
                 DialogCommon::ReplaceAll(DialogCommon::Text("UI_upgrade_rate"), "%s",
-                                         DialogCommon::FormatAmount(UpgradeItemPrice::DiamondRate()));
+                                         DialogCommon::Amount(UpgradeItemPrice::DiamondRate()));
     }
 
     auto map = MapConfigs::GetMapConfig(islandId, mapId);
@@ -94,7 +94,7 @@ void UpgradeItemDialog::ParseData(int islandId, int mapId, const std::optional<U
 
     auto atLevel = [](const auto& list, int i) -> std::string {
         if (i < 0 || i >= static_cast<int>(list.size())) return "-";
-        return DialogCommon::FormatAmount(static_cast<int64_t>(list[static_cast<size_t>(i)]));
+        return DialogCommon::Amount(static_cast<int64_t>(list[static_cast<size_t>(i)]));
     };
     if (rec->type == UpgradeConfig::TYPE_AREA && !rec->areaIds.empty()) {
         int left = 0, right = 0;
