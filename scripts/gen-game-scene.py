@@ -59,7 +59,6 @@ def seat(i, x):
                           ]),
                  ])
     return node(f"Seat{i}", (x, SEAT_Y), (120, 60), anchor=(0, 0),
-                widgets=[image("Art/UI/item_bg", color="#c98b55ff")],
                 behaviour={"type": "CustomerPlacement", "fields": {"order": "Order"}},
                 children=[order])
 
@@ -74,9 +73,8 @@ scene = full(
     "GameScene",
     behaviour={"type": "GameScene", "fields": {"dialog": "Dialogs"}},
     children=[
+        # The room itself (wall, window, counter, worktop) comes with each restaurant's table.
         full("Background", widgets=[image(color="#f3dcc0")]),
-        node("Floor", (0, 330), (W, 280), anchor=(0.5, 0), pivot=[0.5, 0], widgets=[image(color="#e8c39a")]),
-        node("Counter", (0, 610), (W, 40), anchor=(0.5, 0), pivot=[0.5, 0], widgets=[image(color="#8d5a36")]),
         node("Kitchen", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0],
              behaviour={"type": "KitchenManager", "fields": {"panelTable": "Table", "common": "Displays"}},
              children=[

@@ -17,6 +17,7 @@ TABLES = os.path.join(ROOT, "content", "Kitchen", "Tables")
 # The table node fills the kitchen strip at the bottom of the 720x1280 screen; positions are
 # relative to its centre, y down, so the top row sits nearest the customers.
 TABLE_SIZE = [720, 560]
+TABLE_Y = 660  # the table's top edge in the frame (content/Scenes/GameScene.json)
 STATION = 100  # pieces are 100x100: big enough for a thumb
 COLS = [-305, -195, -85, 25]  # the food line, left
 DRINK_COLS = [200, 310]  # drinks apart, right
@@ -39,14 +40,37 @@ def find_child(node, name):
     sys.exit(f"gen-tables: piece {node.get('name')} has no child '{name}'")
 
 
-def station(piece, name, pos, areaid, links=(), picture=None):
+# What each kind of station stands on the worktop as (content/Art/Kitchen/Stations/).
+BASES = {
+    "Tray": "tray", "SupplyBin": "crate", "IngredientBin": "crate", "IngredientHolder": "holder",
+    "DrinkMachine": "machine", "FillingMachine": "machine", "ServingDrinkMachine": "machine",
+    "DrinkSpot": "coaster", "ReadyDishSpot": "coaster",
+}
+PAN, FRYER, POT, OVEN = "pan", "fryer", "pot", "oven"
+
+
+def station(piece, name, pos, areaid, links=(), picture=None, base=None):
     node = copy.deepcopy(load_piece(piece))
     node["name"] = name
     node["position"] = list(pos)
     values = node["behaviour"].setdefault("values", {})
     values["areaid"] = areaid
     values["placements"] = list(links)
-    if picture:
+    base = base or BASES.get(piece)
+    if base:
+        image = find_child(find_child(node, "Unlock"), "Image")
+        image["widgets"] = [{"type": "Image", "picture": "Art/Kitchen/Stations/" + base}]
+    if picture is False:
+        # The object is the picture: a station that would show its upgrade's icon shows it on
+        # an invisible sink, so the pan stays a pan.
+        unlock = find_child(node, "Unlock")
+        unlock.setdefault("children", []).append(
+            {"name": "Icon", "size": [64, 64], "widgets": [{"type": "Image", "color": "#00000000"}]}
+        )
+        fields = node["behaviour"].setdefault("fields", {})
+        if fields.get("imgFood") == "Unlock/Image":
+            fields["imgFood"] = "Unlock/Icon"
+    elif picture:
         # The picture sits over the plate background; the station may swap it for its upgrade
         # icon at load, so it is the food image and the background stays.
         unlock = find_child(node, "Unlock")
@@ -93,9 +117,9 @@ def table5():
         station("IngredientBin", "Mushrooms", at(2, 1), 50017, TRAYS, emoji("1f344")),
         station("IngredientBin", "Syrup", at(3, 1), 50018, TRAYS, emoji("1f36b")),
         station("SupplyBin", "IceCreamBox", at(0, 2), 50012, TRAYS, emoji("1f368")),
-        station("Cooker", "Grill1", at(1, 2), 50009, TRAYS, emoji("1f373")),
-        station("Cooker", "Grill2", at(2, 2), 50010, TRAYS, emoji("1f373")),
-        station("Cooker", "Grill3", at(3, 2), 50011, TRAYS, emoji("1f373")),
+        station("Cooker", "Grill1", at(1, 2), 50009, TRAYS, False, PAN),
+        station("Cooker", "Grill2", at(2, 2), 50010, TRAYS, False, PAN),
+        station("Cooker", "Grill3", at(3, 2), 50011, TRAYS, False, PAN),
         station("SupplyBin", "SteakBox", at(2, 3), 50008, grills, emoji("1f969")),
     ]
     nodes += drink_block(0, "ColaTap", 50020, emoji("1f964"), [50001, 50002, 50003])
@@ -113,12 +137,12 @@ def table1():
         station("IngredientBin", "Cheese", at(1, 1), 10015, TRAYS, emoji("1f9c0")),
         station("IngredientBin", "Lettuce", at(2, 1), 10016, TRAYS, emoji("1f96c")),
         station("SupplyBin", "ConeBox", at(3, 1), 10013, TRAYS, emoji("1f963")),
-        station("DishCooker", "Grill1", at(0, 2), 10009, TRAYS, emoji("1f373")),
-        station("DishCooker", "Grill2", at(1, 2), 10010, TRAYS, emoji("1f373")),
-        station("DishCooker", "Grill3", at(2, 2), 10011, TRAYS, emoji("1f373")),
-        station("DishCooker", "Fryer1", at(3, 2), 10040, TRAYS, emoji("1f35f")),
+        station("DishCooker", "Grill1", at(0, 2), 10009, TRAYS, False, PAN),
+        station("DishCooker", "Grill2", at(1, 2), 10010, TRAYS, False, PAN),
+        station("DishCooker", "Grill3", at(2, 2), 10011, TRAYS, False, PAN),
+        station("DishCooker", "Fryer1", at(3, 2), 10040, TRAYS, False, FRYER),
         station("SupplyBin", "PattyBox", at(1, 3), 10008, grills, emoji("1f969")),
-        station("DishCooker", "Fryer2", at(2, 3), 10041, TRAYS, emoji("1f35f")),
+        station("DishCooker", "Fryer2", at(2, 3), 10041, TRAYS, False, FRYER),
         station("SupplyBin", "PotatoBox", at(3, 3), 10014, fryers, emoji("1f954")),
     ]
     nodes += drink_block(0, "SodaTap", 10020, emoji("1f964"), [10001, 10002, 10003])
@@ -140,9 +164,9 @@ def table2():
         station("IngredientHolder", "Holder1", at(0, 2), 20040, TRAYS, emoji("1f962")),
         station("IngredientHolder", "Holder2", at(1, 2), 20041, TRAYS, emoji("1f962")),
         station("IngredientHolder", "Holder3", at(2, 2), 20042, TRAYS, emoji("1f962")),
-        station("Cooker", "Pot1", at(0, 3), 20009, holders, emoji("1f372")),
-        station("Cooker", "Pot2", at(1, 3), 20010, holders, emoji("1f372")),
-        station("Cooker", "Pot3", at(2, 3), 20011, holders, emoji("1f372")),
+        station("Cooker", "Pot1", at(0, 3), 20009, holders, False, POT),
+        station("Cooker", "Pot2", at(1, 3), 20010, holders, False, POT),
+        station("Cooker", "Pot3", at(2, 3), 20011, holders, False, POT),
         station("SupplyBin", "NoodleBox", at(3, 3), 20008, pots, emoji("1f33e")),
     ]
     nodes += drink_block(0, "TeaMachine", 20020, emoji("1f375"), [20001, 20002, 20003])
@@ -184,15 +208,36 @@ def table4():
         station("IngredientBin", "Strawberry", at(1, 1), 40016, TRAYS, emoji("1f353")),
         station("IngredientBin", "Chocolate", at(2, 1), 40017, TRAYS, emoji("1f36b")),
         station("SupplyBin", "WaffleBox", at(3, 1), 40012, TRAYS, emoji("1f9c7")),
-        station("Cooker", "Oven1", at(1, 2), 40009, TRAYS, emoji("2668")),
-        station("Cooker", "Oven2", at(2, 2), 40010, TRAYS, emoji("2668")),
-        station("Cooker", "Oven3", at(3, 2), 40011, TRAYS, emoji("2668")),
+        station("Cooker", "Oven1", at(1, 2), 40009, TRAYS, False, OVEN),
+        station("Cooker", "Oven2", at(2, 2), 40010, TRAYS, False, OVEN),
+        station("Cooker", "Oven3", at(3, 2), 40011, TRAYS, False, OVEN),
         station("SupplyBin", "DoughBox", at(2, 3), 40008, ovens, emoji("1fad3")),
         station("ServingDrinkMachine", "CoffeeMachine1", drink_at(0, 3), 40020, (), emoji("2615")),
         station("ServingDrinkMachine", "CoffeeMachine2", drink_at(0, 2), 40021, (), emoji("2615")),
         station("ServingDrinkMachine", "MilkMachine", drink_at(1, 3), 40022, (), emoji("1f95b")),
     ]
     return table(4, nodes)
+
+
+# Each restaurant's look (content/Art/Kitchen/<theme>/, drawn by scripts/make_kitchen_art.py).
+THEMES = {5: "Grill", 1: "Diner", 2: "NoodleBar", 3: "JuiceBar", 4: "Bakery"}
+
+
+def backdrop(theme):
+    """The room behind the stations: wall and window above the counter, the worktop below.
+    It is the table's first child, so everything else draws over it; it covers the frame."""
+    art = "Art/Kitchen/" + theme + "/"
+    top = -TABLE_SIZE[1] / 2 - TABLE_Y  # the frame's top edge, from the table's centre
+    parts = [("Wall", 0, 600), ("Counter", 600, 60), ("Worktop", 660, 620)]
+    return {
+        "name": "Backdrop",
+        "size": [0, 0],
+        "children": [
+            {"name": name, "position": [0, top + y + h / 2], "size": [TABLE_SIZE[0], h],
+             "widgets": [{"type": "Image", "picture": art + name.lower()}]}
+            for name, y, h in parts
+        ],
+    }
 
 
 def table(mapid, nodes):
@@ -207,7 +252,7 @@ def table(mapid, nodes):
             "type": "KitchenTable",
             "values": {"island": 1, "map": mapid, "placements": names},
         },
-        "children": nodes,
+        "children": [backdrop(THEMES[mapid])] + nodes,
     }
 
 
