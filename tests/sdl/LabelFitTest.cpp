@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "flow/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "platform/Json.h"
@@ -107,7 +109,9 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
 class TourLabels : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TourLabels, EveryShownLabelFits) {
-    auto folder = std::filesystem::path(::testing::TempDir()) / ("pantrova-tour-" + std::string(GetParam()));
+    // One folder a process: other checkouts may run the same test on this machine at once.
+    auto folder = std::filesystem::path(::testing::TempDir()) /
+                  ("pantrova-tour-" + std::to_string(getpid()) + "-" + GetParam());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     std::string command = "PANTROVA_DATA_DIR='" + (folder / "data").string() + "' SDL_AUDIODRIVER=dummy '" +
