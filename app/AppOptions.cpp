@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/Clock.h"
+
 namespace pantrova {
 namespace {
 template <class T>
@@ -26,6 +28,12 @@ const char* AppOptions::Usage() {
            "  --language CODE    speak this language (de, en, es, fr, id, it, vi) on a first start and in "
            "the tour\n"
            "  --autoplay         play the first level with the autoplay bot and print the result line\n"
+           "  --record FILE      write every input with its rules step to FILE (JSON lines, see docs/replays.md)\n"
+           "  --replay FILE      play the input recorded in FILE, from the save, seed and clock it began with\n"
+           "                     (headless without a display; --frames N stops after N steps)\n"
+           "  --clock INSTANT    start the UTC clock at INSTANT, e.g. 2026-12-31T23:59:00Z; it advances\n"
+           "                     with the rules steps\n"
+           "  --state-hash       print \"state-hash <hex>\" over the save and the screen at the end\n"
            "  --help             show this text\n";
 }
 
@@ -76,11 +84,36 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             o.seedGiven = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return std::nullopt;
+        } else if (a == "--clock") {
+            if (!value(v)) return std::nullopt;
+            o.clock = ParseUtcInstant(v);
+            if (!o.clock) {
+                error = "--clock needs a UTC instant such as 2026-12-31T23:59:00Z, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--state-hash") {
+            o.stateHash = true;
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
     }
+    // A replay brings its own seed and clock, and is not a session of its own to record.
+    auto clash = [&](bool a, bool b, const char* what) {
+        if (a && b) error = what;
+        return a && b;
+    };
+    bool anyRun = !o.record.empty() || !o.replay.empty();
+    if (clash(!o.record.empty(), !o.replay.empty(), "--record and --replay cannot be used together") ||
+        clash(!o.replay.empty(), o.seedGiven, "--replay plays with the recording's seed; leave out --seed") ||
+        clash(!o.replay.empty(), o.clock.has_value(), "--replay plays with the recording's clock; leave out --clock") ||
+        clash(anyRun, o.autoplay || !o.tour.empty(), "--record and --replay cannot be used with --autoplay or --tour") ||
+        clash(!o.replay.empty(), !o.scene.empty(), "--replay starts where its recording started; leave out --scene"))
+        return std::nullopt;
     return o;
 }
 

@@ -25,13 +25,19 @@ GameServices::~GameServices() {
     Services::Get().store = nullptr;
 }
 
-bool GameServices::Start(Engine& engine, const Resources& resources) {
-    std::string folder = SqliteKeyValueStore::DataFolder();
-    store_ = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultPath());
-    bool ok = store_->IsOpen();
-    if (!ok) Log::Error("The save database could not be opened: " + store_->LastError());
-    Services::Get().store = store_.get();
-    GameDataManager::Instance().SetStore(store_.get());
+bool GameServices::Start(Engine& engine, const Resources& resources, const Setup& setup) {
+    std::string folder = setup.folder.empty() ? SqliteKeyValueStore::DataFolder() : setup.folder;
+    KeyValueStore* store = setup.store;
+    bool ok = true;
+    if (!store) {
+        store_ = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultPath());
+        ok = store_->IsOpen();
+        if (!ok) Log::Error("The save database could not be opened: " + store_->LastError());
+        store = store_.get();
+    }
+    active_ = store;
+    Services::Get().store = store;
+    GameDataManager::Instance().SetStore(store);
 
     // The desktop's service settings: services.json in the data folder, when the player or a
     // test harness put one there; the defaults otherwise.
@@ -58,7 +64,10 @@ bool GameServices::Start(Engine& engine, const Resources& resources) {
 
 void GameServices::Flush() {
     GameDataManager::Instance().FlushPending();
-    if (store_ && store_->HasPendingChanges()) store_->Flush();
+    if (store_ && store_->HasPendingChanges())
+        store_->Flush();
+    else if (active_ && active_ != store_.get())
+        active_->Flush();
 }
 
 }  // namespace pantrova

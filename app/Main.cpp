@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,15 +11,21 @@
 #include "GameServices.h"
 #include "RegisterScenes.h"
 #include "Tour.h"
+#include "data/GameDefine.h"
 #include "flow/GameManager.h"
+#include "flow/StateHash.h"
 #include "kitchen/bot/LevelRunner.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Clock.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Services.h"
 #include "platform/SilentAudio.h"
+#include "platform/replay/InputRecording.h"
+#include "platform/store/MemoryKeyValueStore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -31,6 +41,20 @@ bool HasDisplay() {
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
+
+// A folder of a replay's own for the files the services write, removed when it ends.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::error_code ec;
+        path = std::filesystem::temp_directory_path(ec) / ("pantrova-replay-" + std::to_string(getpid()));
+        std::filesystem::create_directories(path, ec);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
 }  // namespace
 
 // The headless demo: the first level played by the autoplay bot from a cold start; prints the
@@ -64,6 +88,17 @@ int main(int argc, char** argv) {
 
     if (options->autoplay) return RunAutoplay(*options);
 
+    // A replay brings the seed, clock, device and save it was recorded with.
+    std::optional<InputRecording> replay;
+    if (!options->replay.empty()) {
+        replay = InputRecording::ReadFile(options->replay, error);
+        if (!replay) {
+            std::fprintf(stderr, "pantrova: %s; nothing was played\n", error.c_str());
+            return 2;
+        }
+        options->seed = replay->seed;
+    }
+
     Resources resources(Resources::DefaultRoot());
     LoaderUtility::Instance().SetResources(&resources);
     Engine engine(options->seed);
@@ -74,8 +109,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A set clock advances with the rules steps, so days and refills play the same on every
+    // machine; a recording always runs on one, starting now unless --clock says otherwise.
+    std::optional<int64_t> clockStart = replay ? std::optional<int64_t>(replay->clockUnix) : options->clock;
+    if (!clockStart && !options->record.empty()) clockStart = UtcClock::Current().NowUnixSeconds();
+    std::unique_ptr<SteppedUtcClock> clock;
+    if (clockStart) {
+        clock = std::make_unique<SteppedUtcClock>(*clockStart, [&engine] { return engine.Time().unscaledTime; });
+        UtcClock::Install(clock.get());
+    }
+
     SdlBackend::Options windowOptions;
     windowOptions.offscreen = !HasDisplay() || !options->tour.empty();
+    windowOptions.liveInput = !replay;
     // The software renderer gives the same pixels on every machine.
     windowOptions.software =
         windowOptions.offscreen || !options->screenshot.empty() || !options->tour.empty();
@@ -87,13 +133,15 @@ int main(int argc, char** argv) {
     SdlBackend window;
     if (!window.Init(windowOptions, resources)) return 1;
     int frames = options->frames;
-    if (windowOptions.offscreen && frames == 0) frames = 60;
+    if (windowOptions.offscreen && frames == 0 && !replay) frames = 60;
 
     DesktopDevice device;
     device.SetLaunchBrowser(true);
     device.SetNeverSleep(true);
     if (!options->language.empty()) device.SetPreferredLanguage(options->language);
     device.SetTargetFrameRate(60);
+    if (replay && !replay->deviceId.empty()) device.SetUniqueId(replay->deviceId);
+    if (replay && !replay->language.empty()) device.SetPreferredLanguage(replay->language);
     SilentAudio silent;
     Services& services = Services::Get();
     services.resources = &resources;
@@ -101,10 +149,23 @@ int main(int argc, char** argv) {
     services.audio =
         window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
 
+    // A replay plays on a store and folder of its own: the player's save is never touched.
+    MemoryKeyValueStore replayStore;
+    std::unique_ptr<ScratchFolder> scratch;
+    GameServices::Setup setup;
+    if (replay) {
+        if (replay->save) replayStore.SetText(GameDefine::USER_DATA, *replay->save);
+        replayStore.Flush();
+        scratch = std::make_unique<ScratchFolder>();
+        setup.store = &replayStore;
+        setup.folder = scratch->path.string();
+    }
+
     GameServices game;
-    game.Start(engine, resources);
+    game.Start(engine, resources, setup);
     if (!options->tour.empty()) {
         int status = RunTour(engine, window, options->tour, options->seed, options->language);
+        UtcClock::Install(nullptr);
         engine.Clear();
         services = Services{};
         LoaderUtility::Instance().Clear();
@@ -112,11 +173,38 @@ int main(int argc, char** argv) {
     }
     GameManager::SetQuitHandler([&window] { window.RequestQuit(); });
 
+    InputRecorder recorder;
+    if (!options->record.empty()) {
+        InputRecording header;
+        header.seed = options->seed;
+        header.clockUnix = *clockStart;
+        header.deviceId = device.UniqueId();
+        header.language = device.PreferredLanguage();
+        if (KeyValueStore* store = services.store; store && store->HasKey(GameDefine::USER_DATA))
+            header.save = store->GetText(GameDefine::USER_DATA);
+        if (!recorder.Open(options->record, header, error)) {
+            std::fprintf(stderr, "pantrova: %s\n", error.c_str());
+            return 2;
+        }
+        recorder.Attach(engine);
+    }
+    std::unique_ptr<InputReplayer> replayer;
+    if (replay) {
+        replayer = std::make_unique<InputReplayer>(*replay);
+        replayer->Attach(engine);
+    }
+
     window.Attach(engine);
     engine.LoadSceneAsync(scene);
-    window.Run(engine, frames);
+    if (replay)
+        window.RunSteps(engine, frames > 0 ? static_cast<uint64_t>(frames) : replay->LastStep());
+    else
+        window.Run(engine, frames);
+    if (!options->record.empty()) recorder.Finish();
+    if (replayer) replayer->Detach();
     GameManager::SetQuitHandler(nullptr);
     game.Flush();
+    if (options->stateHash) std::printf("state-hash %s\n", StateHash::Hex(StateHash::Compute(engine)).c_str());
     int status = 0;
     if (!options->screenshot.empty()) {
         if (window.SaveScreenshot(engine, options->screenshot))
@@ -128,8 +216,9 @@ int main(int argc, char** argv) {
     engine.Clear();
     services = Services{};
     LoaderUtility::Instance().Clear();
+    UtcClock::Install(nullptr);
     Log::RemoveSink(sink);
-    if (frames > 0 && errorsLogged > 0) {
+    if ((frames > 0 || replay) && errorsLogged > 0) {
         std::fprintf(stderr, "pantrova: %d error(s) logged during the run\n", errorsLogged);
         return status ? status : 1;
     }

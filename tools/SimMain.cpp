@@ -1,16 +1,32 @@
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "check/CheckCommand.h"
+#include "platform/Log.h"
 #include "sim/SimCommands.h"
 
-// Headless tools: content checks and level simulation.
+// Headless tools: content checks and level simulation. The output is the result lines; the
+// game's own log lines reach stderr only with --verbose, so scripts can compare runs byte for byte.
 int main(int argc, char** argv) {
+    std::vector<char*> args;
+    bool verbose = false;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::strcmp(argv[i], "--verbose") == 0)
+            verbose = true;
+        else
+            args.push_back(argv[i]);
+    }
+    pantrova::Log::SetEcho(verbose);
+    argc = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
         std::printf(
-            "usage: pantrova-sim COMMAND [ARGS]\n  check [CONTENT_DIR]  validate content\n"
+            "usage: pantrova-sim COMMAND [ARGS] [--verbose]\n  check [CONTENT_DIR]  validate content\n"
             "  play LEVEL_ID [--seed S] [--screenshot-at SECONDS FILE]  play a level with the bot\n"
-            "  levels MAP [--seed S] [--json] [--upgrades LEVEL]  play every level of a restaurant\n");
+            "  levels MAP [--seed S] [--json] [--upgrades LEVEL]  play every level of a restaurant\n"
+            "  --verbose  also write the game's log lines to stderr\n");
         return argc < 2 ? 1 : 0;
     }
     if (std::strcmp(argv[1], "check") == 0) return pantrova::RunCheckCommand(argc - 1, argv + 1);

@@ -1,5 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace pantrova {
 
@@ -54,5 +58,23 @@ private:
     int64_t now_;
     int32_t offset_;
 };
+
+// A clock that starts at a set instant and advances with the game's own time, so a run over
+// midnight or an energy refill plays the same on every machine (--clock, replays).
+class SteppedUtcClock : public UtcClock {
+public:
+    SteppedUtcClock(int64_t startUnixSeconds, std::function<double()> elapsedSeconds)
+        : start_(startUnixSeconds), elapsed_(std::move(elapsedSeconds)) {}
+    int64_t NowUnixSeconds() const override;
+    int32_t LocalOffsetSeconds(int64_t) const override { return 0; }
+
+private:
+    int64_t start_;
+    std::function<double()> elapsed_;
+};
+
+// "2026-12-31T23:59:00Z" (UTC, whole seconds) to seconds since 1970, and back.
+std::optional<int64_t> ParseUtcInstant(std::string_view text);
+std::string FormatUtcInstant(int64_t unixSeconds);
 
 }  // namespace pantrova

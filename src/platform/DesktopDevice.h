@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
 
     // A random UUID v4, made once and kept in the data folder across runs.
     std::string UniqueId() override;
+    // A replay plays as the device it was recorded on.
+    void SetUniqueId(std::string id) { uniqueId_ = std::move(id); }
     // Reachable unless PANTROVA_OFFLINE=1 or SetReachability says otherwise.
     Reachability InternetReachability() override;
     std::string AppVersion() override;

@@ -1,6 +1,17 @@
 #include "platform/Random.h"
 
+#include <sstream>
+
 namespace pantrova {
+
+uint64_t Random::State() const {
+    // The engine's text form is its whole state, the same on every standard library.
+    std::ostringstream out;
+    out << engine_;
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : out.str()) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -20,6 +20,9 @@ public:
     // Float in [0, 1].
     float Value();
 
+    // A digest of where the sequence stands (state hashes compare runs with it).
+    uint64_t State() const;
+
     // The game's shared random source (the frame loop seeds it).
     static Random& Shared();
 

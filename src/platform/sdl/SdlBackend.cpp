@@ -149,6 +149,9 @@ void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, i
 void SdlBackend::Poll(Engine& engine) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
+        if (!options_.liveInput && ev.type != SDL_QUIT &&
+            !(ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            continue;
         switch (ev.type) {
             case SDL_QUIT:
                 quit_ = true;
@@ -269,13 +272,19 @@ void SdlBackend::Run(Engine& engine, int frames) {
     Uint64 last = SDL_GetPerformanceCounter();
     // Real frames are held to about 60 a second, also on displays that refresh faster.
     bool paced = frames == 0;
+    bool heardOfBackground = false;
     for (int i = 0; !quit_ && !engine.QuitRequested() && (frames == 0 || i < frames); ++i) {
         if (engine.InBackground() && frames == 0) {
+            // One rules step in the background lets the game pause and save, as a phone's
+            // app does before it is suspended; a replay takes the focus event on that step too.
+            if (!heardOfBackground) engine.FixedStep();
+            heardOfBackground = true;
             Poll(engine);  // paused: wait for the focus to come back
             SDL_Delay(50);
             last = SDL_GetPerformanceCounter();
             continue;
         }
+        heardOfBackground = false;
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = frames ? step : static_cast<float>(now - last) / freq;
         last = now;
@@ -283,6 +292,19 @@ void SdlBackend::Run(Engine& engine, int frames) {
         if (paced) {
             // Vsync may not be there (or may be faster than 60): wait out the rest of the frame.
             float spent = static_cast<float>(SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < step) SDL_Delay(static_cast<Uint32>((step - spent) * 1000.f));
+        }
+    }
+}
+
+void SdlBackend::RunSteps(Engine& engine, uint64_t steps) {
+    const float step = Engine::kStepSeconds;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    while (!quit_ && !engine.QuitRequested() && engine.Time().frameCount < steps) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        engine.Step(step);
+        if (!options_.offscreen) {
+            float spent = static_cast<float>(SDL_GetPerformanceCounter() - start) / freq;
             if (spent < step) SDL_Delay(static_cast<Uint32>((step - spent) * 1000.f));
         }
     }

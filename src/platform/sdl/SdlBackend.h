@@ -29,6 +29,7 @@ public:
         int windowWidth = 0;  // 0: fit the display (the design size when offscreen)
         int windowHeight = 0;
         std::string title = "Pantrova";
+        bool liveInput = true;  // false: a replay feeds the input; the window only shows it
     };
 
     SdlBackend();
@@ -46,6 +47,9 @@ public:
     // Runs frames until quit or until `frames` fixed frames of 1/60 s ran (0: no limit, real
     // frame times).
     void Run(Engine& engine, int frames = 0);
+    // Runs until the rules have made `steps` steps in all (a replay's length), at the speed of
+    // real play when the window is shown, as fast as it goes offscreen.
+    void RunSteps(Engine& engine, uint64_t steps);
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 
