@@ -23,6 +23,13 @@ TEST(AppOptions, ParsesTheOptionsAndRefusesBadOnes) {
         {{"--autoplay"}, true, ""},
         {{"--tour"}, false, "option --tour needs a value"},
         {{"--autoplay", "--bogus"}, false, "unknown option '--bogus'"},
+        {{"--record", "r.jsonl", "--clock", "2026-12-31T23:59:59Z", "--state-hash"}, true, ""},
+        {{"--replay", "r.jsonl", "--frames", "120", "--screenshot", "o.png"}, true, ""},
+        {{"--clock", "2026-12-31 23:59"}, false, "--clock needs a UTC instant"},
+        {{"--record", "a", "--replay", "b"}, false, "cannot be used together"},
+        {{"--replay", "a", "--seed", "3"}, false, "leave out --seed"},
+        {{"--replay", "a", "--clock", "2026-01-01T00:00:00Z"}, false, "leave out --clock"},
+        {{"--record", "a", "--autoplay"}, false, "--autoplay"},
     };
     for (auto& c : cases) {
         std::string error;

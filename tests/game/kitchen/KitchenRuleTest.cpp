@@ -206,6 +206,25 @@ TEST(KitchenRuleTimed, CountsDownWholeSecondsAndOffersThirtyMore) {
     EXPECT_GT(s.Rule().ids().size(), before) << "customers keep arriving after the extra time";
 }
 
+TEST(KitchenRuleTimed, ExtraTimeBoughtAfterTheKitchenClosedBringsCustomersAgain) {
+    KitchenScene s;
+    s.Level().timeout = 20.f;
+    s.Play();
+    ASSERT_TRUE(s.StepUntil([&] { return s.km->State() != GameState::PLAYING; }, 21.f));
+    // A customer sat down on the step the time ran out: the rule asks for the next one with no
+    // time left, and the kitchen closes.
+    s.Rule().GetNextCustomer();
+    for (auto* seat : s.seats)
+        if (seat->SeatedCustomer()) seat->MoveOut();
+    s.Step(3.f);
+    size_t before = s.Rule().ids().size();
+    ASSERT_EQ(s.links.DialogCount("MoreTimeDialog"), 1);
+    s.links.LastDialog()->onContinue();  // thirty seconds bought
+    ASSERT_EQ(s.km->State(), GameState::PLAYING);
+    s.Step(10.f);
+    EXPECT_GT(s.Rule().ids().size(), before) << "the bought time must reopen the kitchen";
+}
+
 TEST(KitchenRuleTimed, RuleKindFollowsTheTimeout) {
     for (float timeout : {0.f, 0.5f}) {
         KitchenScene s;
