@@ -25,21 +25,42 @@ void LevelDatas::CreateUser() {
     SaveData();
 }
 
+int LevelDatas::RunningLevel(int map, int lv) const {
+    for (auto& round : rounds) {
+        if (round.mapId != map) continue;
+        auto range = round.Levels();
+        if (range.size() < 2 || lv < range[0] || lv > range[1]) continue;
+        return round.totalLevelCount - (range[1] - lv);
+    }
+    return -1;
+}
+
+// Only levels of an open round count: the first level of a closed round (its door) stays
+// locked however far the running count has come.
 bool LevelDatas::IsUnlock(int map, int lv) const {
-    for (auto& round : rounds)
-        if (round.mapId == map && current.levelLegion >= lv) return true;
+    if (current.levelLegion < lv) return false;
+    for (auto& round : rounds) {
+        if (round.mapId != map) continue;
+        int count = static_cast<int>(round.AllLevel().size());
+        if (lv > round.totalLevelCount - count && lv <= round.totalLevelCount) return true;
+    }
     return false;
 }
 
+bool LevelDatas::IsLevelUnlocked(int map, int lv) const {
+    int running = RunningLevel(map, lv);
+    return running > 0 && running <= current.levelLegion;
+}
+
 LevelData* LevelDatas::GetLevelData(int map, int lv) {
-    if (!IsUnlock(map, lv)) return nullptr;
+    if (!IsLevelUnlocked(map, lv)) return nullptr;
     for (auto& data : levels)
         if (data.level == lv && data.map == map) return &data;
     return nullptr;
 }
 
 int LevelDatas::GetStateByLevel(int map, int lv) const {
-    if (!IsUnlock(map, lv)) return -1;
+    if (!IsLevelUnlocked(map, lv)) return -1;
     const LevelData* data = const_cast<LevelDatas*>(this)->GetLevelData(map, lv);
     return data ? data->states + 1 : 1;
 }
@@ -73,6 +94,19 @@ int LevelDatas::GetTotalStar(int island, int map) const {
     for (auto& data : levels)
         if (data.island == island && data.map == map) total += data.states;
     return total;
+}
+
+bool LevelDatas::IsMapRewarded(int map) const {
+    for (int32_t m : rewardedMaps)
+        if (m == map) return true;
+    return false;
+}
+
+bool LevelDatas::SetMapRewarded(int map) {
+    if (IsMapRewarded(map)) return false;
+    rewardedMaps.push_back(map);
+    SaveData();
+    return true;
 }
 
 void LevelDatas::SaveData() {

@@ -32,6 +32,8 @@ struct LevelDatas {
     // Open rounds in the order they were opened, each a copy of the round as it was then.
     std::vector<RoundMapConfig> rounds;
     std::vector<LevelData> levels;
+    // Maps whose island reward has been paid, so that it pays once.
+    std::vector<int32_t> rewardedMaps;
 
     // `levelDatas` of the loaded save; null before the save has loaded.
     static LevelDatas* Instance();
@@ -41,16 +43,27 @@ struct LevelDatas {
     int Island() const { return current.island; }
 
     void CreateUser();
+    // `lv` is a running level number: true when an open round of `map` holds it and the
+    // running count has reached it.
     bool IsUnlock(int map, int lv) const;
+    // The same for level `lv` of `map` (its number within the restaurant).
+    bool IsLevelUnlocked(int map, int lv) const;
+    // The running number of level `lv` of `map` in the open round that holds it; -1 when no
+    // open round does.
+    int RunningLevel(int map, int lv) const;
     bool IsMapUnlocked(int) const { return true; }
     LevelData* GetLevelData(int map, int lv);
-    // -1 when locked; otherwise the state to play next (4: all three won).
+    // `lv` within the restaurant. -1 when locked; otherwise the state to play next (4: all
+    // three won).
     int GetStateByLevel(int map, int lv) const;
     // -1 refused, 0 first win, 1 one more state.
     int CompleteLevel(const ScheduleLevel& level);
     const RoundMapConfig* GetRound() const { return rounds.empty() ? nullptr : &rounds.back(); }
     void CompleteRound(const RoundMapConfig& round);
     int GetTotalStar(int island, int map) const;
+    bool IsMapRewarded(int map) const;
+    // Records the island reward of `map` as paid and saves at once; false when it already was.
+    bool SetMapRewarded(int map);
     void SaveData();
 
     template <class V>
@@ -58,6 +71,7 @@ struct LevelDatas {
         v("current", current, FieldMode::Required);
         v("rounds", rounds, FieldMode::Required);
         v("levels", levels);
+        v("rewardedMaps", rewardedMaps);
     }
 };
 

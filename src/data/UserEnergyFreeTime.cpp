@@ -47,7 +47,10 @@ void UserEnergyFreeTime::SetFreeEnergy(float timeFree) {
         Log::Warning("SetFreeEnergy: refused a free period of " + std::to_string(timeFree) + " s");
         return;
     }
-    timeFull = timeFree;
+    // A new period that ends sooner than the running one must not cut it short: the later end
+    // holds.
+    double left = timeFreeEnergy();
+    timeFull = left > timeFree ? static_cast<float>(left) : timeFree;
     timeStartFree = Now();
     SaveData();
 }

@@ -18,6 +18,7 @@ struct UserEnergyFreeTime {
     double timeFreeEnergy() const;
     bool isFreeEnergy() const { return timeFreeEnergy() > 0; }
     bool isFreeEnergy(double& timeWaited) const;
+    // Starts a free period of `timeFree` seconds from now; a running one that ends later is kept.
     void SetFreeEnergy(float timeFree);
     // Seconds since the regeneration clock started; 0 without a clock.
     double timeWaitedAddEnergy() const;

@@ -98,6 +98,30 @@ TEST_F(EnergyTest, FreePeriod) {
     EXPECT_EQ(Energy().timeFull, 7200);
 }
 
+TEST_F(EnergyTest, ANewFreePeriodExtendsARunningOneToTheLaterEnd) {
+    struct Case {
+        const char* what;
+        float running;  // seconds of the period already running, 0 for none
+        double elapsed;
+        float added;
+        double left;  // seconds left after the new period starts
+    };
+    const Case cases[] = {
+        {"none running", 0, 0, 1800, 1800},
+        {"longer new period wins", 3600, 3000, 1800, 1800},
+        {"shorter new period keeps the running end", 7200, 1000, 1800, 6200},
+        {"an ended period counts for nothing", 600, 900, 300, 300},
+    };
+    for (auto& c : cases) {
+        Energy().timeStartFree = 0;
+        Energy().timeFull = 0;
+        if (c.running > 0) Energy().SetFreeEnergy(c.running);
+        clock.Advance(c.elapsed);
+        Energy().SetFreeEnergy(c.added);
+        EXPECT_DOUBLE_EQ(Energy().timeFreeEnergy(), c.left) << c.what;
+    }
+}
+
 TEST_F(EnergyTest, FreePeriodStartedInTheFutureIsOver) {
     Energy().SetFreeEnergy(3600);
     clock.Advance(-30 * 86400);  // set back a month: the period must not last a month

@@ -29,6 +29,25 @@ TEST_F(ProgressTest, NewPlayerHasTheFirstRoundOnly) {
     EXPECT_EQ(Levels().GetStateByLevel(6, 1), -1);  // round not open, whatever the level
 }
 
+TEST_F(ProgressTest, OnlyLevelsOfAnOpenRoundUnlockAndOnlyUpToTheRunningCount) {
+    // Every level of the first round won: the running count points at the next round's first
+    // level, which stays locked until that round is opened.
+    Levels().current.levelLegion = 21;
+    EXPECT_TRUE(Levels().IsUnlock(5, 20));
+    EXPECT_FALSE(Levels().IsUnlock(5, 21)) << "past the open round of map 5";
+    EXPECT_FALSE(Levels().IsUnlock(6, 21)) << "the door of a closed round";
+    EXPECT_EQ(Levels().GetStateByLevel(6, 1), -1);
+    EXPECT_EQ(Levels().RunningLevel(6, 1), -1);
+
+    Levels().CompleteRound(*Manager().Content().Rounds()->GetRound(1));
+    EXPECT_TRUE(Levels().IsUnlock(6, 21));
+    EXPECT_EQ(Levels().RunningLevel(6, 1), 21);
+    EXPECT_EQ(Levels().GetStateByLevel(6, 1), 1);
+    // Level 2 of map 6 is running level 22: not reached, whatever its number within the map.
+    EXPECT_EQ(Levels().GetStateByLevel(6, 2), -1);
+    EXPECT_EQ(Levels().GetStateByLevel(5, 20), 1);
+}
+
 TEST_F(ProgressTest, CompleteLevelAddsOneStateInOrder) {
     Levels().current.levelLegion = 5;
     struct Step {

@@ -143,7 +143,8 @@ TEST_F(SaveLoadTest, FieldsAreWrittenInDeclarationOrder) {
     EXPECT_EQ(keys(j["userDatas"]["setting"]),
               (V{"language", "isRate", "isSound", "isMusic", "levelShowAds"}));
     EXPECT_EQ(keys(j["userDatas"]["energyFreeTime"]), (V{"timeStartFree", "timeStartAdd", "timeFull"}));
-    EXPECT_EQ(keys(j["levelDatas"]), (V{"current", "rounds", "levels"}));
+    // The maps whose island reward was paid follow the record's own fields.
+    EXPECT_EQ(keys(j["levelDatas"]), (V{"current", "rounds", "levels", "rewardedMaps"}));
     EXPECT_EQ(keys(j["achievementDatas"]["achievements"][0]),
               (V{"id", "total", "current", "level", "countLevel", "isComplete", "isShow", "rewards"}));
     EXPECT_EQ(keys(j["upgradeDatas"]["upgrades"][0]["foods"][0]), (V{"id", "level", "foodIds"}));
