@@ -657,6 +657,39 @@ TEXTS = {
         "Tambah energi",
         "Più energia",
         "Thêm năng lượng"),
+
+    # World map: the door of the next round, chests, restaurant rewards and the world chooser.
+    "UI_map_round_title": ("Next round", "Nächste Runde", "Siguiente ronda", "Manche suivante",
+                           "Babak berikutnya", "Prossimo turno", "Vòng tiếp theo"),
+    "UI_map_round_info": (
+        "Win keys in the levels to open the next levels.",
+        "Gewinne Schlüssel in den Levels, um die nächsten Levels zu öffnen.",
+        "Gana llaves en los niveles para abrir los siguientes.",
+        "Gagnez des clés dans les niveaux pour ouvrir les suivants.",
+        "Menangkan kunci di level untuk membuka level berikutnya.",
+        "Vinci chiavi nei livelli per aprire i successivi.",
+        "Giành chìa khóa trong các màn để mở các màn tiếp theo."),
+    "UI_map_chest_title": ("Treasure chest", "Schatztruhe", "Cofre del tesoro", "Coffre au trésor",
+                           "Peti harta", "Forziere", "Rương báu"),
+    "UI_map_collect": ("Collect", "Einsammeln", "Recoger", "Récupérer", "Ambil", "Raccogli", "Nhận"),
+    "UI_map_island_reward_title": ("Restaurant reward", "Restaurant-Belohnung", "Premio del restaurante",
+                                   "Récompense du restaurant", "Hadiah restoran", "Premio del ristorante",
+                                   "Quà nhà hàng"),
+    "UI_map_island_reward_info": (
+        "Win every key of this restaurant to take its reward.",
+        "Gewinne alle Schlüssel dieses Restaurants für seine Belohnung.",
+        "Gana todas las llaves de este restaurante para llevarte su premio.",
+        "Gagnez toutes les clés de ce restaurant pour sa récompense.",
+        "Menangkan semua kunci restoran ini untuk hadiahnya.",
+        "Vinci tutte le chiavi di questo ristorante per il suo premio.",
+        "Giành mọi chìa khóa của nhà hàng này để nhận quà."),
+    "UI_map_reward_taken": ("Already taken", "Schon erhalten", "Ya recogido", "Déjà pris", "Sudah diambil",
+                            "Già preso", "Đã nhận"),
+    "UI_map_new_restaurant_title": ("New restaurant!", "Neues Restaurant!", "¡Nuevo restaurante!",
+                                    "Nouveau restaurant !", "Restoran baru!", "Nuovo ristorante!",
+                                    "Nhà hàng mới!"),
+    "UI_map_world_title": ("Choose a world", "Welt wählen", "Elige un mundo", "Choisir un monde",
+                           "Pilih dunia", "Scegli un mondo", "Chọn thế giới"),
 }
 
 

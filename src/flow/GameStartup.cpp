@@ -21,8 +21,8 @@
 #include "platform/prefab/TypeRegistry.h"
 #include "platform/widgets/Button.h"
 #include "screens/dialogs/ScreenTypes.h"
-#include "screens/home/LevelListView.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
+#include "screens/map/MapTypes.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "services/bundle/AssetBundleHelper.h"
@@ -43,8 +43,6 @@ void RegisterFlowTypes(TypeRegistry& r) {
     r.RegisterBehaviour<MessageBox>("MessageBox");
     r.RegisterBehaviour<Notification>("Notification");
     r.RegisterBehaviour<LanguageItem>("LanguageItem");
-    r.RegisterBehaviour<LevelListView>("LevelListView");
-    r.RegisterBehaviour<LevelButtonItem>("LevelButtonItem");
     r.RegisterBehaviour<LeaderboardDialog>("LeaderboardDialog");
 }
 
@@ -67,6 +65,7 @@ void RegisterGameTypes() {
     RegisterFlowTypes(r);
     RegisterKitchenTypes();
     RegisterScreenTypes();
+    RegisterMapTypes();
 }
 
 void RegisterScenes(Engine& engine) {

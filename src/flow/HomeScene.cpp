@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
+#include "flow/MapArrival.h"
 #include "flow/MessageBox.h"
 #include "platform/Log.h"
 #include "services/leaderboard/LeaderboardManager.h"
@@ -47,12 +48,25 @@ void HomeScene::Start() {
 
 void HomeScene::OnParseData() {
     auto* join = JoinGameHelper::Instance();
-    if (join && join->IsCompleteLevel()) {
-        // The world map's completion animation plays here once the map exists; the home
-        // list already shows the new star.
+    if (!join || !join->IsCompleteLevel()) {
+        Tutorial();
+        return;
+    }
+    ObjectRef<HomeScene> self(this);
+    auto done = [self, join] {
         Log::Error("CLEAR COMPLETE LEVEL");
         join->Clear();
-    }
+        if (auto* scene = self.Get()) scene->Tutorial();
+    };
+    // The map plays the won level's key flight first.
+    if (auto* map = node().GetComponentInChildren<MapArrival>())
+        map->CompleteLevel(*join->LevelData(), done);
+    else
+        done();
+}
+
+void HomeScene::Tutorial() {
+    // The home-screen tutorials start here once they exist.
 }
 
 void HomeScene::TestLuckSpin() {

@@ -9,7 +9,10 @@ namespace pantrova {
 class HomeScene : public BaseScene {
 public:
     void Bind(PrefabBinder& b) override;
+    // After a won level: the map's completion, then the tutorials; otherwise the tutorials.
     void OnParseData() override;
+    // The home screen's tutorials begin here.
+    void Tutorial();
     // The leaderboard button: signs in first when needed, then shows the board.
     void ShowLeaderboard();
     void Start() override;

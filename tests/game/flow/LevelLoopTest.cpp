@@ -61,7 +61,7 @@ struct PlayedGame : test::GameWorld {
     // Home, the first level's button, its play dialog and Play, until the kitchen plays.
     bool StartFirstLevel() {
         if (!Until([&] { return InScene(SceneName::HOME); }, 30.f)) return false;
-        if (!engine.InjectTap("Scene/HomeScene/Levels/Grid/Level1")) return false;
+        if (!engine.InjectTap("Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1")) return false;
         if (!Until([&] { return Has("OnClickPlay"); }, 3.f)) return false;
         engine.StepFrames(10, kStep);
         return Tap("OnClickPlay") && Until([&] { return InScene(SceneName::GAME) && Playing(); }, 30.f);

@@ -458,10 +458,10 @@ TEST(LevelDialogs, PauseContinuesWithTheNewlySwitchedBoostersAndExitAsksFirst) {
     EXPECT_EQ(continues.size(), 2u);
 }
 
-TEST(LevelDialogs, TheHomeListReachesTheKitchenByTapsOnNodePaths) {
+TEST(LevelDialogs, TheHomeMapReachesTheKitchenByTapsOnNodePaths) {
     DialogWorld w;
     ASSERT_TRUE(w.reachedHome);
-    ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/Levels/Grid/Level1"));
+    ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1"));
     w.engine.StepFrames(20);
     auto* play = dynamic_cast<PlayLevelDialog*>(GameManager::Instance()->TopDialog());
     ASSERT_NE(play, nullptr);
@@ -477,7 +477,7 @@ namespace {
 
 // From the home list into level 5011 until its kitchen plays.
 KitchenManager* EnterFirstLevelAndPlay(DialogWorld& w) {
-    if (!w.engine.InjectTap("Scene/HomeScene/Levels/Grid/Level1")) return nullptr;
+    if (!w.engine.InjectTap("Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1")) return nullptr;
     w.engine.StepFrames(20);
     if (!w.engine.InjectTap("Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play")) return nullptr;
     if (!w.ReachScene(SceneName::GAME)) return nullptr;

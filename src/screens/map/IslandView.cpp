@@ -1,0 +1,105 @@
+#include "screens/map/IslandView.h"
+
+#include "platform/LoaderUtility.h"
+#include "platform/Log.h"
+#include "platform/prefab/Prefab.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "screens/dialogs/DialogCommon.h"
+#include "screens/map/LevelItem.h"
+#include "screens/map/UnlockMapIslandButton.h"
+
+namespace pantrova {
+namespace {
+// Soft grounds that tell the restaurants apart, in map order, repeated.
+constexpr Color kGrounds[] = {
+    {0.81f, 0.91f, 0.77f, 1.f}, {0.95f, 0.86f, 0.70f, 1.f}, {0.79f, 0.89f, 0.93f, 1.f},
+    {0.93f, 0.82f, 0.86f, 1.f}, {0.87f, 0.89f, 0.74f, 1.f},
+};
+constexpr float kRoadDot = 14.f;
+}  // namespace
+
+void IslandView::Bind(PrefabBinder& b) {
+    b.Field("panel", panel);
+    b.Field("ground", ground);
+    b.Field("txtTitle", txtTitle);
+    b.Field("levelsRoot", levelsRoot);
+    b.Field("road", road);
+    b.Field("rewardButton", rewardButton, false);
+    b.Value("levelPrefab", levelPrefab);
+    b.Value("rowCount", rowCount);
+    b.Value("rowSpacing", rowSpacing);
+    b.Value("margin", margin);
+}
+
+Vec2 IslandView::ButtonPosition(int i, int count) const {
+    int rows = std::max(1, rowCount);
+    int columns = std::max(1, (count + rows - 1) / rows);
+    float width = node().size.x;
+    float step = columns > 1 ? (width - 2.f * margin) / (columns - 1) : 0.f;
+    int column = i / rows, row = i % rows;
+    // Down one column, up the next: the road winds.
+    if (column % 2 == 1) row = rows - 1 - row;
+    float x = -width * 0.5f + margin + step * column;
+    float y = (row - (rows - 1) * 0.5f) * rowSpacing + 40.f;
+    return {x, y};
+}
+
+bool IslandView::Build(int index, int map, int island, int first, int last, float width) {
+    id = index;
+    mapid = map;
+    islandId = island;
+    node().SetName("Island" + std::to_string(map));
+    node().size.x = width;
+    if (panel) panel->size.x = width;
+    if (ground) {
+        ground->GetNode()->size.x = width - 24.f;
+        ground->color = kGrounds[index % std::size(kGrounds)];
+    }
+    if (txtTitle) txtTitle->text = DialogCommon::Text("UI_restaurant_" + std::to_string(map));
+    if (rewardButton) {
+        rewardButton->node().localPosition.x = width * 0.5f - 110.f;
+        rewardButton->idMap = map;
+    }
+    auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(levelPrefab);
+    if (!prefab || !levelsRoot) {
+        Log::Error("IslandView: no level button prefab at " + levelPrefab);
+        return false;
+    }
+    int count = last - first + 1;
+    Vec2 previous{};
+    for (int i = 0; i < count; ++i) {
+        Vec2 at = ButtonPosition(i, count);
+        // A dotted road from the previous button.
+        if (road && i > 0) {
+            for (int d = 1; d <= 3; ++d) {
+                Node* dot = road->CreateChild("Dot");
+                dot->size = {kRoadDot, kRoadDot};
+                dot->localPosition = previous + (at - previous) * (d / 4.f);
+                auto* img = dot->AddComponent<Image>();
+                img->picture = "Art/UI/badge";
+                img->color = {0.78f, 0.52f, 0.24f, 0.7f};
+            }
+        }
+        previous = at;
+        Node* n = prefab->Instantiate(levelsRoot);
+        auto* item = n ? n->GetComponent<LevelItem>() : nullptr;
+        if (!item) {
+            Log::Error(levelPrefab + " has no LevelItem on its root");
+            if (n) n->Destroy();
+            return false;
+        }
+        n->localPosition = at;
+        item->ShowLocked(map, first + i);
+        levels.push_back(item);
+    }
+    return true;
+}
+
+LevelItem* IslandView::Find(int runningLevel) const {
+    for (auto* item : levels)
+        if (item->level == runningLevel) return item;
+    return nullptr;
+}
+
+}  // namespace pantrova

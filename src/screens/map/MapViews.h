@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/BoosterCommodity.h"
+#include "config/RoundMapConfigs.h"
+#include "flow/MapArrival.h"
+#include "flow/Singleton.h"
+#include "platform/prefab/PrefabBinder.h"
+
+namespace pantrova {
+
+class IslandView;
+class LevelItem;
+class ScrollView;
+
+// The home screen's world map: a strip of islands, one a restaurant, scrolled sideways. Its
+// islands and level buttons come from the content's round table (in round order) and the
+// restaurants' map records, so a restaurant added to the content appears without code. It is
+// set up from the progress record every time the home scene loads: levels of open rounds
+// show their stars or the marker of the level to play, the first level of the next round
+// shows the door with the keys it needs, the rest stay locked.
+class MapViews : public Singleton<MapViews>, public Bindable, public MapArrival {
+public:
+    Node* panelMap = nullptr;
+    std::vector<IslandView*> rounds;
+    int levelCount = 1;
+    std::string islandPrefab = "GUI/Map/IslandView";
+    float scrollSeconds = 1.f;
+
+    // The live map, or null when no home scene shows one.
+    static MapViews* Current() { return HasInstance() ? Instance() : nullptr; }
+    // The content's round that holds a running level number, or null.
+    static const RoundMapConfig* RoundOfLevel(int runningLevel);
+    // The chest of the current round: the diamonds of the state-1 records of its first and
+    // last level.
+    static BoosterCommodity ChestReward();
+
+    void Bind(PrefabBinder& b) override;
+    void Start() override;
+
+    void OnLoadData();
+    void CompleteLevel(const LevelCurrentData& data, std::function<void()> callback) override;
+    // Spends the current round's keys and opens the next round; false (nothing spent) when
+    // the keys do not suffice or there is no next round.
+    bool UnlockRound();
+    bool OpenNextRound();
+    void OpenCurrentLevel();
+    LevelItem* CurrentDoor();
+    LevelItem* GetLevel(int mapid, int levelid);
+    void MoveToCurrentLevel(Node* item);
+    std::vector<LevelItem*> AllLevel() const;
+    // The door after `round`: the button of running number levelCount, when a round follows.
+    LevelItem* LevelDoor(const RoundMapConfig& round, const RoundMapConfig*& next);
+    void UpdatePositionMap();
+    float MinSize() const;
+    // Scrolls so that the first island of `island` starts at the left edge.
+    void ScrollToIsland(int island);
+    IslandView* IslandOf(int map) const;
+    // The map's globe: the world chooser.
+    void OnClickWorld();
+    ScrollView* Scroll() const;
+
+private:
+    void BuildIslands();
+    void SetUpRound(const RoundMapConfig& round);
+    void SetUpDoor();
+    LevelItem* ButtonOf(int runningLevel) const;
+    // The content x that centres `item`, inside the strip's ends.
+    float CentredX(Node* item) const;
+
+    bool built_ = false;
+};
+
+}  // namespace pantrova
