@@ -54,9 +54,13 @@ void HomeScene::OnParseData() {
     }
     ObjectRef<HomeScene> self(this);
     auto done = [self, join] {
+        // A level entered while the key was still flying has taken the win's place: its record
+        // stays.
+        auto* scene = self.Get();
+        if (!scene || !join->IsCompleteLevel()) return;
         Log::Error("CLEAR COMPLETE LEVEL");
         join->Clear();
-        if (auto* scene = self.Get()) scene->Tutorial();
+        scene->Tutorial();
     };
     // The map plays the won level's key flight first.
     if (auto* map = node().GetComponentInChildren<MapArrival>())

@@ -37,6 +37,8 @@ bool JoinGameHelper::IsLoadDone(const LevelCurrentData& data) {
 
 Routine JoinGameHelper::OnWaitingLoadData(std::shared_ptr<const MapConfigs> configs, ScheduleLevel schedule,
                                           int levelUI, std::vector<BoosterType> boosters) {
+    // A new level supersedes the last win, whose arrival on the map may still be playing.
+    isCompleteLevel = false;
     co_await EndOfFrame();
     mapConfigs = configs ? configs : LoadMap(schedule.map);
     co_await EndOfFrame();
@@ -86,6 +88,7 @@ void JoinGameHelper::Join(int island, int map, int lv, int levelRegion, int stat
                    std::to_string(lv));
         return;
     }
+    isCompleteLevel = false;
     currentLevel.reset();
     StartRoutine(WaitJoin(island, map, lv, levelRegion, state, boosters));
 }

@@ -278,6 +278,32 @@ TEST(WorldMap, TheWonLevelsKeyFliesToTheDoorAndTheCountRises) {
     EXPECT_TRUE(Shown(w.Item(5, 2)->panelCurrent));
 }
 
+TEST(WorldMap, ALevelEnteredWhileTheKeyFliesIsNotClearedByTheArrival) {
+    MapWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto* join = JoinGameHelper::Instance();
+    join->currentLevel = std::make_unique<LevelCurrentData>();
+    join->currentLevel->current = ScheduleLevel(1, 5, 1, 1, 1);
+    JoinGameHelper::LoadLevelData(*join->currentLevel, *join->MapConfigsRecord());
+    w.Progress().CompleteLevel(join->currentLevel->current);
+    UserProfile::Instance().AddBooster(BoosterType::KEY, join->currentLevel->level->unlockFragment);
+    join->isCompleteLevel = true;
+    ASSERT_TRUE(w.ReloadHome());
+    // The next level at once, the key still in the air.
+    ASSERT_TRUE(w.engine.InjectTap(LevelPath(5, 2)));
+    w.engine.StepFrames(12);
+    ASSERT_TRUE(w.engine.InjectTap(std::string(kDialogs) + "/PlayLevelDialog/Panel/Play"));
+    ASSERT_TRUE(w.engine.StepUntil(
+        [&] {
+            return w.engine.ActiveSceneName() == SceneName::GAME && KitchenManager::HasInstance() &&
+                   KitchenManager::Instance()->State() == GameState::PLAYING;
+        },
+        1200));
+    ASSERT_NE(join->LevelData(), nullptr);
+    EXPECT_EQ(join->LevelData()->current.levelLegion, 2);
+    EXPECT_FALSE(join->IsCompleteLevel());
+}
+
 TEST(WorldMap, ALevelOfRestaurantOneIsPlayedFromTheMapOnceItsRoundIsOpen) {
     MapWorld w;
     ASSERT_TRUE(w.reachedHome);
