@@ -213,7 +213,7 @@ def unlock_map():
         [label("Text", "UI_map_round_info", (0, 0), (400, 110), 24, BODY, False)], scale=[0, 0])
     return dialog("UnlockMapDialog", "UnlockMapDialog",
                   {"txtValue": "Panel/Keys/Value", "txtButton": "Panel/Open/Label", "rewardBooster": "Panel/Chest",
-                   "tranBuble": "Panel/Bubble"}, [620, 700], [
+                   "tranBuble": "Panel/Bubble", "gift": "Panel/Gift"}, [620, 700], [
                       label("Title", "UI_map_round_title", (0, -290), (460, 70), 42, TITLE),
                       emoji("Door", "1f6aa", (0, -170), 130),
                       node("Keys", (0, -60), (260, 70), children=[

@@ -68,8 +68,10 @@ void IBooster::ShowPicture() {
     if (!imgBooster) return;
     auto assets = GameAssetConfigs::Instance();
     const BoosterConfig* record = assets ? assets->GetBooster(booster.type) : nullptr;
-    // A booster without a picture record keeps no stale picture.
-    imgBooster->picture = record ? record->spr : "";
+    // Currencies (coins, diamonds, keys, energy) have only a reward picture; a booster
+    // without either keeps no stale picture.
+    const RewardSpriteConfig* reward = assets && !record ? assets->GetRewardSpriteConfig(booster.type) : nullptr;
+    imgBooster->picture = record ? record->spr : reward ? reward->sprite : "";
 }
 
 void IBooster::ParseBooster(const BoosterCommodity& value) {

@@ -132,10 +132,9 @@ void LevelItem::ClickLevel() {
                                 DialogCommon::Text("UI_no_jobs_tips_info"));
         return;
     }
-    // The level's own island, so its stars count for that island.
-    int island = 1;
-    if (auto* round = MapViews::RoundOfLevel(level)) island = round->islandId;
-    ScheduleLevel schedule(island, mapid, levelLegion, level, a);
+    // Every restaurant is played as island 1, whichever island shows it: its upgrades and
+    // areas are kept there.
+    ScheduleLevel schedule(1, mapid, levelLegion, level, a);
     DialogCommon::OpenDialog(DialogCommon::kPlayLevelPath, schedule);
     DialogCommon::PlayClick();
 }

@@ -79,6 +79,7 @@ void UnlockMapDialog::Bind(PrefabBinder& b) {
     b.Field("txtButton", txtButton);
     b.Field("rewardBooster", rewardBooster);
     b.Field("tranBuble", tranBuble, false);
+    b.Field("gift", gift, false);
     b.Operation("OnClickButton", [this] { OnClickButton(); });
     b.Operation("OnClickGift", [this] { OnClickGift(); });
     b.Operation("OnClickOffBubble", [this] { OnClickOffBubble(); });
@@ -100,11 +101,14 @@ void UnlockMapDialog::OnShow(std::any newData, std::function<void()> callback) {
     countKeyUnlock = roundIslandConfig ? roundIslandConfig->unlockFragmentCount : 0;
     chestReward = MapViews::ChestReward();
     bool next = HasNextRound();
-    // In the last round there is no door: nothing to open, no chest.
+    // In the last round there is no door: nothing to open, no chest. An empty chest is not
+    // shown either.
+    bool chest = next && chestReward.value > 0;
     if (rewardBooster) {
-        rewardBooster->GetNode()->SetActive(next);
-        if (next) rewardBooster->ParseBooster(chestReward);
+        rewardBooster->GetNode()->SetActive(chest);
+        if (chest) rewardBooster->ParseBooster(chestReward);
     }
+    if (gift) gift->SetActive(chest);
     if (txtValue) txtValue->text = std::to_string(haveKey) + "/" + std::to_string(countKeyUnlock);
     bool canOpen = next && haveKey >= countKeyUnlock;
     if (txtButton)
@@ -119,6 +123,11 @@ void UnlockMapDialog::OnClickButton() {
     DialogCommon::PlayClick();
     if (!canOpen) {
         FindLevel();
+        return;
+    }
+    // Nothing in the chest: the round opens without it.
+    if (chestReward.value <= 0) {
+        UnlockGiftMap();
         return;
     }
     ObjectRef<UnlockMapDialog> self(this);
@@ -258,6 +267,11 @@ void UnlockMapIsLandDialog::OnClickButton() {
         return;
     }
     int map = idMap;
+    // Nothing in the chest: straight to the restaurant's gifts.
+    if (chestReward.value <= 0) {
+        if (TakeReward(map)) DialogCommon::OpenDialog(MapPaths::kNewRestaurant, map);
+        return;
+    }
     DialogCommon::OpenDialog(MapPaths::kChestReward, ChestRewardData{chestReward, [map] {
                                                                          if (!TakeReward(map)) return false;
                                                                          DialogCommon::OpenDialog(
@@ -326,9 +340,12 @@ void ChooseTheWorldItem::Set(int island, std::vector<int> worldMaps) {
     isLand = island;
     maps = std::move(worldMaps);
     node().SetName("World" + std::to_string(island));
+    // Levels are played and recorded as island 1 whichever island shows them, so the stars
+    // are counted by restaurant.
     int stars = 0;
     if (auto* progress = LevelDatas::Instance())
-        for (int m : maps) stars += progress->GetTotalStar(isLand, m);
+        for (auto& won : progress->levels)
+            if (std::find(maps.begin(), maps.end(), won.map) != maps.end()) stars += won.states;
     if (txtStar) txtStar->text = std::to_string(stars) + "/" + std::to_string(TotalStars());
     if (txtName) txtName->text = DialogCommon::Text("UI_island_" + std::to_string(island));
 }

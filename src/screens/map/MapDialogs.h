@@ -29,6 +29,8 @@ public:
     Text* txtButton = nullptr;
     IBooster* rewardBooster = nullptr;
     Node* tranBuble = nullptr;
+    // The chest's gift icon, hidden when the chest is empty.
+    Node* gift = nullptr;
     bool onBubble = false;
     const RoundMapConfig* roundIslandConfig = nullptr;
     int64_t haveKey = 0;

@@ -24,17 +24,6 @@ namespace {
 constexpr float kDefaultLevelWidth = 72.f;
 }
 
-const RoundMapConfig* MapViews::RoundOfLevel(int runningLevel) {
-    auto table = RoundMapConfigs::Instance();
-    if (!table) return nullptr;
-    for (auto& round : table->rounds) {
-        int count = static_cast<int>(round.AllLevel().size());
-        if (runningLevel > round.totalLevelCount - count && runningLevel <= round.totalLevelCount)
-            return &round;
-    }
-    return nullptr;
-}
-
 BoosterCommodity MapViews::ChestReward() {
     BoosterCommodity chest{BoosterType::DIAMOND, 0};
     auto* progress = LevelDatas::Instance();

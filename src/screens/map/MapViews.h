@@ -31,8 +31,6 @@ public:
 
     // The live map, or null when no home scene shows one.
     static MapViews* Current() { return HasInstance() ? Instance() : nullptr; }
-    // The content's round that holds a running level number, or null.
-    static const RoundMapConfig* RoundOfLevel(int runningLevel);
     // The chest of the current round: the diamonds of the state-1 records of its first and
     // last level.
     static BoosterCommodity ChestReward();

@@ -15,6 +15,9 @@
 #include "kitchen/KitchenManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
+#include "kitchen/boosters/IBooster.h"
+#include "platform/widgets/Image.h"
+#include "screens/dialogs/DialogCommon.h"
 #include "screens/dialogs/PlayLevelDialog.h"
 #include "screens/map/IslandView.h"
 #include "screens/map/LevelItem.h"
@@ -187,6 +190,8 @@ TEST(WorldMap, TheDoorSpendsTheKeysPaysTheChestOnceAndOpensTheRound) {
     ASSERT_TRUE(w.TapOnMap(&door->node()));
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/UnlockMapDialog/Panel/Open"));
     ASSERT_NE(w.Top<ChestRewardDialog>(), nullptr);
+    EXPECT_EQ(w.Top<ChestRewardDialog>()->booster->imgBooster->picture, DialogCommon::BoosterPicture(chest.type))
+        << "the diamonds show their picture";
     EXPECT_EQ(w.Balance(BoosterType::KEY), last5->unlockFragmentCount) << "spent when the chest closes";
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/ChestRewardDialog/Panel/Collect"));
     EXPECT_EQ(w.Balance(BoosterType::KEY), 0);
@@ -205,6 +210,27 @@ TEST(WorldMap, TheDoorSpendsTheKeysPaysTheChestOnceAndOpensTheRound) {
     GameDataManager::Instance().LoadData();
     EXPECT_EQ(LevelDatas::Instance()->rounds.size(), 6u);
     EXPECT_EQ(UserDatas::Instance()->Balance(BoosterType::DIAMOND), diamonds + chest.value);
+}
+
+TEST(WorldMap, AnEmptyChestIsNotShownAndTheRoundOpensWithoutIt) {
+    MapWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    w.WinRounds(1);
+    ASSERT_TRUE(w.ReloadHome());
+    if (MapViews::ChestReward().value > 0) GTEST_SKIP() << "the first round's chest holds diamonds";
+    int need = w.Progress().GetRound()->unlockFragmentCount;
+    UserProfile::Instance().AddBooster(BoosterType::KEY, need);
+    int64_t diamonds = w.Balance(BoosterType::DIAMOND);
+    ASSERT_TRUE(w.TapOnMap(&w.Map().CurrentDoor()->node()));
+    auto* unlock = w.Top<UnlockMapDialog>();
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_FALSE(Shown(unlock->gift));
+    EXPECT_FALSE(Shown(unlock->rewardBooster->GetNode()));
+    ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/UnlockMapDialog/Panel/Open"));
+    EXPECT_EQ(w.Top<ChestRewardDialog>(), nullptr);
+    EXPECT_EQ(w.Balance(BoosterType::KEY), 0);
+    EXPECT_EQ(w.Balance(BoosterType::DIAMOND), diamonds);
+    EXPECT_EQ(w.Progress().rounds.size(), 2u);
 }
 
 TEST(WorldMap, InTheLastRoundNothingIsSpentAndTheArrivalStillFinishes) {
@@ -344,7 +370,10 @@ TEST(WorldMap, TheIslandRewardPaysOnceAndStaysTakenAfterARestart) {
     ASSERT_TRUE(w.TapOnMap(reward));
     ASSERT_NE(w.Top<UnlockMapIsLandDialog>(), nullptr);
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/UnlockMapIsLandDialog/Panel/Open"));
-    ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/ChestRewardDialog/Panel/Collect"));
+    // The round's chest comes first when it holds anything.
+    if (chest > 0) {
+        ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/ChestRewardDialog/Panel/Collect"));
+    }
     ASSERT_NE(w.Top<NewRestaurantDialog>(), nullptr);
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/NewRestaurantDialog/Panel/Collect"));
     int64_t paidCoins = w.Balance(BoosterType::COIN) - coins;
@@ -370,9 +399,6 @@ TEST(WorldMap, TheIslandRewardPaysOnceAndStaysTakenAfterARestart) {
 TEST(WorldMap, TheWorldChooserCountsTheContentsStarsAndScrollsThere) {
     MapWorld w;
     ASSERT_TRUE(w.reachedHome);
-    ASSERT_TRUE(w.TapPath(std::string(kMap) + "/World"));
-    auto* chooser = w.Top<ChooseTheWorldDialog>();
-    ASSERT_NE(chooser, nullptr);
     auto table = RoundMapConfigs::Instance();
     int islands = 0, levelsOfFirst = 0;
     for (auto& r : table->rounds) {
@@ -380,11 +406,25 @@ TEST(WorldMap, TheWorldChooserCountsTheContentsStarsAndScrollsThere) {
         if (r.islandId == table->rounds.front().islandId)
             levelsOfFirst += static_cast<int>(r.AllLevel().size());
     }
-    Node* first = w.engine.FindNode(std::string(kDialogs) + "/ChooseTheWorldDialog/Panel/Items/World1");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetComponent<ChooseTheWorldItem>()->txtStar->text,
-              "0/" + std::to_string(levelsOfFirst * 3));
+    auto stars = [&](int world) {
+        Node* n = w.engine.FindNode(std::string(kDialogs) + "/ChooseTheWorldDialog/Panel/Items/World" +
+                                    std::to_string(world));
+        auto* item = n ? n->GetComponent<ChooseTheWorldItem>() : nullptr;
+        return item ? item->txtStar->text : std::string("(none)");
+    };
+    ASSERT_TRUE(w.TapPath(std::string(kMap) + "/World"));
+    ASSERT_NE(w.Top<ChooseTheWorldDialog>(), nullptr);
+    EXPECT_EQ(stars(1), "0/" + std::to_string(levelsOfFirst * 3));
+    GameManager::Instance()->CloseAllDialog();
+    w.engine.StepFrames(20);
+
+    // The first round won once, as the level buttons record it: one star a level.
+    w.WinRounds(1);
+    int won = static_cast<int>(table->GetRound(0)->AllLevel().size());
+    ASSERT_TRUE(w.TapPath(std::string(kMap) + "/World"));
+    EXPECT_EQ(stars(1), std::to_string(won) + "/" + std::to_string(levelsOfFirst * 3));
     if (islands < 2) return;
+    EXPECT_EQ(stars(2).substr(0, 2), "0/");
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/ChooseTheWorldDialog/Panel/Items/World2"));
     w.engine.StepFrames(60);
     EXPECT_LT(w.Map().panelMap->localPosition.x, -1000.f) << "scrolled to the second world";
