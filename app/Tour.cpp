@@ -118,11 +118,68 @@ public:
         return FindButton(engine_.WorldRoot(), operation) != nullptr;
     }
 
-    bool EnterFirstLevel() {
-        if (!engine_.InjectTap("Scene/HomeScene/Levels/Grid/Level1")) return false;
+    // The button of running level `running` on restaurant `map`'s island of the world map.
+    static std::string MapLevel(int map, int running) {
+        return "Scene/HomeScene/Map/Content/Island" + std::to_string(map) + "/Panel/Levels/Level" +
+               std::to_string(running);
+    }
+    bool EnterLevel(int running) {
+        if (!engine_.InjectTap(MapLevel(5, running))) return false;
         if (!Until([&] { return DialogOpen("OnClickPlay"); }, 3.f, "the play dialog")) return false;
         Wait(0.5f);
         return true;
+    }
+    bool EnterFirstLevel() { return EnterLevel(1); }
+    bool Arrived() {
+        auto* join = JoinGameHelper::Instance();
+        return InScene(SceneName::HOME) && join && !join->IsCompleteLevel();
+    }
+    // Plays the open level `running` with the bot until its win dialog, then goes home.
+    bool WinLevel(int running) {
+        if (!EnterLevel(running) || !Tap("OnClickPlay")) return false;
+        if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return false;
+        KitchenBot bot(engine_, seed_);
+        if (!Until([&] { return DialogOpen("OnClickNext"); }, 600.f, "the win dialog", &bot)) return false;
+        Wait(1.5f);
+        return Tap("OnClickNext") && Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home");
+    }
+
+    // The world map after the first level's win (its key on the way to the door and landed),
+    // the second level won so the door has its keys, the door's dialog, the chest, the next
+    // round open, and the world chooser.
+    bool WorldMap() {
+        if (!Tap("OnClickHome")) return false;
+        if (!Until([&] { return Arrived(); }, 20.f, "the way home")) return false;
+        Wait(0.8f);
+        if (!WinLevel(2)) return false;
+        Wait(0.4f);
+        if (!Shot("map-key-flight.png")) return false;
+        if (!Until([&] { return Arrived(); }, 5.f, "the key at the door")) return false;
+        Wait(0.6f);
+        if (!Shot("map-after-win.png")) return false;
+        if (!engine_.InjectTap(MapLevel(5, 3))) return false;
+        if (!Until([&] { return DialogOpen("OnClickButton"); }, 3.f, "the door's dialog")) return false;
+        Wait(0.5f);
+        if (!Shot("map-door.png") || !Tap("OnClickButton")) return false;
+        Wait(0.8f);
+        // A round whose chest holds nothing opens without it.
+        Node* chest = engine_.FindNode("Scene/HomeScene/Dialogs/ChestRewardDialog");
+        if (chest && chest->ActiveInHierarchy()) {
+            if (!Shot("map-chest.png") || !Tap("ClickCloseDialog")) return false;
+        }
+        Wait(1.f);
+        if (!Shot("map-round-open.png")) return false;
+        if (!Tap("OnClickWorld")) return false;
+        Wait(0.6f);
+        if (!Shot("map-worlds.png")) return false;
+        // The second world, when the content has one.
+        if (!engine_.InjectTap("Scene/HomeScene/Dialogs/ChooseTheWorldDialog/Panel/Items/World2")) {
+            Tap("ClickCloseDialog");
+            Wait(0.5f);
+            return true;
+        }
+        Wait(1.f);
+        return Shot("map-world-2.png");
     }
 
     int Run() {
@@ -172,14 +229,13 @@ public:
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
-        return ShootLaterRestaurants() && Store() ? 0 : 1;
+        return WorldMap() && ShootLaterRestaurants() && Store() ? 0 : 1;
     }
 
     // A kitchen of every restaurant after the first in the middle of its tenth level, holding what
     // the levels before it opened, entered as its level button does: kitchen-<map>.png.
     bool ShootLaterRestaurants() {
-        if (!Tap("OnClickHome") || !Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home"))
-            return false;
+        if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home")) return false;
         auto globals = MapGlobalConfigs::Instance();
         if (!globals) return false;
         constexpr int kLevel = 10;
