@@ -28,7 +28,7 @@ using namespace pantrova;
 
 namespace {
 
-constexpr const char* kLevel1 = "Scene/HomeScene/Levels/Grid/Level1";
+constexpr const char* kLevel1 = "Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1";
 constexpr int64_t kNewYearsEve = 1'798'761'540;  // 2026-12-31T23:59:00Z
 
 // The whole game from a cold start on a clock that advances with the rules steps, as
