@@ -142,18 +142,21 @@ def island():
         "behaviour": {"type": "IslandView",
                       "fields": {"panel": "Panel", "ground": "Panel/Ground", "txtTitle": "Panel/Title/Label",
                                  "levelsRoot": "Panel/Levels", "road": "Panel/Road",
-                                 "rewardButton": "Panel/Reward"}},
+                                 "rewardButton": "Panel/Reward", "upgradeButton": "Panel/UpgradeButton"}},
         "children": [node("Panel", size=(1440, 1040), children=[
             node("Ground", size=(1416, 1010), widgets=[image("Art/UI/card")]),
-            node("Title", (-330, -440), (480, 84), [image("Art/UI/panel")],
-                 [node("Label", (0, 0), (440, 70), [text("", 38, TITLE, True)])]),
+            node("Title", (-370, -440), (400, 84), [image("Art/UI/panel")],
+                 [node("Label", (0, 0), (360, 70), [text("", 38, TITLE, True)])]),
             decor("Palm", "1f334", (-600, 430), 96, "Art/Anim/MapSway"),
             decor("Tree", "1f333", (560, 420), 96, "Art/Anim/MapSway"),
-            decor("Flowers", "1f33c", (-40, -440), 60, "Art/Anim/MapSway"),
+            decor("Flowers", "1f33c", (90, -440), 60, "Art/Anim/MapSway"),
             rabbit,
             node("Road", size=(1440, 1040)),
             node("Levels", size=(1440, 1040)),
             reward,
+            # The restaurant's upgrades, once one of its rounds is open.
+            node("UpgradeButton", (-100, -440), (96, 96), [image("Art/UI/button_blue"), button("ClickUpgrade")],
+                 [emoji("Icon", "2b06", (0, -2), 60)], active=False),
         ])],
     }
 

@@ -1,5 +1,7 @@
 #include "screens/map/IslandView.h"
 
+#include <utility>
+
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
@@ -8,6 +10,7 @@
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/UnlockMapIslandButton.h"
+#include "services/sound/SoundManager.h"
 
 namespace pantrova {
 namespace {
@@ -26,6 +29,8 @@ void IslandView::Bind(PrefabBinder& b) {
     b.Field("levelsRoot", levelsRoot);
     b.Field("road", road);
     b.Field("rewardButton", rewardButton, false);
+    b.Field("upgradeButton", upgradeButton, false);
+    b.Operation("ClickUpgrade", [this] { ClickUpgrade(); });
     b.Value("levelPrefab", levelPrefab);
     b.Value("rowCount", rowCount);
     b.Value("rowSpacing", rowSpacing);
@@ -94,6 +99,17 @@ bool IslandView::Build(int index, int map, int island, int first, int last, floa
         levels.push_back(item);
     }
     return true;
+}
+
+void IslandView::SetOpen(bool open) {
+    if (upgradeButton) upgradeButton->SetActive(open);
+}
+
+void IslandView::ClickUpgrade() {
+    DialogCommon::PlayClick();
+    // Every restaurant's upgrades are kept under island 1, as its levels are played.
+    DialogCommon::OpenDialog(DialogCommon::kUpgradePath, std::pair<int, int>(1, mapid));
+    if (auto* sound = SoundManager::Instance()) sound->StopMusic("Sounds/UI/Home/bg");
 }
 
 LevelItem* IslandView::Find(int runningLevel) const {

@@ -23,6 +23,7 @@ public:
     Node* levelsRoot = nullptr;
     Node* road = nullptr;
     UnlockMapIslandButton* rewardButton = nullptr;
+    Node* upgradeButton = nullptr;
     std::string levelPrefab = "GUI/Map/LevelItem";
     int rowCount = 4;
     float rowSpacing = 190.f;
@@ -37,6 +38,10 @@ public:
     // Makes one button per running level from `first` to `last`, shown locked.
     bool Build(int index, int map, int island, int first, int last, float width);
     LevelItem* Find(int runningLevel) const;
+    // The upgrade button shows once a round of the restaurant is open.
+    void SetOpen(bool open);
+    // Opens the restaurant's upgrades, with their own music.
+    void ClickUpgrade();
     // Where the button of the `i`-th level of the island (from 0) of `count` sits.
     Vec2 ButtonPosition(int i, int count) const;
 };

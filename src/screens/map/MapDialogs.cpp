@@ -113,8 +113,9 @@ void UnlockMapDialog::OnShow(std::any newData, std::function<void()> callback) {
     bool canOpen = next && haveKey >= countKeyUnlock;
     if (txtButton)
         txtButton->text = DialogCommon::Text(canOpen ? "UI_frag_round_tip_open" : "UI_frag_round_tip_find");
-    onBubble = false;
-    if (tranBuble) tranBuble->localScale = {0.f, 0.f};
+    // Without a chest to tap, the bubble telling what the keys are for stays open.
+    onBubble = !chest;
+    if (tranBuble) tranBuble->localScale = chest ? Vec2{0.f, 0.f} : Vec2{1.f, 1.f};
 }
 
 void UnlockMapDialog::OnClickButton() {

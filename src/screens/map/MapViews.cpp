@@ -134,6 +134,17 @@ void MapViews::OnLoadData() {
     if (!progress) return;
     for (auto& round : progress->rounds) SetUpRound(round);
     SetUpDoor();
+    MarkOpenIslands();
+}
+
+void MapViews::MarkOpenIslands() {
+    auto* progress = LevelDatas::Instance();
+    for (auto* island : rounds) {
+        bool open = false;
+        if (progress)
+            for (auto& round : progress->rounds) open = open || round.mapId == island->mapid;
+        island->SetOpen(open);
+    }
 }
 
 void MapViews::SetUpRound(const RoundMapConfig& round) {
@@ -252,6 +263,7 @@ bool MapViews::OpenNextRound() {
     levelCount = 1;
     for (auto& round : progress->rounds) SetUpRound(round);
     SetUpDoor();
+    MarkOpenIslands();
     if (LevelItem* first = ButtonOf(opened.totalLevelCount - static_cast<int>(opened.AllLevel().size()) + 1))
         MoveToCurrentLevel(&first->node());
     return true;

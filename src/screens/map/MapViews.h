@@ -64,6 +64,7 @@ private:
     void BuildIslands();
     void SetUpRound(const RoundMapConfig& round);
     void SetUpDoor();
+    void MarkOpenIslands();
     LevelItem* ButtonOf(int runningLevel) const;
     // The content x that centres `item`, inside the strip's ends.
     float CentredX(Node* item) const;

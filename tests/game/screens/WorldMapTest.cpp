@@ -24,6 +24,7 @@
 #include "screens/map/MapDialogs.h"
 #include "screens/map/MapViews.h"
 #include "screens/map/UnlockMapIslandButton.h"
+#include "screens/upgrade/UpgradeDialog.h"
 #include "support/GameWorld.h"
 
 using namespace pantrova;
@@ -151,6 +152,17 @@ TEST(WorldMap, ColdStartShowsTheFirstRoundWithItsDoorAndEveryRestaurant) {
     // A locked level tells the player to find another one; it opens no play dialog.
     ASSERT_TRUE(w.TapOnMap(&w.Item(5, 2)->node()));
     EXPECT_EQ(w.Top<PlayLevelDialog>(), nullptr);
+    GameManager::Instance()->CloseAllDialog();
+    w.engine.StepFrames(20);
+
+    // Only a restaurant with an open round offers its upgrades.
+    for (auto* island : w.Map().rounds)
+        EXPECT_EQ(Shown(island->upgradeButton), island->mapid == 5) << "map " << island->mapid;
+    ASSERT_TRUE(w.TapOnMap(w.Map().IslandOf(5)->upgradeButton));
+    auto* upgrades = w.Top<UpgradeDialog>();
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_EQ(upgrades->mapid, 5);
+    EXPECT_EQ(upgrades->islandid, 1);
 }
 
 TEST(WorldMap, TheDoorSpendsTheKeysPaysTheChestOnceAndOpensTheRound) {
@@ -201,6 +213,7 @@ TEST(WorldMap, TheDoorSpendsTheKeysPaysTheChestOnceAndOpensTheRound) {
     EXPECT_FALSE(door->IsDoor());
     EXPECT_TRUE(Shown(door->panelCurrent));
     EXPECT_EQ(w.Progress().GetStateByLevel(1, 1), 1);
+    EXPECT_TRUE(Shown(w.Map().IslandOf(1)->upgradeButton)) << "its restaurant opened";
     const RoundMapConfig* next = table->GetRound(6);
     ASSERT_NE(next, nullptr);
     LevelItem* nextDoor = w.Item(1, w.Progress().GetRound()->totalLevelCount + 1);
