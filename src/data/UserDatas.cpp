@@ -95,6 +95,10 @@ void UserDatas::OpenGame() {
     if (IsNewDay()) wheelLucky.ResetSpin();
 }
 
+void UserDatas::StartNewDay() {
+    if (IsNewDay()) wheelLucky.ResetSpin();
+}
+
 void UserDatas::CreateUser() {
     if (Device* device = Services::Get().device) {
         std::string id = device->UniqueId();

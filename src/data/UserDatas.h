@@ -45,6 +45,8 @@ struct UserDatas {
     bool IsNewDay() { return dailyReward.IsNextDay(); }
     // The once-per-start step; the language is applied through the manager's event.
     void OpenGame();
+    // The new-day step of a game left open over midnight (the start has its own in OpenGame).
+    void StartNewDay();
     void CreateUser();
     void SaveData();
 

@@ -1,6 +1,7 @@
 #include "flow/GameStartup.h"
 
 #include "flow/FlowServiceUi.h"
+#include "flow/DayWatcher.h"
 #include "flow/GameManager.h"
 #include "flow/GameScene.h"
 #include "flow/HomeScene.h"
@@ -87,6 +88,7 @@ Node* BuildManagers(Engine& engine) {
     common->pivot = {0.f, 0.f};
     common->CreateChild("GameManager")->AddComponent<GameManager>();
     common->CreateChild("SaveTicker")->AddComponent<SaveTicker>();
+    common->CreateChild("DayWatcher")->AddComponent<DayWatcher>();
     common->CreateChild("SaveNotice")->AddComponent<SaveNotice>();
     common->CreateChild("SoundManager")->AddComponent<SoundManager>();
     Button::SetCuePlayer([](const std::string& path) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
@@ -186,4 +188,20 @@ TEST(DeterministicPlay, ALevelWithoutItsKitchenShowsAMessageChargesNothingAndSta
     }
     AssetBundleHelper::SetStreamingAssetPath(std::nullopt);
     std::filesystem::remove_all(empty);
+}
+
+TEST(DeterministicPlay, AGameLeftOpenOverMidnightStartsTheNewDayInItsSave) {
+    // 2026-12-31T23:59:50Z on a clock that advances with the rules steps, as --clock runs it.
+    Session s(5, kNewYearsEve + 50);
+    s.Start();
+    ASSERT_TRUE(s.Until([&] { return s.InScene(SceneName::HOME); }, 5.f));
+    auto daily = [&] {
+        auto record = nlohmann::json::parse(s.store.GetText(GameDefine::USER_DATA), nullptr, false);
+        return record.is_discarded() ? nlohmann::json() : record["userDatas"]["dailyReward"];
+    };
+    ASSERT_EQ(daily()["oldDay"], 365) << "a new player's streak starts on the last day of 2026";
+    ASSERT_EQ(daily()["numOfDay"], 1);
+    s.Run(12.f);  // past midnight
+    EXPECT_EQ(daily()["oldDay"], 1) << "the save still reads the old day";
+    EXPECT_EQ(daily()["numOfDay"], 2) << "the streak goes on over the new year";
 }
