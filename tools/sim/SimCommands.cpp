@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "kitchen/bot/LevelRunner.h"
+#include "data/SaveCodec.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 
 #ifdef PANTROVA_SIM_SDL
@@ -51,7 +53,7 @@ struct QuietLog {
 };
 
 constexpr const char* kPlayUsage =
-    "pantrova-sim play LEVEL_ID [--seed S] [--screenshot-at SECONDS FILE] [--trace]";
+    "pantrova-sim play LEVEL_ID [--seed S] [--save FILE] [--screenshot-at SECONDS FILE] [--trace]";
 constexpr const char* kLevelsUsage = "pantrova-sim levels MAP [--seed S] [--json] [--upgrades LEVEL]";
 
 }  // namespace
@@ -76,6 +78,22 @@ int RunPlayCommand(int argc, char** argv) {
             seed = *s;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--save") {
+            if (i + 1 >= argc) return Usage("--save needs a FILE holding a save record", kPlayUsage);
+            std::string error;
+            auto read = RegularFile::Read(argv[++i], SaveCodec::MAX_TEXT_BYTES, options.saveRecord, error);
+            if (read == RegularFile::Outcome::Missing) error = std::string(argv[i]) + ": no such file";
+            if (read != RegularFile::Outcome::Read) {
+                std::fprintf(stderr, "pantrova-sim play: --save: %s\n", error.c_str());
+                return 2;
+            }
+            // Checked here as the game reads it, so a bad record is named, not played as a new player.
+            GameDatas checked;
+            JsonErrors errors(argv[i], "save record");
+            if (!SaveCodec::Parse(options.saveRecord, checked, errors)) {
+                std::fprintf(stderr, "pantrova-sim play: --save: %s\n", errors.Joined().c_str());
+                return 2;
+            }
         } else if (arg == "--screenshot-at") {
             if (i + 2 >= argc) return Usage("--screenshot-at needs SECONDS and FILE", kPlayUsage);
             shotAt = ParseSeconds(argv[++i]);

@@ -10,6 +10,7 @@
 #include "config/UpgradeConfig.h"
 #include "config/UpgradeConfigs.h"
 #include "data/GameDataManager.h"
+#include "data/GameDefine.h"
 #include "data/UpgradeDatas.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
@@ -23,7 +24,9 @@
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
+#include "kitchen/KitchenTable.h"
 #include "kitchen/bot/KitchenBot.h"
+#include "kitchen/stations/CookPlacement.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -82,6 +85,10 @@ std::string LevelResult::ToJson() const {
     j["peakTapsPerSecond"] = peakTapsPerSecond;
     j["seconds"] = std::round(seconds * 100.0) / 100.0;
     j["frames"] = frames;
+    Json cooks = Json::array();
+    for (const Cooker& c : cookers)
+        cooks.push_back({{"station", c.station}, {"level", c.level}, {"cookSeconds", c.cookSeconds}});
+    j["cookers"] = cooks;
     return j.dump();
 }
 
@@ -144,9 +151,15 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     GameStartup::RegisterGameTypes();
     GameStartup::RegisterScenes(world.engine);
     GameStartup::BuildManagers(world.engine);
+    if (!options.saveRecord.empty()) world.store.SetText(GameDefine::USER_DATA, options.saveRecord);
     world.engine.LoadSceneAsync(SceneName::LOADING);
     if (!world.ReachScene(SceneName::HOME, sceneFrames, frame)) {
         result.error = "the game did not reach the home scene";
+        return result;
+    }
+    if (!options.saveRecord.empty() &&
+        GameDataManager::Instance().LastLoadSource() != GameDataManager::LoadSource::Stored) {
+        result.error = "the save record given did not read (the log says why)";
         return result;
     }
 
@@ -193,6 +206,15 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     result.passType = EnumToString(rule->levelPassType());
     result.failType = EnumToString(rule->levelFailType());
     result.target = rule->LevelPassValue();
+    if (KitchenTable* table = km->Table())
+        for (Placement* p : table->placements) {
+            auto* cooker = dynamic_cast<CookPlacement*>(p);
+            if (!cooker || !cooker->isUnlock || !cooker->node().ActiveInHierarchy() || !cooker->cookConfig) continue;
+            const auto& times = cooker->cookConfig->phaseTime1;
+            int lv = cooker->level;
+            double seconds = lv >= 0 && lv < static_cast<int>(times.size()) ? times[static_cast<size_t>(lv)] : -1;
+            result.cookers.push_back({cooker->node().Name(), lv, seconds});
+        }
 
     KitchenBot bot(world.engine, options.seed);
     bot.onTap = [&options, &world, start = world.engine.Time().time](const KitchenBotTap& t) {

@@ -45,6 +45,13 @@ struct LevelResult {
     double seconds = 0;  // game time from the start of play to its end
     int taps = 0;
     int peakTapsPerSecond = 0;
+    // Each unlocked cooker of the kitchen as play began: its upgrade level and cooking seconds.
+    struct Cooker {
+        std::string station;
+        int level = 0;
+        double cookSeconds = 0;
+    };
+    std::vector<Cooker> cookers;
 
     // The counter the level is judged by.
     int64_t PassCounter() const;
@@ -69,6 +76,9 @@ struct RunOptions {
     // Every upgrade line the player holds raised to this level where the line reaches it: a
     // player who bought the upgrades the game recommends (they rank the lines level by level).
     int upgradeLevel = 0;
+    // The save record to start from, as the game stores it; empty for a new player. A record
+    // that does not read stops the run with an error rather than playing as a new player.
+    std::string saveRecord;
 };
 
 // A player reaching level `levelId` of `map` won the levels before it, and with them the foods and

@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/Notification.h"
+#include "kitchen/bot/LevelRunner.h"
 #include "platform/Log.h"
 #include "platform/widgets/GridLayout.h"
 #include "platform/widgets/Text.h"
@@ -149,6 +150,48 @@ TEST(UpgradeScreens, EnoughCoinsHideThePriceBlockAndBuyForCoinsAlone) {
     EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 9);
     EXPECT_EQ(LiveLevel(kGrill), 1);
     EXPECT_FALSE(GameManager::Instance()->IsDialog<NotEnoughCoinsDialog>());
+}
+
+// What the screen bought is what the next level cooks with: the simulator plays the first
+// level on the save the purchase left, and on a new player's.
+TEST(UpgradeScreens, ABoughtGrillCooksFasterAndOpensItsThirdStationInTheNextLevel) {
+    std::string save;
+    {
+        DialogWorld w;
+        ASSERT_TRUE(w.reachedHome);
+        w.SetBalance(BoosterType::COIN, 250);
+        UpgradeDialog* grid = OpenGrid(w);
+        UpgradeItem* card = grid ? grid->Item(kGrill) : nullptr;
+        ASSERT_NE(card, nullptr);
+        w.engine.TapNode(card->GetNode());
+        w.engine.StepFrames(20);
+        ASSERT_TRUE(w.Tap(GameManager::Instance()->TopDialog(), "Panel/Upgrade"));
+        w.engine.StepFrames(20);
+        ASSERT_EQ(SavedLevel(w, kGrill), 1);
+        save = w.store.GetText(GameDefine::USER_DATA);
+    }
+    auto grills = [](const LevelResult& r) {
+        std::vector<std::pair<int, double>> found;  // level, cooking seconds
+        for (const LevelResult::Cooker& c : r.cookers)
+            if (c.station.rfind("Grill", 0) == 0) found.emplace_back(c.level, c.cookSeconds);
+        return found;
+    };
+    LevelRunner runner(PANTROVA_SOURCE_CONTENT);
+    RunOptions options;
+    LevelResult fresh = runner.Play(5011, options);
+    options.saveRecord = save;
+    LevelResult upgraded = runner.Play(5011, options);
+    ASSERT_TRUE(fresh.played && upgraded.played) << fresh.error << upgraded.error;
+    using Grills = std::vector<std::pair<int, double>>;
+    EXPECT_EQ(grills(fresh), (Grills{{0, 6.0}, {0, 6.0}}));
+    EXPECT_EQ(grills(upgraded), (Grills{{1, 5.0}, {1, 5.0}, {1, 5.0}}));
+    EXPECT_NE(upgraded.ToJson().find("\"cookSeconds\":5.0"), std::string::npos) << upgraded.ToJson();
+
+    // A save that does not read is named, not played as a new player's.
+    options.saveRecord = "{\"userDatas\":1}";
+    LevelResult refused = runner.Play(5011, options);
+    EXPECT_FALSE(refused.played);
+    EXPECT_NE(refused.error.find("save"), std::string::npos) << refused.error;
 }
 
 TEST(UpgradeScreens, AFoodLineShowsItsDishPriceNowAndNext) {
