@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/store/StoreType.h"
 
 namespace pantrova {
 
@@ -53,6 +54,9 @@ void MoreCustomersOrTimeDialog::OnClickOk() {
     if (type != BoosterType::NONE && profile.UserBooster(type, 1)) {
         Log::Debug("Continue game");
     } else if (!profile.UserBooster(BoosterType::DIAMOND, GameDefine::DIAMOND_SECOND_CHANCE)) {
+        // Nothing spent: rather than a button that does nothing, the store's diamonds, and
+        // this offer still open behind it.
+        DialogCommon::OpenDialog(DialogCommon::kStorePath, StoreType::DIAMOND);
         DialogCommon::PlayClick();
         return;
     }

@@ -267,7 +267,7 @@ TEST(LevelDialogs, GivingUpASecondChanceRunsOnlyTheGiveUpAction) {
     }
 }
 
-TEST(LevelDialogs, MoreCustomersOrTimeFillsItsNumberAndStaysOpenWhenNothingCanPay) {
+TEST(LevelDialogs, MoreCustomersOrTimeFillsItsNumberAndSendsToTheStoreWhenNothingCanPay) {
     struct Case {
         const char* path;
         BoosterType booster;
@@ -292,6 +292,9 @@ TEST(LevelDialogs, MoreCustomersOrTimeFillsItsNumberAndStaysOpenWhenNothingCanPa
         EXPECT_EQ(continued, 0);
         EXPECT_EQ(w.Balance(BoosterType::DIAMOND), 66);
         EXPECT_TRUE(GameManager::Instance()->IsDialog<MoreCustomersOrTimeDialog>());
+        auto* store = dynamic_cast<StoreDialog*>(GameManager::Instance()->TopDialog());
+        ASSERT_NE(store, nullptr) << c.path;
+        EXPECT_EQ(store->tabBase->tabCurrentIndex, StoreTabIndex(StoreType::DIAMOND));
         // With its booster it goes on and spends just that.
         w.SetBalance(c.booster, 1);
         ASSERT_TRUE(w.Tap(dialog, "Panel/Ok"));
