@@ -4,15 +4,82 @@
 #include <cmath>
 
 #include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerPlacement.h"
 #include "kitchen/DoorPlacement.h"
+#include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "platform/Engine.h"
+#include "platform/tween/NodeTweens.h"
+#include "platform/widgets/Image.h"
 
 namespace pantrova {
+namespace {
+constexpr int kAngryRank = 4;
+constexpr int kWalkInFace = 5;
+constexpr int kServedFace = 6;
+
+// Delighted 0, content 1, waiting 2, impatient 3, angry 4.
+int FeelingRank(CustomerFeeling feeling) {
+    switch (feeling) {
+        case CustomerFeeling::HAPPY:
+            return 0;
+        case CustomerFeeling::NORMAL:
+            return 1;
+        case CustomerFeeling::SMILE:
+            return 2;
+        case CustomerFeeling::UNHAPPY:
+            return 3;
+        case CustomerFeeling::ANGRY:
+            return kAngryRank;
+    }
+    return 1;
+}
+}  // namespace
 
 void Customer::Bind(PrefabBinder& b) {
     b.Value("animations", animations_);
     b.Value("idleSeconds", idleSeconds_);
+    b.Field("look", look, false);
+    b.Field("body", body, false);
+    b.Field("face", face, false);
+    b.Field("mark", mark, false);
+    b.Value("bodies", bodies);
+    b.Value("faces", faces);
+}
+
+void Customer::Dress(int kind) {
+    if (body && !bodies.empty()) {
+        int n = static_cast<int>(bodies.size());
+        body->picture = bodies[static_cast<size_t>(((kind % n) + n) % n)];
+    }
+    shownRank_ = -1;
+    if (face && faces.size() > kWalkInFace) face->picture = faces[kWalkInFace];
+    if (mark) mark->SetActive(false);
+    if (look) look->localScale = {1.f, 1.f};
+}
+
+void Customer::ShowFeeling(CustomerFeeling feeling) {
+    int rank = FeelingRank(feeling);
+    if (rank == shownRank_) return;
+    bool first = shownRank_ < 0;
+    shownRank_ = rank;
+    if (face && static_cast<size_t>(rank) < faces.size()) face->picture = faces[static_cast<size_t>(rank)];
+    if (mark) mark->SetActive(rank == kAngryRank);
+    if (first) return;  // sitting down is no change of mood
+    if (look && CurrentTweens()) DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f);
+    if (rank == kAngryRank) KitchenLinks::Get().PlaySound(kAngrySound);
+}
+
+void Customer::ShowServed() {
+    shownRank_ = -1;
+    if (face && faces.size() > kServedFace) face->picture = faces[kServedFace];
+    if (mark) mark->SetActive(false);
+    if (look && CurrentTweens()) DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f);
+}
+
+const std::string& Customer::FacePicture() const {
+    static const std::string none;
+    return face ? face->picture : none;
 }
 
 bool Customer::PlayAnimation(const std::string& name) const {
@@ -107,8 +174,12 @@ Routine Customer::Walk(float targetX, float duration, std::function<void()> onSt
         elapsed += Engine::Get().Time().deltaTime;
         float t = std::min(1.f, elapsed / duration);
         node().SetWorldPosition({from.x + (targetX - from.x) * t, from.y});
+        if (look)
+            look->localPosition.y =
+                -kBobPixels * std::abs(std::sin(elapsed * kBobsPerSecond * 3.14159265f));
     }
     node().SetWorldPosition({targetX, from.y});
+    if (look) look->localPosition.y = 0.f;
     walking_ = false;
     walk_ = 0;
     if (onArrive) onArrive();

@@ -10,7 +10,9 @@
 namespace pantrova {
 
 class DoorPlacement;
+class Image;
 class Placement;
+enum class CustomerFeeling;
 
 // Animation names of the customer figures.
 namespace AnimationName {
@@ -27,13 +29,28 @@ inline constexpr const char* UnHappy = "unhappy";
 
 // A customer figure: walks from a door to a seat and back, and plays its mood animations.
 // Scene units are kUnitPixels design pixels; figures walk kWalkSpeed units per second.
+// It is drawn as a body with a face on top: the body is one of a few kinds, the face shows
+// the seat's feeling (one picture per feeling), and the angry one adds a mark over the head.
 class Customer : public Behaviour, public Bindable {
 public:
     static constexpr float kWalkSpeed = 2.5f;
     static constexpr float kUnitPixels = 100.f;
     static constexpr float kMoveOutDelay = 0.5f;
+    // A step bob of kBobPixels, twice a second, while walking.
+    static constexpr float kBobPixels = 6.f;
+    static constexpr float kBobsPerSecond = 2.f;
+    static constexpr float kMoodPunchSeconds = 0.25f;
+    static constexpr const char* kAngrySound = "Sounds/Games/snd_CustomerAngry";
 
     bool isBussy = false;
+    Node* look = nullptr;   // what bobs and punches: body, face and mark
+    Image* body = nullptr;
+    Image* face = nullptr;
+    Node* mark = nullptr;   // shown over the head while angry
+    std::vector<std::string> bodies;
+    // Faces by feeling, from delighted to content, waiting, impatient and angry, then the face
+    // of a customer walking in and of one served.
+    std::vector<std::string> faces;
 
     void Bind(PrefabBinder& b) override;
 
@@ -43,6 +60,13 @@ public:
     void ChangeAnimation(const std::string& name);
     void PauseGame(bool isPause) { paused_ = isPause; }
     void IdleAction();
+    // Puts on body kind `kind` (any number; it wraps) and the face of a customer walking in.
+    void Dress(int kind);
+    // The face of `feeling`; a change punches the figure, and turning angry plays its cue.
+    void ShowFeeling(CustomerFeeling feeling);
+    // The face of a customer who got everything they ordered.
+    void ShowServed();
+    const std::string& FacePicture() const;
     float getTimeByDistance(const Node& target) const;
     static float isLeft(const DoorPlacement& door);
 
@@ -61,6 +85,7 @@ private:
     std::vector<std::string> animations_;
     // Seconds "normal_idle" plays once before the figure goes on smiling.
     float idleSeconds_ = 1.f;
+    int shownRank_ = -1;
     std::string animation_;
     bool looping_ = false;
     bool paused_ = false;

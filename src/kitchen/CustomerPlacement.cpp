@@ -66,6 +66,7 @@ bool CustomerPlacement::MoveIn(const CustomerTimeline& entry, int id, std::funct
     isMoving = true;
     isFree = false;
     foodOrders = entry.foods;
+    figure->Dress(id);
     figure->PauseGame(isPause && !isEndGame);
     figure->MoveIn(this, [this, callback = std::move(callback)]() mutable { Arrive(std::move(callback)); });
     return true;
@@ -117,6 +118,7 @@ void CustomerPlacement::SetFeeling(CustomerFeeling value) {
         prevFeeling_ = feeling_;
     }
     feeling_ = value;
+    if (auto* c = customer_.Get()) c->ShowFeeling(value);
     if (order && order->extra) order->extra->Feeling(value == CustomerFeeling::HAPPY);
 }
 
@@ -247,6 +249,7 @@ Routine CustomerPlacement::Serve(int foodId, ObjectRef<FoodItem> food, ObjectRef
     // Two foods landing in the same moment: the customer pays once, when the last one lands.
     if (foodOrders.empty() && servesInFlight_ == 0) {
         if (km) km->ServeCustomer(this, feeling_ == CustomerFeeling::HAPPY, totalCoin);
+        if (auto* c = customer_.Get()) c->ShowServed();
         MoveOut();
     }
     if (km) km->ServeFood(this, item.Get());

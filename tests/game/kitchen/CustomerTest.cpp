@@ -2,6 +2,10 @@
 // refilling patience, leaving, and the figures' pool and walks.
 #include "KitchenTestScene.h"
 
+#include <algorithm>
+
+#include "platform/widgets/Image.h"
+
 namespace pantrova::kitchen_test {
 namespace {
 
@@ -45,6 +49,65 @@ TEST(CustomerFeelingTest, ANewFeelingReachesThePoseOneFrameLater) {
     EXPECT_EQ(figure->CurrentAnimation(), "normal") << "the pose of the feeling held the frame before";
     s.engine.FixedStep();
     EXPECT_EQ(figure->CurrentAnimation(), "angry");
+}
+
+// Builds the scene, gives each figure a body, a face and an angry mark, as the shipped
+// figures have, and plays.
+void PlayDressed(KitchenScene& s) {
+    s.Build();
+    for (Customer* f : s.figures) {
+        f->look = f->node().CreateChild("Look");
+        f->body = f->look->CreateChild("Body")->AddComponent<Image>();
+        f->face = f->look->CreateChild("Face")->AddComponent<Image>();
+        f->mark = f->look->CreateChild("Mark");
+        f->mark->SetActive(false);
+        f->faces = {"delighted", "content", "waiting", "impatient", "angry", "walking", "served"};
+        f->bodies = {"body1", "body2", "body3"};
+    }
+    ASSERT_TRUE(s.StepUntil([&] { return s.km->State() == GameState::PLAYING; }, 20.f));
+}
+
+TEST(CustomerMood, TheFaceFollowsPatienceDownToAnUnmistakableAnger) {
+    KitchenScene s;
+    PlayDressed(s);
+    Customer* walker = nullptr;
+    float lowest = 0.f;
+    ASSERT_TRUE(s.StepUntil([&] {
+        for (Customer* f : s.figures)
+            if (f->IsWalking()) walker = f;
+        if (walker) lowest = std::min(lowest, walker->look->localPosition.y);
+        return walker && !walker->IsWalking();
+    }, 30.f));
+    EXPECT_LT(lowest, -3.f) << "the figure bobs while it walks";
+    EXPECT_GE(lowest, -Customer::kBobPixels - 1e-3f);
+    EXPECT_FLOAT_EQ(walker->look->localPosition.y, 0.f) << "and stands still once seated";
+
+    WaitForCustomers(s, 1);
+    CustomerPlacement* seat = s.WaitingSeats()[0];
+    Customer* figure = seat->SeatedCustomer();
+    EXPECT_EQ(figure->body->picture.rfind("body", 0), 0u);
+    std::vector<std::string> shown;
+    bool markBeforeAnger = false;
+    ASSERT_TRUE(s.StepUntil([&] {
+        if (shown.empty() || shown.back() != figure->FacePicture()) shown.push_back(figure->FacePicture());
+        if (figure->FacePicture() != "angry" && figure->mark->ActiveSelf()) markBeforeAnger = true;
+        return !seat->isWaiting;
+    }, 25.f));
+    EXPECT_EQ(shown, (std::vector<std::string>{"delighted", "content", "waiting", "impatient", "angry"}));
+    EXPECT_FALSE(markBeforeAnger);
+    EXPECT_TRUE(figure->mark->ActiveSelf()) << "the angry one leaves with the mark over the head";
+    EXPECT_EQ(std::count(s.links.sounds.begin(), s.links.sounds.end(), Customer::kAngrySound), 1);
+}
+
+TEST(CustomerMood, AServedCustomerLeavesWithTheServedFace) {
+    KitchenScene served;
+    served.Timeline() = {CustomerTimeline{0.f, {1}}};
+    PlayDressed(served);
+    WaitForCustomers(served, 1);
+    Customer* happy = served.WaitingSeats()[0]->SeatedCustomer();
+    ASSERT_NE(served.Serve(1), nullptr);
+    served.Step(0.3f);
+    EXPECT_EQ(happy->FacePicture(), "served");
 }
 
 TEST(CustomerPatience, RunningOutLeavesAngryAndCountsALostCustomer) {

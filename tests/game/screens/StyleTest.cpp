@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include "flow/GameStartup.h"
+#include "kitchen/Customer.h"
 #include "platform/Json.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/widgets/Button.h"
@@ -103,4 +105,33 @@ TEST(Style, ButtonAnswersEveryTap) {
     EXPECT_EQ(image->picture, "Art/UI/button");
     EXPECT_EQ(cues, (std::vector<std::string>{Button::kDefaultSound, Button::kRefusedSound}));
     Button::SetCuePlayer(nullptr);
+}
+
+// Every customer figure of the kitchen scene has a body, a face and an angry mark, and five
+// different faces for the five feelings; the bodies are pictures of ours that are shipped.
+TEST(Style, CustomerFiguresShowFiveDifferentFeelings) {
+    test::GameWorld world;
+    GameStartup::RegisterGameTypes();
+    auto file = std::filesystem::path(PANTROVA_SOURCE_CONTENT) / "Scenes/GameScene.json";
+    JsonErrors errors;
+    auto prefab = Prefab::Load(ReadAll(file), "Scenes/GameScene", errors);
+    ASSERT_TRUE(prefab) << errors.Joined();
+    // Made under an inactive node, so the kitchen's behaviours bind but do not start.
+    Node* parent = world.engine.SceneRoot().CreateChild("Inactive");
+    parent->SetActive(false);
+    Node* scene = prefab->Instantiate(parent);
+    ASSERT_TRUE(scene);
+    std::vector<Customer*> figures;
+    scene->GetComponentsInChildren<Customer>(figures, true);
+    ASSERT_GE(figures.size(), 4u);
+    for (Customer* figure : figures) {
+        std::string where = figure->node().Path();
+        ASSERT_TRUE(figure->look && figure->body && figure->face && figure->mark) << where;
+        ASSERT_EQ(figure->faces.size(), 7u) << where;
+        std::set<std::string> feelings(figure->faces.begin(), figure->faces.begin() + 5);
+        EXPECT_EQ(feelings.size(), 5u) << where;
+        EXPECT_FALSE(figure->bodies.empty()) << where;
+        for (const auto& picture : figure->bodies)
+            EXPECT_TRUE(world.resources.Resolve(picture, {".svg"})) << where << ": " << picture;
+    }
 }
