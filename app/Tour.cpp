@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "config/GlobalsConfigs.h"
 #include "config/MapConfigs.h"
@@ -105,6 +106,21 @@ public:
             for (CustomerPlacement* seat : customers->placements)
                 if (seat && seat->isWaiting && !seat->foodOrders.empty()) ++n;
         return n;
+    }
+    int SeatedCustomers() {
+        int n = 0;
+        if (auto* customers = CustomerManager::Current())
+            for (CustomerPlacement* seat : customers->placements)
+                if (seat && seat->isWaiting) ++n;
+        return n;
+    }
+    // How many different feelings the waiting customers show.
+    int Feelings() {
+        std::set<CustomerFeeling> shown;
+        if (auto* customers = CustomerManager::Current())
+            for (CustomerPlacement* seat : customers->placements)
+                if (seat && seat->isWaiting) shown.insert(seat->Feeling());
+        return static_cast<int>(shown.size());
     }
     int DishesOnTrays() {
         int n = 0;
@@ -218,6 +234,12 @@ public:
         Wait(0.5f);
         if (!EnterFirstLevel() || !Tap("OnClickPlay")) return 1;
         if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
+        // Customers left waiting, each further down their patience: their faces differ.
+        if (!Until([&] { return Feelings() >= 3 && SeatedCustomers() >= 4; }, 120.f, "") &&
+            !Until([&] { return Feelings() >= 3; }, 60.f, "three feelings at once"))
+            return 1;
+        Wait(0.5f);  // the last order card has popped in
+        if (!Shot("moods.png")) return 1;
         auto lost = [&] { return DialogOpen("OnClickRetry"); };
         auto offer = [&] { return DialogOpen("OnClickOk") && !lost(); };
         if (!Until([&] { return lost() || offer(); }, 900.f, "the end of the unplayed level")) return 1;

@@ -38,24 +38,31 @@ def text(t, size, color="#3b2a1a", **kw):
     return d
 
 
+# Order cards fit the seat spacing (140 px) with a gap, so neighbours never overlap; an order
+# holds at most two foods, side by side. The card sits under the booster bar.
+CARD = (128, 144)
+CARD_Y = -170  # from the seat: the card spans y 228..372, above the customers' heads
+
+
 def seat(i, x):
-    order = node("Order", (0, -190), (200, 130), active=False,
-                 widgets=[image("Art/UI/panel")],
+    cw, ch = CARD
+    order = node("Order", (0, CARD_Y), CARD, active=False,
+                 widgets=[image("Art/UI/card")],
                  behaviour={"type": "CustomerOrder", "fields": {"panelFood": "Foods", "clock": "Clock", "extra": "Extra"}},
                  children=[
-                     node("Foods", (0, -8), (180, 80),
-                          widgets=[{"type": "GridLayout", "cellSize": [56, 56], "spacing": [4, 4], "columns": 3,
+                     node("Foods", (0, -22), (cw - 8, 64),
+                          widgets=[{"type": "GridLayout", "cellSize": [58, 58], "spacing": [2, 2], "columns": 2,
                                     "centerRows": True}]),
-                     node("Clock", (70, 48), (44, 44), widgets=[image("Art/UI/clock_bg")],
+                     node("Clock", (cw / 2 - 28, ch / 2 - 28), (44, 44), widgets=[image("Art/UI/clock_bg")],
                           behaviour={"type": "CustomerTime", "fields": {"imgProgress": "Ring"}},
                           children=[node("Ring", (0, 0), (44, 44),
                                          widgets=[image("Art/UI/clock_ring", color="#4caf50", imageType="Filled",
                                                         fillMethod="Radial360", fillOrigin="Top")])]),
-                     node("Extra", (-70, 48), (60, 50),
+                     node("Extra", (-cw / 2 + 30, ch / 2 - 28), (44, 44),
                           behaviour={"type": "CustomerExtra", "fields": {"panelFeeling": "Heart", "panelCoin": "Coin"}},
                           children=[
-                              node("Heart", (0, 0), (44, 44), active=False, widgets=[image("Art/Emoji/2764")]),
-                              node("Coin", (0, 0), (44, 44), active=False, widgets=[image("Art/Emoji/1fa99")]),
+                              node("Heart", (0, 0), (40, 40), active=False, widgets=[image("Art/Emoji/2764")]),
+                              node("Coin", (0, 0), (40, 40), active=False, widgets=[image("Art/Emoji/1fa99")]),
                           ]),
                  ])
     return node(f"Seat{i}", (x, SEAT_Y), (120, 60), anchor=(0, 0),
@@ -63,10 +70,24 @@ def seat(i, x):
                 children=[order])
 
 
+# Faces by feeling: delighted, content, waiting, impatient, angry; then walking in, served.
+FACES = ["1f604", "1f642", "1f610", "1f61f", "1f621", "1f642", "1f60b"]
+BODIES = 5  # content/Art/Kitchen/Customers/body_<n>
+
+
 def figure(i):
-    return node(f"Figure{i}", (-120, SEAT_Y), (110, 110), anchor=(0, 0), active=True,
-                widgets=[image("Art/Emoji/1f642")],
-                behaviour={"type": "Customer", "values": {}})
+    # A bust behind the counter: the body's lower edge meets the counter's top (y 600).
+    look = node("Look", (0, 0), (150, 200), children=[
+        node("Body", (0, 75), (150, 110), widgets=[image(f"Art/Kitchen/Customers/body_{i % BODIES + 1}")]),
+        node("Face", (0, -8), (100, 100), widgets=[image("Art/Emoji/1f642")]),
+        node("Mark", (44, -52), (44, 44), active=False, widgets=[image("Art/Emoji/1f4a2")]),
+    ])
+    return node(f"Figure{i}", (-120, SEAT_Y), (150, 200), anchor=(0, 0), active=True,
+                behaviour={"type": "Customer",
+                           "fields": {"look": "Look", "body": "Look/Body", "face": "Look/Face", "mark": "Look/Mark"},
+                           "values": {"faces": ["Art/Emoji/" + f for f in FACES],
+                                      "bodies": [f"Art/Kitchen/Customers/body_{n + 1}" for n in range(BODIES)]}},
+                children=[look])
 
 
 scene = full(
@@ -138,7 +159,7 @@ scene = full(
              + [figure(i) for i in range(FIGURES)]),
         # The boosters in effect, under the top bar.
         {"name": "BoosterBar", "prefab": "GUI/Boosters/UsingBoosterBar", "anchor": [0, 0], "pivot": [0, 0],
-         "position": [20, 160], "layer": "Game", "order": 15},
+         "position": [20, 158], "scale": [0.7, 0.7], "layer": "Game", "order": 15},
         node("Pause", (-60, 60), (80, 80), anchor=(1, 0), layer="Game", order=20,
              widgets=[image("Art/UI/button"), {"type": "Button", "operation": "ClickPause"}],
              children=[node("Icon", (0, 0), (50, 50), widgets=[image("Art/Emoji/23f8")])]),
