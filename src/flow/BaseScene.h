@@ -21,6 +21,8 @@ public:
     // The back action (Escape, a phone's back key) with no dialog open; true when the scene
     // used it.
     virtual bool OnBackAction() { return false; }
+    // The game went to the background (a call, another app, the screen locked).
+    virtual void OnFocusLost() {}
 
     void Awake() override;
     void Start() override;

@@ -62,6 +62,9 @@ void GameManager::Update(float) {
     if (background == wasInBackground_) return;
     wasInBackground_ = background;
     if (AdsManager::HasInstance()) AdsManager::Instance()->OnApplicationPause(background);
+    // A scene mid-change has nothing to pause yet.
+    if (background && !isLoadingScene)
+        if (auto* scene = GetScene()) scene->OnFocusLost();
 }
 
 void GameManager::PlaceDialog(BaseDialog* dialog) {

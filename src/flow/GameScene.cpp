@@ -19,4 +19,8 @@ bool GameScene::OnBackAction() {
     return true;
 }
 
+void GameScene::OnFocusLost() {
+    if (KitchenManager::HasInstance()) KitchenManager::Instance()->ClickPauseGame();
+}
+
 }  // namespace pantrova

@@ -11,6 +11,8 @@ public:
     void ClickPause();
     // Escape or the back key pauses the kitchen, as the pause button does.
     bool OnBackAction() override;
+    // Leaving the game pauses the kitchen at once; only the player's tap resumes it.
+    void OnFocusLost() override;
 };
 
 }  // namespace pantrova

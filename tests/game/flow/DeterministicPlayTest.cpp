@@ -17,6 +17,7 @@
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "flow/StateHash.h"
+#include "kitchen/CustomerOrder.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "platform/Clock.h"
@@ -204,4 +205,39 @@ TEST(DeterministicPlay, AGameLeftOpenOverMidnightStartsTheNewDayInItsSave) {
     s.Run(12.f);  // past midnight
     EXPECT_EQ(daily()["oldDay"], 1) << "the save still reads the old day";
     EXPECT_EQ(daily()["numOfDay"], 2) << "the streak goes on over the new year";
+}
+
+namespace {
+void CollectPatience(Node& node, std::vector<float>& out) {
+    if (!node.ActiveInHierarchy()) return;
+    if (auto* time = node.GetComponent<CustomerTime>()) out.push_back(time->Fill());
+    for (auto& child : node.Children()) CollectPatience(*child, out);
+}
+}  // namespace
+
+TEST(DeterministicPlay, LeavingTheGameMidLevelPausesItAndTheAbsenceCostsNoPatience) {
+    Session s(5, kNewYearsEve);
+    s.Start();
+    ASSERT_TRUE(s.OpenFirstLevel());
+    s.Run(8.f);  // customers sit and wait
+    std::vector<float> before;
+    CollectPatience(s.engine.WorldRoot(), before);
+    ASSERT_FALSE(before.empty()) << "nobody is waiting";
+
+    s.engine.SetFocus(false);
+    s.engine.FixedStep();  // the one step the window runs on its way to the background
+    // Ten minutes away, stepped as a replay steps them.
+    for (int i = 0; i < 10 * 60 * 60; ++i) s.engine.Step(Engine::kStepSeconds);
+    s.engine.SetFocus(true);
+    s.Run(1.f);
+
+    EXPECT_EQ(KitchenManager::Instance()->State(), GameState::PAUSING);
+    EXPECT_TRUE(s.Has("OnClickCoutinue")) << "the pause dialog waits for the player";
+    std::vector<float> after;
+    CollectPatience(s.engine.WorldRoot(), after);
+    ASSERT_EQ(after.size(), before.size()) << "someone left while the game was away";
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_NEAR(after[i], before[i], 0.01f);
+    s.TapButton("OnClickCoutinue");
+    s.Run(1.f);
+    EXPECT_EQ(KitchenManager::Instance()->State(), GameState::PLAYING) << "the player's tap resumes";
 }
