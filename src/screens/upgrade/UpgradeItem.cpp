@@ -4,6 +4,7 @@
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
 #include "platform/Log.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
@@ -168,6 +169,8 @@ bool UpgradeItem::ClickUpgrade() {
     if (raised) {
         ParseData(islandId, mapId, *raised, config, records_, callbackUpgrade);
         if (callbackUpgrade) callbackUpgrade();
+        // The card answers the purchase, so the eye finds the line that went up.
+        DoPunchScale(GetNode(), {0.12f, 0.12f}, 0.3f);
     }
     DialogCommon::PlaySound("Sounds/UI/Dialogs/Upgrade/snd_UpgradeConfirm");
     return raised != nullptr;
