@@ -273,7 +273,10 @@ bool CookPlacement::OnClicked() {
         return false;
     }
     Placement* other = FreePlacement();
-    if (!other || !other->CheckPutFood(CurrentFood())) return false;
+    if (!other || !other->CheckPutFood(CurrentFood())) {
+        if (CurrentFood()) Refuse();  // not done yet, or nowhere for it to go
+        return false;
+    }
     TakeFoodTo(other);
     StopCooking();
     sc::PlayGameSound("snd_FoodClick");

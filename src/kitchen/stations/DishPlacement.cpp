@@ -73,7 +73,9 @@ bool DishPlacement::OnClicked() {
     if (!isUnlock) return false;
     SoundClick();
     AnimationScale();
-    return TakeFood() != nullptr;
+    if (TakeFood()) return true;
+    Refuse();  // no tray free, or nothing on the trays takes this
+    return false;
 }
 
 FoodItem* DishPlacement::TakeFood() {

@@ -22,6 +22,7 @@ bool DrinkPlacement::OnClicked() {
         served = true;
     }
     SoundClick();
+    if (!served) Refuse();  // empty, or nobody ordered it
     return served;
 }
 

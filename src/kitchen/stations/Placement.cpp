@@ -8,6 +8,7 @@
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -30,6 +31,15 @@ void Placement::Bind(PrefabBinder& b) {
     b.Value("type", typeValue_);
     // Linked stations by their path below the kitchen table, in hand-on order.
     b.Value("placements", linkPaths_);
+}
+
+void Placement::Refuse() {
+    KitchenLinks::Get().PlaySound(kRefusedSound);
+    Node* shaken = common.panelUnlock ? common.panelUnlock : &node();
+    if (!CurrentTweens()) return;
+    // The last shake is finished first, so refusals in a row never walk the station away.
+    DoKill(shaken, true);
+    DoPunchPosition(shaken, {8.f, 0.f}, 0.3f, 6, 0.5f);
 }
 
 const LevelCurrentData* Placement::CurrentLevel() {

@@ -52,6 +52,10 @@ public:
     // Second chance of a broken no-burn rule: cookers throw their burnt food away.
     virtual void RemoveRuinBySecondChane() {}
 
+    // A tap that did nothing useful: the refusal cue and a short shake of the station.
+    void Refuse();
+    static constexpr const char* kRefusedSound = "Sounds/Games/snd_Refused";
+
     // Clones food `id` of the level under this station's food anchor; it is not put in.
     FoodItem* CreateFood(int id);
 

@@ -35,6 +35,7 @@ void RegisterStationTypes() {
     r.RegisterBehaviour<DrinkPlacement>("DrinkPlacement");
     r.RegisterBehaviour<VegetabelDishPlacement>("VegetabelDishPlacement");
     r.RegisterBehaviour<TrayPlacement>("TrayPlacement");
+    r.RegisterBehaviour<TrayTrash>("TrayTrash");
     r.RegisterBehaviour<FoodIngredientItem>("FoodIngredientItem");
     r.RegisterBehaviour<Map2FoodIngredient>("Map2FoodIngredient");
 }

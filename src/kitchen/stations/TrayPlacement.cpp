@@ -20,6 +20,7 @@ void TrayPlacement::Bind(PrefabBinder& b) {
     Placement::Bind(b);
     b.Value("indexOrder", indexOrder);
     b.Value("clickInterval", clickInterval);
+    b.Field("trash", trash, false);
 }
 
 void TrayPlacement::Awake() {
@@ -112,7 +113,39 @@ void TrayPlacement::PutFoodIn(FoodItem* food) {
 
 bool TrayPlacement::OnClicked() {
     sc::PlayGameSound("snd_FoodClick");
-    return SeverFood();
+    if (SeverFood()) return true;
+    if (FoodItem* food = CurrentFood(); food && !food->isServe) {
+        Refuse();
+        if (trash && !trash->ActiveSelf()) {
+            trash->localScale = {0.f, 0.f};
+            trash->SetActive(true);
+            StartRoutine(ScaleLocal(trash, {1.f, 1.f}, 0.25f, KitchenEase::OutBack));
+        }
+    }
+    return false;
+}
+
+void TrayPlacement::CustomUpdate(float dt) {
+    Placement::CustomUpdate(dt);
+    // The bin goes with the food it was shown for.
+    if (trash && trash->ActiveSelf() && (!CurrentFood() || CurrentFood()->isServe)) trash->SetActive(false);
+}
+
+bool TrayPlacement::ThrowAway() {
+    FoodItem* food = CurrentFood();
+    if (!food || food->isServe) return false;
+    SetCurrentFood(nullptr);
+    food->node().Destroy();
+    ShowMarker(false);
+    if (trash) trash->SetActive(false);
+    sc::PlayGameSound("snd_Trash");
+    if (auto* km = KitchenManager::Current()) km->AddMissionFail(LevelFailType::NO_TRASH, 1);
+    return true;
+}
+
+void TrayTrash::OnTap() {
+    auto* tray = node().GetComponentInParent<TrayPlacement>();
+    if (tray && tray->IsCanClick()) tray->ThrowAway();
 }
 
 bool TrayPlacement::SeverFood() {
@@ -140,11 +173,7 @@ bool TrayPlacement::OnDoubleClicled() {
     FoodItem* food = CurrentFood();
     if (!food) return false;
     if (food->isServe) return true;
-    SetCurrentFood(nullptr);
-    food->node().Destroy();
-    ShowMarker(false);
-    if (auto* km = KitchenManager::Current()) km->AddMissionFail(LevelFailType::NO_TRASH, 1);
-    return true;
+    return ThrowAway();
 }
 
 void TrayPlacement::ClearServed(ObjectRef<FoodItem> served) {

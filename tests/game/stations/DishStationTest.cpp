@@ -44,10 +44,12 @@ TEST(SupplyStation, PutsItsFoodIntoTheFirstFreeLinkedStationOnly) {
     EXPECT_EQ(k.TrayFood()->foodID(), 4);
     EXPECT_NE(dynamic_cast<FoodIngredientItem*>(k.TrayFood()), nullptr) << "a bun is a dish item";
     EXPECT_EQ(k.s.links.SoundCount("snd_Bin"), 1);
+    EXPECT_EQ(k.s.links.SoundCount("snd_Refused"), 0);
     FoodItem* first = k.TrayFood();
     k.Tap("BunBin");
     EXPECT_EQ(k.TrayFood(), first) << "the tray is taken";
     EXPECT_TRUE(Log::Contains("KHONG CO PLACEMENT FREE"));
+    EXPECT_EQ(k.s.links.SoundCount("snd_Refused"), 1) << "a tap that does nothing says so";
     EXPECT_EQ(k.s.Station("Tray")->FoodAnchor()->Children().size(), 1u) << "nothing extra was created";
 }
 

@@ -76,6 +76,39 @@ TEST(Tray, ATapServesOnlyWhenSomebodyOrderedTheDish) {
     EXPECT_TRUE(seat->foodOrders.empty());
 }
 
+TEST(Tray, ARefusedDishShowsTheBinAndATapOnTheBinThrowsItAway) {
+    Tray t;
+    Node* bin = t.tray->node().CreateChild("Trash");
+    bin->size = {52.f, 52.f};
+    bin->AddComponent<TrayTrash>();
+    bin->SetActive(false);
+    t.tray->trash = bin;
+    t.PattyBun();
+    t.s.Tap("Tray");
+    t.s.Step(0.5f);
+    EXPECT_EQ(t.s.links.SoundCount("snd_Refused"), 1) << "a tap that serves nobody is refused";
+    ASSERT_TRUE(bin->ActiveSelf());
+    t.s.engine.TapNode(bin);
+    EXPECT_EQ(t.tray->CurrentFood(), nullptr);
+    EXPECT_FALSE(bin->ActiveSelf());
+    EXPECT_FALSE(t.Marker());
+    EXPECT_EQ(t.s.links.SoundCount("snd_Trash"), 1);
+    EXPECT_EQ(t.s.Fails(LevelFailType::NO_TRASH), 1) << "as a double tap would count it";
+    t.s.engine.TapNode(bin);
+    EXPECT_EQ(t.s.Fails(LevelFailType::NO_TRASH), 1) << "a hidden bin takes no taps";
+
+    // A dish that leaves another way takes its bin with it.
+    t.PattyBun();
+    t.s.Tap("Tray");
+    t.s.Step(0.5f);
+    ASSERT_TRUE(bin->ActiveSelf());
+    CustomerPlacement* seat = t.s.Seat({8});
+    t.s.Tap("Tray");
+    t.s.Step(0.5f);
+    EXPECT_TRUE(seat->foodOrders.empty());
+    EXPECT_FALSE(bin->ActiveSelf());
+}
+
 TEST(Tray, TapsDuringTheServingFlightChangeNothing) {
     Tray t;
     CustomerPlacement* seat = t.s.Seat({8, 6});
