@@ -278,7 +278,18 @@ def holder():
     return svg(100, 100, body)
 
 
-STATIONS = {"tray": tray, "crate": crate, "pan": pan, "fryer": fryer, "pot": pot, "oven": oven,
+def bin_():
+    """The bin shown over a food nobody wants: a red disc, so it reads as a button."""
+    body = circle(50, 52, 46, "#7a1f12") + circle(50, 48, 46, "#c62828")
+    body += rect(30, 38, 40, 40, "#ffffff", rx=5)
+    body += rect(26, 30, 48, 8, "#ffffff", rx=3)
+    body += rect(42, 24, 16, 8, "#ffffff", rx=3)
+    for x in (39, 50, 61):
+        body += rect(x - 2, 44, 4, 28, "#c62828", rx=2)
+    return svg(100, 100, body)
+
+
+STATIONS = {"bin": bin_, "tray": tray, "crate": crate, "pan": pan, "fryer": fryer, "pot": pot, "oven": oven,
             "machine": machine, "coaster": coaster, "holder": holder}
 
 # Customers: a body in shirt colours; the face (an emoji that follows the mood) sits on top.
