@@ -46,7 +46,7 @@ int UserDailyRewardData::Today(int* year) {
 }
 
 void UserDailyRewardData::NewDaily() {
-    oldDay = Today();
+    oldDay = Today(&oldYear);
     numOfDay = 1;
     isReward = false;
 }
@@ -59,12 +59,16 @@ void UserDailyRewardData::CreateUser() {
 bool UserDailyRewardData::IsNextDay() {
     int year = 0;
     int today = Today(&year);
-    if (today == oldDay) return !isReward;
+    // A record without its year is taken to be of this year (or of the last, over the new year).
+    bool sameYear = oldYear == 0 || oldYear == year;
+    if (today == oldDay && sameYear) return !isReward;
     // 1 January follows the last day of the year before: the streak goes on over the new year.
-    bool nextDay = today - oldDay == 1 || (today == 1 && oldDay == DaysInYear(year - 1));
+    bool nextDay = (sameYear && today - oldDay == 1) ||
+                   (today == 1 && oldDay == DaysInYear(year - 1) && (oldYear == 0 || oldYear == year - 1));
     if (nextDay && numOfDay < GameDefine::MAX_DAY_REWARD) {
         ++numOfDay;
         oldDay = today;
+        oldYear = year;
         isReward = false;
     } else {
         // A gap, the seventh day done, or a clock set back: the streak restarts at day 1, which
@@ -77,7 +81,7 @@ bool UserDailyRewardData::IsNextDay() {
 
 void UserDailyRewardData::RewardDaily() {
     isReward = true;
-    oldDay = Today();
+    oldDay = Today(&oldYear);
     SaveData();
 }
 

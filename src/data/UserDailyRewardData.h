@@ -3,11 +3,14 @@
 
 namespace pantrova {
 
-// The daily-reward streak. Days are local days of the year (1-366).
+// The daily-reward streak. Days are local days of the year (1-366) with their year, so the
+// same day of another year is another day.
 struct UserDailyRewardData {
     int32_t oldDay = 0;
     int32_t numOfDay = 1;
     bool isReward = false;
+    // The year of `oldDay`; 0 in records written before it was kept (then the day alone counts).
+    int32_t oldYear = 0;
 
     void NewDaily();
     void CreateUser();
@@ -29,6 +32,7 @@ struct UserDailyRewardData {
         v("oldDay", oldDay);
         v("numOfDay", numOfDay);
         v("isReward", isReward);
+        v("oldYear", oldYear);
     }
 };
 

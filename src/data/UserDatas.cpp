@@ -92,7 +92,10 @@ bool UserDatas::IsHasBooster(BoosterType type, int64_t value) const {
 
 void UserDatas::OpenGame() {
     GameDataManager::Instance().onApplyLanguage.Invoke(setting.language);
-    if (IsNewDay()) wheelLucky.ResetSpin();
+    // The new-day test rolls the daily streak forward. The wheel's free spin follows the
+    // calendar alone: an unclaimed daily reward must not hand out a new spin at every start.
+    IsNewDay();
+    wheelLucky.ResetSpinOnNewDay();
 }
 
 void UserDatas::StartNewDay() {

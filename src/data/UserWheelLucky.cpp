@@ -4,6 +4,8 @@
 #include "data/UserDatas.h"
 #include "platform/Clock.h"
 
+#include <utility>
+
 namespace pantrova {
 
 UserWheelLucky* UserWheelLucky::Instance() {
@@ -21,6 +23,24 @@ void UserWheelLucky::Spin() {
 void UserWheelLucky::ResetSpin() {
     timespin = 0;
     SaveData();
+}
+
+bool UserWheelLucky::ResetSpinOnNewDay() {
+    if (timespin == 0) return false;
+    const UtcClock& clock = UtcClock::Current();
+    auto localDate = [&clock](int64_t unixSeconds) {
+        int year = 0;
+        int day = UserDailyRewardData::DayOfYear(unixSeconds + clock.LocalOffsetSeconds(unixSeconds), &year);
+        return std::pair{year, day};
+    };
+    auto spun = localDate(FileTime::ToUnixSeconds(timespin));
+    auto today = localDate(clock.NowUnixSeconds());
+    if (today > spun) {
+        ResetSpin();
+        return true;
+    }
+    if (spun > today) Spin();
+    return false;
 }
 
 void UserWheelLucky::SaveData() {

@@ -13,6 +13,10 @@ struct UserWheelLucky {
     bool isCanSpin() const { return timespin == 0; }
     void Spin();
     void ResetSpin();
+    // The free spin comes back once a new local calendar day has begun since the last spin;
+    // true when it did. A spin dated after today (the clock was set back) is dated now instead,
+    // so turning the clock back gives no spin and a wrong clock locks none for long.
+    bool ResetSpinOnNewDay();
     void SaveData();
 
     template <class V>

@@ -60,6 +60,9 @@ TEST_F(DailyRewardTest, StreakRules) {
         {"new year after a leap year", Utc(2024, 12, 31), 2, true, Utc(2025, 1, 1), true, 3},
         {"30 December of a leap year to 1 January", Utc(2024, 12, 30), 2, true, Utc(2025, 1, 1), true, 1},
         {"clock set back", Utc(2026, 6, 10), 5, true, Utc(2026, 6, 4), true, 1},
+        {"the same day a year later", Utc(2026, 6, 1), 3, true, Utc(2027, 6, 1), true, 1},
+        {"the next day a year later", Utc(2026, 6, 1), 3, true, Utc(2027, 6, 2), true, 1},
+        {"31 December to 1 January two years on", Utc(2025, 12, 31), 3, true, Utc(2027, 1, 1), true, 1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,9 +97,24 @@ TEST_F(DailyRewardTest, DaysAreLocalDays) {
     EXPECT_EQ(Daily().numOfDay, 2);
 }
 
-TEST_F(DailyRewardTest, OpenGameGivesTheFreeSpinBackOnANewDay) {
+TEST_F(DailyRewardTest, ARecordWithoutItsYearComparesTheDayAlone) {
+    clock.Set(Utc(2026, 6, 1));
+    Daily().NewDaily();
+    Daily().numOfDay = 3;
+    Daily().oldYear = 0;
+    Daily().RewardDaily();
+    Daily().oldYear = 0;
+    EXPECT_FALSE(Daily().IsNextDay());
+    clock.Set(Utc(2026, 6, 2));
+    EXPECT_TRUE(Daily().IsNextDay());
+    EXPECT_EQ(Daily().numOfDay, 4);
+    EXPECT_EQ(Daily().oldYear, 2026);
+}
+
+TEST_F(DailyRewardTest, OpenGameGivesTheFreeSpinBackOnANewCalendarDayOnly) {
     std::vector<LanguageType> applied;
     Manager().onApplyLanguage.Add([&](LanguageType l) { applied.push_back(l); });
+    clock.Set(Utc(2026, 6, 1, 9));
     User().wheelLucky.Spin();
     Daily().RewardDaily();
     Manager().OpenGame();
@@ -105,6 +123,26 @@ TEST_F(DailyRewardTest, OpenGameGivesTheFreeSpinBackOnANewDay) {
     Manager().OpenGame();
     EXPECT_TRUE(User().wheelLucky.isCanSpin());
     EXPECT_EQ(applied, (std::vector<LanguageType>{LanguageType::en, LanguageType::en}));
+
+    // Spun with today's daily reward unclaimed: restarts the same day give no new spin.
+    User().wheelLucky.Spin();
+    for (int i = 0; i < 3; ++i) {
+        clock.Advance(3600);
+        Manager().OpenGame();
+        EXPECT_FALSE(User().wheelLucky.isCanSpin());
+    }
+    EXPECT_TRUE(Daily().IsNextDay());
+}
+
+TEST_F(DailyRewardTest, AWheelSpinDatedAfterTodayIsDatedNow) {
+    clock.Set(Utc(2026, 6, 10));
+    User().wheelLucky.Spin();
+    clock.Set(Utc(2026, 6, 4));
+    EXPECT_FALSE(User().wheelLucky.ResetSpinOnNewDay());
+    EXPECT_FALSE(User().wheelLucky.isCanSpin());
+    clock.Set(Utc(2026, 6, 5));
+    EXPECT_TRUE(User().wheelLucky.ResetSpinOnNewDay());
+    EXPECT_TRUE(User().wheelLucky.isCanSpin());
 }
 
 }  // namespace
