@@ -22,6 +22,7 @@
 #include "platform/prefab/TypeRegistry.h"
 #include "platform/widgets/Button.h"
 #include "screens/dialogs/ScreenTypes.h"
+#include "screens/home/HomeTypes.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
 #include "screens/map/MapTypes.h"
 #include "services/ads/AdsManager.h"
@@ -67,6 +68,7 @@ void RegisterGameTypes() {
     RegisterKitchenTypes();
     RegisterScreenTypes();
     RegisterMapTypes();
+    RegisterHomeTypes();
 }
 
 void RegisterScenes(Engine& engine) {

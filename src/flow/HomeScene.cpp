@@ -5,24 +5,13 @@
 #include "flow/MapArrival.h"
 #include "flow/MessageBox.h"
 #include "platform/Log.h"
-#include "services/leaderboard/LeaderboardManager.h"
 #include "services/localization/LanguageManager.h"
-#include "services/sound/SoundManager.h"
 
 namespace pantrova {
 
 void HomeScene::Bind(PrefabBinder& b) {
     BaseScene::Bind(b);
-    b.Operation("ShowLeaderboard", [this] { ShowLeaderboard(); });
     b.Operation("TestLuckSpin", [this] { TestLuckSpin(); });
-}
-
-void HomeScene::ShowLeaderboard() {
-    if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
-    auto* board = LeaderboardManager::Instance();
-    if (!board) return;
-    if (!board->IsAuthenticated()) board->Login();
-    board->ShowLeaderBoard();
 }
 
 bool HomeScene::OnBackAction() {
@@ -41,15 +30,10 @@ bool HomeScene::OnBackAction() {
     return true;
 }
 
-void HomeScene::Start() {
-    BaseScene::Start();
-    if (auto* sound = SoundManager::Instance()) sound->PlayMusic("Sounds/UI/Home/bg");
-}
-
 void HomeScene::OnParseData() {
     auto* join = JoinGameHelper::Instance();
     if (!join || !join->IsCompleteLevel()) {
-        Tutorial();
+        Arrive();
         return;
     }
     ObjectRef<HomeScene> self(this);
@@ -60,7 +44,7 @@ void HomeScene::OnParseData() {
         if (!scene || !join->IsCompleteLevel()) return;
         Log::Error("CLEAR COMPLETE LEVEL");
         join->Clear();
-        scene->Tutorial();
+        scene->Arrive();
     };
     // The map plays the won level's key flight first.
     if (auto* map = node().GetComponentInChildren<MapArrival>())
@@ -69,12 +53,29 @@ void HomeScene::OnParseData() {
         done();
 }
 
+void HomeScene::Arrive() {
+    Tutorial();
+    arrived_ = true;
+    auto steps = std::move(arrivalSteps_);
+    arrivalSteps_.clear();
+    for (auto& step : steps) step();
+}
+
 void HomeScene::Tutorial() {
     // The home-screen tutorials start here once they exist.
 }
 
+void HomeScene::WhenArrived(std::function<void()> step) {
+    if (!step) return;
+    if (arrived_) {
+        step();
+        return;
+    }
+    arrivalSteps_.push_back(std::move(step));
+}
+
 void HomeScene::TestLuckSpin() {
-    if (auto* gm = GameManager::Instance()) gm->ShowDialog("GUI/Dialogs/LuckySpin/LuckySpin");
+    if (auto* gm = GameManager::Instance()) gm->ShowDialog("GUI/Dialogs/LuckySpin/LuckySpinDialog");
 }
 
 }  // namespace pantrova

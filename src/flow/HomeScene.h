@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "flow/BaseScene.h"
 #include "platform/prefab/PrefabBinder.h"
 
@@ -13,13 +16,21 @@ public:
     void OnParseData() override;
     // The home screen's tutorials begin here.
     void Tutorial();
-    // The leaderboard button: signs in first when needed, then shows the board.
-    void ShowLeaderboard();
-    void Start() override;
     // Opens the lucky wheel; bound to a control, no code calls it.
     void TestLuckSpin();
     // Escape or the back key asks whether to leave the game.
     bool OnBackAction() override;
+
+    // Runs `step` once the home screen has arrived: at the end of its first frame, or after a won
+    // level's key flight and completion step; at once when that has passed. Steps run in the order given.
+    void WhenArrived(std::function<void()> step);
+    bool HasArrived() const { return arrived_; }
+
+private:
+    // The tutorials, then the steps waiting for the arrival.
+    void Arrive();
+    bool arrived_ = false;
+    std::vector<std::function<void()>> arrivalSteps_;
 };
 
 }  // namespace pantrova

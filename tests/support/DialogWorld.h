@@ -1,6 +1,5 @@
 #pragma once
 #include <any>
-#include <optional>
 #include <string>
 
 #include "data/UserDatas.h"
@@ -9,43 +8,22 @@
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "flow/SceneName.h"
-#include "platform/ads/AdNetworks.h"
-#include "platform/ads/LocalAdService.h"
-#include "platform/ads/LocalDisplayAdSdk.h"
-#include "platform/ads/LocalMediationAdSdk.h"
-#include "services/ads/AdIds.h"
 #include "support/GameWorld.h"
+#include "support/TestAds.h"
 
 namespace pantrova::test {
 
 // The game from a cold start on the shipped content, stopped on the home scene, with the
 // local ad service answering rewarded videos as `adOutcome` says.
 struct DialogWorld : GameWorld {
-    explicit DialogWorld(const std::string& adOutcome = "watched") {
-        LocalAdSettings settings;
-        settings.loadSeconds = 0.1f;
-        settings.videoSeconds = 1.f;
-        settings.outcome = adOutcome;
-        ads.SetSettings(settings);
-        AdNetworks::Get() = {&display, &mediation};
-        AdsConfig ids;
-        ids.appid = "app";
-        ids.banner = "banner";
-        ids.instertitial = "interstitial";
-        ids.rewardVideo = "video";
-        AdIds::Get().displayNet = [ids] { return std::optional<AdsConfig>(ids); };
-        AdIds::Get().videoNet = [ids] { return std::optional<AdsConfig>(ids); };
+    explicit DialogWorld(const std::string& adOutcome = "watched") : testAds(adOutcome) {
         GameStartup::RegisterGameTypes();
         GameStartup::RegisterScenes(engine);
         GameStartup::BuildManagers(engine);
         engine.LoadSceneAsync(SceneName::LOADING);
         reachedHome = ReachScene(SceneName::HOME);
     }
-    ~DialogWorld() {
-        engine.Clear();
-        AdNetworks::Get() = {};
-        AdIds::Get().Reset();
-    }
+    ~DialogWorld() { engine.Clear(); }
     bool ReachScene(const char* name, int maxFrames = 1200) {
         return engine.StepUntil(
             [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
@@ -71,9 +49,7 @@ struct DialogWorld : GameWorld {
         if (value < now) UserProfile::Instance().UserBooster(type, now - value);
     }
 
-    LocalAdService ads;
-    LocalDisplayAdSdk display{ads};
-    LocalMediationAdSdk mediation{ads};
+    TestAds testAds;
     bool reachedHome = false;
 };
 

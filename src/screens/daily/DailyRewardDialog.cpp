@@ -14,7 +14,8 @@ namespace pantrova {
 
 namespace {
 void LogClaim(const char* parameter) {
-    if (auto* remote = RemoteServicesManager::Instance()) remote->LogEvent(LogGameEvent::DAILY_REWARD, parameter);
+    if (auto* remote = RemoteServicesManager::Instance())
+        remote->LogEvent(LogGameEvent::DAILY_REWARD, parameter);
 }
 }  // namespace
 

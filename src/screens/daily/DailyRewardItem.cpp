@@ -32,8 +32,8 @@ void DailyRewardItem::ParseData(const DailyConfig* newConfig, bool today, bool r
         config = *newConfig;
         hasConfig = true;
         if (txtDay)
-            txtDay->text =
-                DialogCommon::ReplaceAll(DialogCommon::Text("UI_daily_bonus_day"), "%s", std::to_string(config.day));
+            txtDay->text = DialogCommon::ReplaceAll(DialogCommon::Text("UI_daily_bonus_day"), "%s",
+                                                    std::to_string(config.day));
         if (booster) {
             booster->ParseBooster(config.reward);
             if ((config.reward.type == BoosterType::COIN || config.reward.type == BoosterType::DIAMOND) &&

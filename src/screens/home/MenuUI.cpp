@@ -103,7 +103,8 @@ void MenuUI::OnDisable() {
 }
 
 void MenuUI::ShowArrivalDialogs() {
-    if (auto* achievements = AchievementDatas::Instance(); achievements && HasScreen(kAchievementUnlockedPath)) {
+    if (auto* achievements = AchievementDatas::Instance();
+        achievements && HasScreen(kAchievementUnlockedPath)) {
         auto list = achievements->GetAchievementsIsShow();
         if (!list.empty()) ShowAchivementUnlocks(list);
     }
@@ -137,14 +138,30 @@ void MenuUI::Open(const char* path) {
     PlayClick();
 }
 
-void MenuUI::OnClickShop() { Open(kStorePath); }
-void MenuUI::OnClickDaily() { Open(kDailyPath); }
-void MenuUI::OnClickWorld() { Open(kWorldPath); }
-void MenuUI::OnClickSetting() { Open(kSettingPath); }
-void MenuUI::OnClickMisson() { Open(kAchievementPath); }
-void MenuUI::OnClickProfile() { Open(kProfilePath); }
-void MenuUI::OnClickUpgrade() { Open(kUpgradePath); }
-void MenuUI::OnClickSubscribe() { Open(kSubscribePath); }
+void MenuUI::OnClickShop() {
+    Open(kStorePath);
+}
+void MenuUI::OnClickDaily() {
+    Open(kDailyPath);
+}
+void MenuUI::OnClickWorld() {
+    Open(kWorldPath);
+}
+void MenuUI::OnClickSetting() {
+    Open(kSettingPath);
+}
+void MenuUI::OnClickMisson() {
+    Open(kAchievementPath);
+}
+void MenuUI::OnClickProfile() {
+    Open(kProfilePath);
+}
+void MenuUI::OnClickUpgrade() {
+    Open(kUpgradePath);
+}
+void MenuUI::OnClickSubscribe() {
+    Open(kSubscribePath);
+}
 
 void MenuUI::OnClickRate() {
     std::string link = RateLink();

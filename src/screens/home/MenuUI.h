@@ -26,7 +26,8 @@ public:
     static constexpr const char* kWorldPath = "GUI/Dialogs/ChooseTheWorld/ChooseTheWorldDialog";
     static constexpr const char* kSettingPath = "GUI/Dialogs/Setting/SettingDialog";
     static constexpr const char* kAchievementPath = "GUI/Dialogs/Achievement/AchievementDialog";
-    static constexpr const char* kAchievementUnlockedPath = "GUI/Dialogs/Achievement/AchievementUnlockedDialog";
+    static constexpr const char* kAchievementUnlockedPath =
+        "GUI/Dialogs/Achievement/AchievementUnlockedDialog";
     static constexpr const char* kProfilePath = "GUI/Dialogs/Profiles/EditProfileDialog";
     static constexpr const char* kUpgradePath = "GUI/Dialogs/Upgrade/UpgradeDialog";
     static constexpr const char* kSubscribePath = "GUI/Dialogs/Subscribe/SubscribeDialog";

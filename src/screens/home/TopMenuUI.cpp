@@ -17,10 +17,14 @@ void TopMenuUI::Bind(PrefabBinder& b) {
 
 UserBoosterTopUI* TopMenuUI::CounterFor(BoosterType type) const {
     switch (type) {
-        case BoosterType::FLASH: return energy;
-        case BoosterType::COIN: return coin;
-        case BoosterType::DIAMOND: return diamond;
-        default: return nullptr;
+        case BoosterType::FLASH:
+            return energy;
+        case BoosterType::COIN:
+            return coin;
+        case BoosterType::DIAMOND:
+            return diamond;
+        default:
+            return nullptr;
     }
 }
 

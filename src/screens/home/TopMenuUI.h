@@ -30,7 +30,8 @@ public:
     void OnClickAddFlash();
 
     // The same effect when a top bar is shown; without one (in the kitchen) only the callback.
-    static void CollectReward(BoosterType type, Node* panelStart, int total, std::function<void()> callBack = {});
+    static void CollectReward(BoosterType type, Node* panelStart, int total,
+                              std::function<void()> callBack = {});
 
     UserBoosterTopUI* CounterFor(BoosterType type) const;
 };

@@ -36,8 +36,9 @@ void ClaimRewardDialog::OnClaim() {
     answered_ = true;
     // The reward was credited before the dialog opened; the icons only show it landing.
     if (hasReward_)
-        TopMenuUI::CollectReward(reward.type, gift ? gift->GetNode() : GetNode(),
-                                 static_cast<int>(std::min<int64_t>(reward.value, TopMenuUI::kMaxFlyingIcons)));
+        TopMenuUI::CollectReward(
+            reward.type, gift ? gift->GetNode() : GetNode(),
+            static_cast<int>(std::min<int64_t>(reward.value, TopMenuUI::kMaxFlyingIcons)));
     OnCloseDialog();
     DialogCommon::PlayClick();
 }

@@ -22,7 +22,8 @@ void RewardVideo(const BoosterCommodity& commodity, std::function<void(bool)> ca
 std::string RewardPicture(BoosterType type) {
     auto assets = GameAssetConfigs::Instance();
     if (!assets) return "";
-    if (const RewardSpriteConfig* reward = assets->GetRewardSpriteConfig(type); reward && !reward->sprite.empty())
+    if (const RewardSpriteConfig* reward = assets->GetRewardSpriteConfig(type);
+        reward && !reward->sprite.empty())
         return reward->sprite;
     const BoosterConfig* booster = assets->GetBooster(type);
     return booster ? booster->spr : "";

@@ -26,7 +26,8 @@ namespace pantrova {
 
 namespace {
 void LogSpin(const char* parameter) {
-    if (auto* remote = RemoteServicesManager::Instance()) remote->LogEvent(LogGameEvent::WHEEL_SPIN, parameter);
+    if (auto* remote = RemoteServicesManager::Instance())
+        remote->LogEvent(LogGameEvent::WHEEL_SPIN, parameter);
 }
 }  // namespace
 
@@ -156,8 +157,9 @@ void LuckySpinDialog::Spin() {
 void LuckySpinDialog::CompleteSpin() {
     DisableButton(true);
     StopSpinSound();
-    Log::Error("REWARD: " + (reward ? std::to_string(static_cast<int>(reward->booster.type)) : std::string()) +
-               " --- " + (reward ? std::to_string(reward->booster.value) : std::string()));
+    Log::Error(
+        "REWARD: " + (reward ? std::to_string(static_cast<int>(reward->booster.type)) : std::string()) +
+        " --- " + (reward ? std::to_string(reward->booster.value) : std::string()));
     if (!reward) return;
     if (auto* gm = GameManager::Instance())
         if (auto* shown = gm->OnShowDialog<LuckySpinReward>(kRewardPath)) shown->ParseData(*reward);
@@ -179,7 +181,7 @@ void LuckySpinDialog::StopSpinSound() {
 void LuckySpinDialog::DisableButton(bool isOn) {
     std::vector<Button*> buttons;
     node().GetComponentsInChildren<Button>(buttons, true);
-    for (Button* b : buttons) b->interactable = isOn;
+    for (Button* b : buttons) b->SetInteractable(isOn);
 }
 
 }  // namespace pantrova

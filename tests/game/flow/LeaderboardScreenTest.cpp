@@ -42,7 +42,7 @@ TEST(LeaderboardScreen, TheHomeButtonShowsTheBestScoresWithTheNickname) {
         board->PostScore(7);
         w.engine.StepFrames(5);
 
-        ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/Leaderboard"));
+        ASSERT_TRUE(w.engine.InjectTap("Scene/HomeScene/HomeMenu/Right/Rank"));
         w.engine.StepFrames(20);
         auto* dialog = dynamic_cast<LeaderboardDialog*>(GameManager::Instance()->TopDialog());
         ASSERT_NE(dialog, nullptr);
