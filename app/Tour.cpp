@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 
+#include "config/BoosterCommodity.h"
 #include "config/GlobalsConfigs.h"
 #include "config/MapConfigs.h"
 #include "config/ScheduleLevel.h"
@@ -25,6 +26,9 @@
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/widgets/Button.h"
 #include "services/localization/LanguageManager.h"
+#include "screens/rewards/ClaimRewardDialog.h"
+#include "screens/wheel/LuckySpinDialog.h"
+#include "screens/wheel/LuckySpinReward.h"
 
 namespace pantrova {
 namespace {
@@ -198,6 +202,42 @@ public:
         return Shot("map-world-2.png");
     }
 
+    // The home shell: the daily reward a first run greets the player with, the home with its top
+    // bar, the wheel before, during and after a spin, and the claim dialog of a video reward.
+    bool HomeShell() {
+        if (!Until([&] { return DialogOpen("OnX2Reward"); }, 5.f, "the daily reward")) return false;
+        Wait(1.f);
+        if (!Shot("daily.png") || !Tap("OnClaim")) return false;
+        Wait(1.5f);
+        if (!Shot("daily-claimed.png") || !Tap("ClickCloseDialog")) return false;
+        Wait(0.8f);
+        if (!Shot("home.png")) return false;
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Left/Wheel")) return false;
+        if (!Until([&] { return DialogOpen("ClickSpin"); }, 3.f, "the wheel")) return false;
+        Wait(0.6f);
+        if (!Shot("wheel.png") || !Tap("ClickSpin")) return false;
+        Wait(2.f);
+        if (!Shot("wheel-turning.png")) return false;
+        auto reward = [&] {
+            auto* gm = GameManager::Instance();
+            return gm && gm->IsDialog<LuckySpinReward>();
+        };
+        if (!Until(reward, 6.f, "the wheel's prize")) return false;
+        Wait(0.5f);
+        if (!Shot("wheel-reward.png")) return false;
+        if (!Until([&] { return !reward(); }, 4.f, "the prize dialog to close")) return false;
+        Wait(0.3f);
+        if (!Tap("ClickCloseDialog")) return false;
+        Wait(0.6f);
+        // The dialog a watched video opens for coins or diamonds.
+        GameManager::Instance()->ShowDialog(ClaimRewardDialog::kPath,
+                                            BoosterCommodity{BoosterType::DIAMOND, 2});
+        Wait(0.6f);
+        if (!Shot("claim-reward.png") || !Tap("OnClaim")) return false;
+        Wait(1.5f);
+        return true;
+    }
+
     int Run() {
         int status = Shots();
         return status != 0 || misfits_ > 0 ? 1 : 0;
@@ -216,7 +256,7 @@ public:
         if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the home scene")) return 1;
         Speak();
         Wait(0.6f);
-        if (!Shot("home.png")) return 1;
+        if (!HomeShell()) return 1;
 
         if (!EnterFirstLevel() || !Shot("play-dialog.png")) return 1;
         if (!Tap("OnClickPlay")) return 1;
