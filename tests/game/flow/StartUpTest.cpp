@@ -132,6 +132,13 @@ TEST(StartUp, TheBackKeyAsksBeforeQuittingAtHomeAndPausesTheKitchen) {
     ASSERT_TRUE(w.ReachScene(SceneName::HOME));
     auto* gm = GameManager::Instance();
     auto* box = MessageBox::Instance();
+    // A first start is greeted by the daily reward: back closes that dialog before it asks anything.
+    w.engine.StepFrames(30);
+    ASSERT_NE(gm->TopDialog(), nullptr);
+    ASSERT_TRUE(gm->OnBackAction());
+    w.engine.StepFrames(30);
+    EXPECT_FALSE(box->IsShown());
+    EXPECT_EQ(gm->TopDialog(), nullptr);
     ASSERT_TRUE(gm->OnBackAction());
     w.engine.StepFrames(30);
     EXPECT_TRUE(box->IsShown());
