@@ -86,9 +86,17 @@ struct Session : test::GameWorld {
         return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
     }
     bool Has(const std::string& operation) { return test::FindButton(engine.WorldRoot(), operation) != nullptr; }
+    // A first start is greeted by the daily reward: the back key closes it.
+    bool CloseGreeting() {
+        auto* gm = GameManager::Instance();
+        if (!Until([&] { return gm->TopDialog() != nullptr; }, 2.f)) return true;
+        Run(0.5f);
+        Back();
+        return Until([&] { return gm->TopDialog() == nullptr; }, 2.f);
+    }
     // Home, level 1's button, Play: the kitchen is open.
     bool OpenFirstLevel() {
-        if (!Until([&] { return InScene(SceneName::HOME); }, 30.f)) return false;
+        if (!Until([&] { return InScene(SceneName::HOME); }, 30.f) || !CloseGreeting()) return false;
         TapPath(kLevel1);
         if (!Until([&] { return Has("OnClickPlay"); }, 3.f)) return false;
         Run(0.5f);
@@ -172,6 +180,7 @@ TEST(DeterministicPlay, ALevelWithoutItsKitchenShowsAMessageChargesNothingAndSta
         Session s(5, kNewYearsEve);
         s.Start();
         ASSERT_TRUE(s.Until([&] { return s.InScene(SceneName::HOME); }, 30.f));
+        ASSERT_TRUE(s.CloseGreeting());
         s.TapPath(kLevel1);
         ASSERT_TRUE(s.Until([&] { return s.Has("OnClickPlay"); }, 3.f));
         s.Run(0.5f);
