@@ -1,10 +1,13 @@
 #include "screens/home/ButtonNoti.h"
 
+#include <algorithm>
+
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/GridLayout.h"
 #include "screens/daily/DailyRewardDialog.h"
 #include "screens/home/MenuUI.h"
 #include "screens/wheel/LuckySpinDialog.h"
@@ -177,6 +180,18 @@ bool MenuButton::HasEntries() const {
     std::vector<Button*> buttons;
     menu->GetComponentsInChildren<Button>(buttons, false);
     return !buttons.empty();
+}
+
+void MenuButton::FitMenu() {
+    auto* grid = menu ? menu->GetComponent<GridLayout>() : nullptr;
+    if (!grid) return;
+    int shown = 0;
+    for (auto& ch : menu->Children())
+        if (ch->ActiveSelf() && !ch->IsDestroyed()) ++shown;
+    int rows = (shown + std::max(1, grid->columns) - 1) / std::max(1, grid->columns);
+    // The spacing under each entry holds its label.
+    menu->size.y = grid->padding.y + static_cast<float>(rows) * (grid->cellSize.y + grid->spacing.y);
+    grid->Layout();
 }
 
 bool MenuButton::AnyLit() const {

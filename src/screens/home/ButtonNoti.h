@@ -103,6 +103,8 @@ public:
     std::vector<ButtonNoti*> Buttons() const;
     // Whether the menu holds any shown entry.
     bool HasEntries() const;
+    // Sizes the menu's panel to its shown entries (a column laid out by the panel's grid).
+    void FitMenu();
 
 private:
     bool AnyLit() const;

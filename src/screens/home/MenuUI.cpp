@@ -75,8 +75,12 @@ void MenuUI::HideMissingScreens() {
     }
     std::vector<MenuButton*> menus;
     node().GetComponentsInChildren<MenuButton>(menus, true);
-    for (MenuButton* m : menus)
-        if (!m->HasEntries()) m->node().SetActive(false);
+    for (MenuButton* m : menus) {
+        if (m->HasEntries())
+            m->FitMenu();
+        else
+            m->node().SetActive(false);
+    }
 }
 
 void MenuUI::OnEnable() {
