@@ -92,14 +92,14 @@ bool UserDatas::IsHasBooster(BoosterType type, int64_t value) const {
 
 void UserDatas::OpenGame() {
     GameDataManager::Instance().onApplyLanguage.Invoke(setting.language);
+    StartNewDay();
+}
+
+void UserDatas::StartNewDay() {
     // The new-day test rolls the daily streak forward. The wheel's free spin follows the
     // calendar alone: an unclaimed daily reward must not hand out a new spin at every start.
     IsNewDay();
     wheelLucky.ResetSpinOnNewDay();
-}
-
-void UserDatas::StartNewDay() {
-    if (IsNewDay()) wheelLucky.ResetSpin();
 }
 
 void UserDatas::CreateUser() {

@@ -45,7 +45,7 @@ struct UserDatas {
     bool IsNewDay() { return dailyReward.IsNextDay(); }
     // The once-per-start step; the language is applied through the manager's event.
     void OpenGame();
-    // The new-day step of a game left open over midnight (the start has its own in OpenGame).
+    // The new-day step, run at each start and when a game left open passes midnight.
     void StartNewDay();
     void CreateUser();
     void SaveData();
