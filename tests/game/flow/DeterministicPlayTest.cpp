@@ -161,10 +161,13 @@ TEST(Replay, ARecordedSessionReplaysToItsStateAndAMovedTapDoesNot) {
     uint64_t replayed = Session(recording->seed, recording->clockUnix).Replay(*recording);
     EXPECT_EQ(StateHash::Hex(replayed), StateHash::Hex(recorded));
 
-    // One station tap a few steps later: another game.
+    // One station tap a few steps later: another game. The kitchen's first tap, which starts
+    // the cooking everything after it builds on (a later one may fall where it changes nothing).
     InputRecording moved = *recording;
-    size_t tap = moved.events.size() / 2;
-    while (tap < moved.events.size() && moved.events[tap].input.kind != InputEvent::Kind::TapPath) ++tap;
+    size_t tap = 0;
+    while (tap < moved.events.size() && (moved.events[tap].input.kind != InputEvent::Kind::TapPath ||
+                                         moved.events[tap].input.text.find("/Kitchen/Table/") == std::string::npos))
+        ++tap;
     ASSERT_LT(tap + 1, moved.events.size());
     moved.events[tap].step = moved.events[tap + 1].step;
     uint64_t other = Session(moved.seed, moved.clockUnix).Replay(moved);
