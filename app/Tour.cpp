@@ -350,9 +350,9 @@ public:
         return Until([&] { return gm->TopDialog() != top; }, 3.f, "a dialog to close");
     }
 
-    // The store on both its pages, from home.
+    // The store on both its pages, from the home menu.
     bool Store() {
-        GameManager::Instance()->ShowDialog("GUI/Dialogs/Store/StoreDialog");
+        if (!Tap("OnClickShop")) return false;
         if (!Until([&] { return DialogOpen("OnClickBuy"); }, 3.f, "the store")) return false;
         Wait(0.5f);
         if (!Shot("store-boosters.png")) return false;

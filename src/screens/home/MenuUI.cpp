@@ -2,6 +2,7 @@
 
 #include "data/AchievementDatas.h"
 #include "data/GameDefine.h"
+#include "data/LevelDatas.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
 #include "flow/HomeScene.h"
@@ -161,7 +162,13 @@ void MenuUI::OnClickProfile() {
     Open(kProfilePath);
 }
 void MenuUI::OnClickUpgrade() {
-    Open(kUpgradePath);
+    // The restaurant the player is at, so its lines are the ones shown; the first one before
+    // any progress. Upgrades are kept under the first island for every restaurant, as the
+    // level buttons enter them.
+    std::pair<int, int> where(GameDefine::IS_LAND, GameDefine::ID_MAP);
+    if (auto* levels = LevelDatas::Instance(); levels && levels->Map() > 0) where.second = levels->Map();
+    if (auto* gm = GameManager::Instance()) gm->ShowDialog(kUpgradePath, where);
+    PlayClick();
 }
 void MenuUI::OnClickSubscribe() {
     Open(kSubscribePath);

@@ -6,6 +6,7 @@
 #include "platform/widgets/FadeGroup.h"
 #include "screens/common/TabBase.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/home/TopMenuUI.h"
 #include "screens/store/StoreVideo.h"
 #include "screens/store/WantMoreDiamondDialog.h"
 
@@ -14,6 +15,7 @@ namespace pantrova {
 void StoreDialog::Bind(PrefabBinder& b) {
     DialogCommon::BindBase(b, *this);
     b.Field("tabBase", tabBase, false);
+    b.Field("wallet", wallet, false);
     b.Operation("OnClickFreeDiamonds", [this] { OnClickFreeDiamonds(); });
 }
 
@@ -24,6 +26,8 @@ void StoreDialog::Awake() {
 
 void StoreDialog::OnShow(std::any newData, std::function<void()> callback) {
     BaseDialog::OnShow(std::move(newData), std::move(callback));
+    // Where the home screen's top bar shows the balances, the panel does not repeat them.
+    if (wallet) wallet->SetActive(!TopMenuUI::HasInstance());
     if (!tabBase) return;
     tabBase->Init();
     if (auto* type = std::any_cast<StoreType>(&data)) tabBase->ChangeTab(StoreTabIndex(*type));

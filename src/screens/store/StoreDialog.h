@@ -17,6 +17,7 @@ public:
     static constexpr float kSlideFromY = 700.f;
 
     TabBase* tabBase = nullptr;
+    Node* wallet = nullptr;  // the balances, shown where no top bar shows them
     Vec2 localPos;  // where the panel rests
 
     void Bind(PrefabBinder& b) override;

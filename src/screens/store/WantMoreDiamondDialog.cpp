@@ -1,6 +1,7 @@
 #include "screens/store/WantMoreDiamondDialog.h"
 
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/rewards/RewardVideo.h"
 #include "screens/store/StoreVideo.h"
 #include "services/analytics/LogGameEvent.h"
 #include "services/analytics/RemoteServicesManager.h"
@@ -23,7 +24,7 @@ void WantMoreDiamondDialog::OnClickReward() {
     if (moreDiamod) {
         StoreVideo::FreeDiamonds();
     } else {
-        StoreVideo::RewardVideo(BoosterCommodity(BoosterType::COIN, 50));
+        Rewards::RewardVideo(BoosterCommodity(BoosterType::COIN, 50));
     }
     DialogCommon::PlayClick();
 }

@@ -5,6 +5,7 @@
 #include "platform/prefab/Prefab.h"
 #include "platform/widgets/GridLayout.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/home/TopMenuUI.h"
 #include "screens/upgrade/UpgradeItem.h"
 #include "screens/upgrade/UpgradeRules.h"
 #include "services/sound/SoundManager.h"
@@ -16,12 +17,15 @@ void UpgradeDialog::Bind(PrefabBinder& b) {
     b.Field("gridLayout", gridLayout, false);
     b.Field("tranItems", tranItems, false);
     b.Field("emptyNotice", emptyNotice, false);
+    b.Field("wallet", wallet, false);
     b.Value("itemPrefab", itemPrefab);
 }
 
 void UpgradeDialog::OnShow(std::any newData, std::function<void()> callback) {
     BaseDialog::OnShow(newData, std::move(callback));
     if (auto* sound = SoundManager::Instance()) sound->PlayMusic(kMusic);
+    // Where the home screen's top bar shows the balances, the panel does not repeat them.
+    if (wallet) wallet->SetActive(!TopMenuUI::HasInstance());
     if (auto* where = std::any_cast<std::pair<int, int>>(&data)) {
         ParseData(where->first, where->second);
     } else {

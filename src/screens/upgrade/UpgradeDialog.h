@@ -24,6 +24,7 @@ public:
     GridLayout* gridLayout = nullptr;
     Node* tranItems = nullptr;
     Node* emptyNotice = nullptr;  // shown while the grid has no cards
+    Node* wallet = nullptr;       // the balances, shown where no top bar shows them
     std::string itemPrefab = "GUI/Dialogs/Upgrade/UpgradeItem";
     // Line id to card, in line order.
     std::vector<std::pair<int, UpgradeItem*>> dicItems;

@@ -11,6 +11,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/common/TabBase.h"
+#include "screens/rewards/ClaimRewardDialog.h"
 #include "screens/store/InfoBoosterDialog.h"
 #include "screens/store/OneBubbleItem.h"
 #include "screens/store/StoreBoosterItem.h"
@@ -178,6 +179,13 @@ TEST(Store, ClosingTheStoreAlwaysOffersFreeDiamondsAndTheVideoPaysThem) {
             int64_t before = w.Balance(BoosterType::DIAMOND);
             ASSERT_TRUE(w.Tap(offer, "Panel/Watch"));
             w.engine.StepUntil([&] { return w.Balance(BoosterType::DIAMOND) == before + 2; }, 600);
+            EXPECT_EQ(w.Balance(BoosterType::DIAMOND), before + 2);
+            // Credited once, then shown landing in the claim dialog.
+            w.engine.StepFrames(30);
+            auto* claim = dynamic_cast<ClaimRewardDialog*>(GameManager::Instance()->TopDialog());
+            ASSERT_NE(claim, nullptr);
+            EXPECT_EQ(claim->reward.type, BoosterType::DIAMOND);
+            EXPECT_EQ(claim->txtValue->text, "x 2");
             EXPECT_EQ(w.Balance(BoosterType::DIAMOND), before + 2);
         }
         GameManager::Instance()->CloseAllDialog();

@@ -6,6 +6,7 @@
 #include "config/MapConfigs.h"
 #include "data/GameDataManager.h"
 #include "data/GameDefine.h"
+#include "data/LevelDatas.h"
 #include "data/SaveCodec.h"
 #include "data/UpgradeDatas.h"
 #include "flow/GameManager.h"
@@ -18,6 +19,7 @@
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/dialogs/FailLevelDialog.h"
 #include "screens/dialogs/PlayLevelDialog.h"
+#include "screens/store/StoreDialog.h"
 #include "screens/upgrade/LockUpgradeItemDialog.h"
 #include "screens/upgrade/NotEnoughCoinsDialog.h"
 #include "screens/upgrade/UpgradeDialog.h"
@@ -352,6 +354,33 @@ TEST(UpgradeScreens, TheDiamondsForAShortfallRoundUp) {
         EXPECT_EQ(price.coinPrice.value, c.cash);
         EXPECT_EQ(price.diamondBuy.value, c.diamonds) << c.cash << " " << c.balance;
     }
+}
+
+// The home menu's Upgrade opens the lines of the restaurant the player is at, and its Shop the
+// store.
+TEST(UpgradeScreens, TheHomeMenuOpensTheGridOfThePlayersRestaurantAndTheStore) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto tapMenu = [&](const char* entry) {
+        Node* button = w.engine.FindNode(std::string("Scene/HomeScene/HomeMenu/") + entry);
+        if (!button || !button->ActiveInHierarchy()) return false;
+        w.engine.TapNode(button);
+        w.engine.StepFrames(30);
+        return true;
+    };
+    for (int map : {5, 1}) {
+        LevelDatas::Instance()->current = ScheduleLevel(1, map, 1, map == 5 ? 1 : 21, 1);
+        UpgradeDatas::Instance()->CreateUpgradeData(1, map, map * 1000 + 11);
+        ASSERT_TRUE(tapMenu("Right/Upgrade"));
+        auto* grid = dynamic_cast<UpgradeDialog*>(GameManager::Instance()->TopDialog());
+        ASSERT_NE(grid, nullptr) << map;
+        EXPECT_EQ(grid->mapid, map);
+        EXPECT_FALSE(grid->dicItems.empty()) << map;
+        GameManager::Instance()->CloseAllDialog();
+        w.engine.StepFrames(30);
+    }
+    ASSERT_TRUE(tapMenu("Right/Shop"));
+    EXPECT_NE(dynamic_cast<StoreDialog*>(GameManager::Instance()->TopDialog()), nullptr);
 }
 
 TEST(UpgradeScreens, TheLevelDialogsOpenTheGridOfTheLevelsRestaurant) {
