@@ -189,6 +189,9 @@ public:
         }
         Wait(1.f);
         if (!Shot("map-round-open.png")) return false;
+        // The home menu's world entry, inside its side menu.
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+        Wait(0.4f);
         if (!Tap("OnClickWorld")) return false;
         Wait(0.6f);
         if (!Shot("map-worlds.png")) return false;

@@ -16,6 +16,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
 TITLE = "#7a3e12"
 BODY = "#3b2a1a"
 ON_DARK = "#ffffff"
+# The map's height: from under the top bar to above the home menu's bar.
+MAP_H = 960
 
 
 def node(name, pos=(0, 0), size=(0, 0), widgets=None, children=None, **extra):
@@ -96,22 +98,20 @@ def write(path, data):
 
 
 def map_strip():
-    # The viewport under the home screen's top bar; the strip inside scrolls sideways.
-    world = node("World", (-300, -460), (96, 96), [image("Art/UI/button_blue"), button("OnClickWorld")],
-                 [emoji("Icon", "1f30d", (0, -2), 64)])
+    # The viewport between the home screen's top bar and its menu bar; the strip inside scrolls
+    # sideways. The world chooser is opened from the home menu.
     return {
-        "name": "Map", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 170], "size": [720, 1040],
+        "name": "Map", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 170], "size": [720, MAP_H],
         "widgets": [{"type": "ScrollView", "content": "Content", "vertical": False}],
         "behaviour": {"type": "MapViews", "fields": {"panelMap": "Content"}},
         "children": [
-            node("Content", size=(720, 1040), anchor=[0, 0.5], pivot=[0, 0.5]),
-            world,
+            node("Content", size=(720, MAP_H), anchor=[0, 0.5], pivot=[0, 0.5]),
         ],
     }
 
 
 def island():
-    reward = node("Reward", (610, -430), (150, 150), [image("Art/UI/item_bg"), button("OnClick", None,
+    reward = node("Reward", (610, -390), (140, 140), [image("Art/UI/item_bg"), button("OnClick", None,
                                                                                       "Art/UI/button_disabled")],
                   [
                       emoji("Chest", "1f381", (0, -14), 84),
@@ -130,32 +130,33 @@ def island():
                     children=[node("Anim", size=(0, 0),
                                    behaviour={"type": "AnimationPlayer", "values": {"clips": clip}})])
 
-    rabbit = node("Rabbit", (0, 455), (0, 0),
+    rabbit = node("Rabbit", (0, 415), (0, 0),
                   behaviour={"type": "RabbitDecorator",
                              "fields": {"anim": "Figure/Anim", "figure": "Figure", "begin": "Begin", "end": "End"}},
-                  children=[node("Begin", (-300, 0)), node("End", (380, 0)),
+                  children=[node("Begin", (-300, 0)), node("End", (330, 0)),
                             node("Figure", (-300, 0), (72, 72), [image("Art/Emoji/1f407")],
                                  children=[node("Anim", behaviour={"type": "AnimationPlayer",
                                                                    "values": {"clips": "Art/Anim/MapHop"}})])])
     return {
-        "name": "Island", "anchor": [0, 0.5], "size": [1440, 1040],
+        "name": "Island", "anchor": [0, 0.5], "size": [1440, MAP_H],
         "behaviour": {"type": "IslandView",
                       "fields": {"panel": "Panel", "ground": "Panel/Ground", "txtTitle": "Panel/Title/Label",
                                  "levelsRoot": "Panel/Levels", "road": "Panel/Road",
-                                 "rewardButton": "Panel/Reward", "upgradeButton": "Panel/UpgradeButton"}},
-        "children": [node("Panel", size=(1440, 1040), children=[
-            node("Ground", size=(1416, 1010), widgets=[image("Art/UI/card")]),
-            node("Title", (-370, -440), (400, 84), [image("Art/UI/panel")],
+                                 "rewardButton": "Panel/Reward", "upgradeButton": "Panel/UpgradeButton"},
+                      "values": {"rowSpacing": 175, "rowOffset": 50}},
+        "children": [node("Panel", size=(1440, MAP_H), children=[
+            node("Ground", size=(1416, MAP_H - 30), widgets=[image("Art/UI/card")]),
+            node("Title", (-370, -400), (400, 84), [image("Art/UI/panel")],
                  [node("Label", (0, 0), (360, 70), [text("", 38, TITLE, True)])]),
-            decor("Palm", "1f334", (-600, 430), 96, "Art/Anim/MapSway"),
-            decor("Tree", "1f333", (560, 420), 96, "Art/Anim/MapSway"),
-            decor("Flowers", "1f33c", (90, -440), 60, "Art/Anim/MapSway"),
+            decor("Palm", "1f334", (-430, 395), 96, "Art/Anim/MapSway"),
+            decor("Tree", "1f333", (430, 395), 96, "Art/Anim/MapSway"),
+            decor("Flowers", "1f33c", (90, -400), 60, "Art/Anim/MapSway"),
             rabbit,
-            node("Road", size=(1440, 1040)),
-            node("Levels", size=(1440, 1040)),
+            node("Road", size=(1440, MAP_H)),
+            node("Levels", size=(1440, MAP_H)),
             reward,
             # The restaurant's upgrades, once one of its rounds is open.
-            node("UpgradeButton", (-100, -440), (96, 96), [image("Art/UI/button_blue"), button("ClickUpgrade")],
+            node("UpgradeButton", (-100, -400), (96, 96), [image("Art/UI/button_blue"), button("ClickUpgrade")],
                  [emoji("Icon", "2b06", (0, -2), 60)], active=False),
         ])],
     }

@@ -34,6 +34,7 @@ void IslandView::Bind(PrefabBinder& b) {
     b.Value("levelPrefab", levelPrefab);
     b.Value("rowCount", rowCount);
     b.Value("rowSpacing", rowSpacing);
+    b.Value("rowOffset", rowOffset);
     b.Value("margin", margin);
 }
 
@@ -46,7 +47,7 @@ Vec2 IslandView::ButtonPosition(int i, int count) const {
     // Down one column, up the next: the road winds.
     if (column % 2 == 1) row = rows - 1 - row;
     float x = -width * 0.5f + margin + step * column;
-    float y = (row - (rows - 1) * 0.5f) * rowSpacing + 40.f;
+    float y = (row - (rows - 1) * 0.5f) * rowSpacing + rowOffset;
     return {x, y};
 }
 

@@ -27,6 +27,8 @@ public:
     std::string levelPrefab = "GUI/Map/LevelItem";
     int rowCount = 4;
     float rowSpacing = 190.f;
+    // How far below the island's middle the rows sit, leaving the top to its name.
+    float rowOffset = 40.f;
     float margin = 150.f;
 
     int id = 0;

@@ -13,11 +13,15 @@
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/home/TopMenuUI.h"
 #include "screens/map/MapPaths.h"
 #include "screens/map/MapViews.h"
 
 namespace pantrova {
 namespace {
+// Icons a restaurant's gift sends into the top bar, whatever its amount.
+constexpr int kFlyingIcons = 5;
+
 void FindLevel() {
     if (auto* map = MapViews::Current()) map->OpenCurrentLevel();
 }
@@ -190,7 +194,10 @@ void ChestRewardDialog::OnCloseDialog() {
     callbackOk = {};
     // The chest pays only for a step that went through (keys really spent).
     if (ok && !ok()) return;
-    if (reward_.type != BoosterType::NONE && reward_.value > 0) UserProfile::Instance().AddBooster(reward_);
+    if (reward_.type == BoosterType::NONE || reward_.value <= 0) return;
+    UserProfile::Instance().AddBooster(reward_);
+    TopMenuUI::CollectReward(reward_.type, booster ? booster->GetNode() : GetNode(),
+                             static_cast<int>(std::min<int64_t>(reward_.value, TopMenuUI::kMaxFlyingIcons)));
 }
 
 // ---------------------------------------------------------------------- UnlockMapIsLandDialog
@@ -317,6 +324,16 @@ void NewRestaurantDialog::OnShow(std::any newData, std::function<void()> callbac
     if (shown == 0) shown = map;
     if (txtName) txtName->text = DialogCommon::Text("UI_restaurant_" + std::to_string(shown));
     if (txtDesc) txtDesc->text = DialogCommon::Text("UI_restaurant_" + std::to_string(shown) + "_desc");
+    shown_ = true;
+}
+
+void NewRestaurantDialog::OnCloseDialog() {
+    if (shown_) {
+        shown_ = false;
+        for (auto& [type, view] : dicBoosters)
+            if (view) TopMenuUI::CollectReward(type, view->GetNode(), kFlyingIcons);
+    }
+    BaseDialog::OnCloseDialog();
 }
 
 // ------------------------------------------------------------------------------ World chooser

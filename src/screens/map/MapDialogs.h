@@ -112,6 +112,11 @@ public:
 
     void Bind(PrefabBinder& b) override;
     void OnShow(std::any data, std::function<void()> callback) override;
+    // The gifts, paid when they were taken, fly into the top bar.
+    void OnCloseDialog() override;
+
+private:
+    bool shown_ = false;
 };
 
 // One world of the chooser: its name and the stars won in its restaurants against all it has.

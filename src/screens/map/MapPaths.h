@@ -6,6 +6,5 @@ inline constexpr const char* kUnlockMap = "GUI/Dialogs/UnlockMap/UnlockMapDialog
 inline constexpr const char* kChestReward = "GUI/Dialogs/UnlockMap/ChestRewardDialog";
 inline constexpr const char* kUnlockMapIsland = "GUI/Dialogs/UnlockMapIsLand/UnlockMapIsLandDialog";
 inline constexpr const char* kNewRestaurant = "GUI/Dialogs/NewRestaurant/NewRestaurantDialog";
-inline constexpr const char* kChooseTheWorld = "GUI/Dialogs/ChooseTheWorld/ChooseTheWorldDialog";
 
 }  // namespace pantrova::MapPaths

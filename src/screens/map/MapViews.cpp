@@ -43,12 +43,6 @@ void MapViews::Bind(PrefabBinder& b) {
     b.Field("panelMap", panelMap);
     b.Value("islandPrefab", islandPrefab);
     b.Value("scrollSeconds", scrollSeconds);
-    b.Operation("OnClickWorld", [this] { OnClickWorld(); });
-}
-
-void MapViews::OnClickWorld() {
-    DialogCommon::PlayClick();
-    DialogCommon::OpenDialog(MapPaths::kChooseTheWorld);
 }
 
 ScrollView* MapViews::Scroll() const {

@@ -56,8 +56,6 @@ public:
     // Scrolls so that the first island of `island` starts at the left edge.
     void ScrollToIsland(int island);
     IslandView* IslandOf(int map) const;
-    // The map's globe: the world chooser.
-    void OnClickWorld();
     ScrollView* Scroll() const;
 
 private:

@@ -85,6 +85,10 @@ struct MapWorld : test::GameWorld {
         engine.StepFrames(20);
         return ok;
     }
+    // The home menu's world entry, inside its side menu.
+    bool OpenWorldChooser() {
+        return TapPath("Scene/HomeScene/HomeMenu/Menu") && TapPath("Scene/HomeScene/HomeMenu/Menu/SideMenu/World");
+    }
     template <class T>
     T* Top() {
         return dynamic_cast<T*>(GameManager::Instance()->TopDialog());
@@ -425,7 +429,7 @@ TEST(WorldMap, TheWorldChooserCountsTheContentsStarsAndScrollsThere) {
         auto* item = n ? n->GetComponent<ChooseTheWorldItem>() : nullptr;
         return item ? item->txtStar->text : std::string("(none)");
     };
-    ASSERT_TRUE(w.TapPath(std::string(kMap) + "/World"));
+    ASSERT_TRUE(w.OpenWorldChooser());
     ASSERT_NE(w.Top<ChooseTheWorldDialog>(), nullptr);
     EXPECT_EQ(stars(1), "0/" + std::to_string(levelsOfFirst * 3));
     GameManager::Instance()->CloseAllDialog();
@@ -434,7 +438,7 @@ TEST(WorldMap, TheWorldChooserCountsTheContentsStarsAndScrollsThere) {
     // The first round won once, as the level buttons record it: one star a level.
     w.WinRounds(1);
     int won = static_cast<int>(table->GetRound(0)->AllLevel().size());
-    ASSERT_TRUE(w.TapPath(std::string(kMap) + "/World"));
+    ASSERT_TRUE(w.OpenWorldChooser());
     EXPECT_EQ(stars(1), std::to_string(won) + "/" + std::to_string(levelsOfFirst * 3));
     if (islands < 2) return;
     EXPECT_EQ(stars(2).substr(0, 2), "0/");
