@@ -173,11 +173,32 @@ void GameDataManager::SaveData(bool isSave) {
         return;
     }
     if (readOnly_) return;
-    store->SetText(GameDefine::USER_DATA, SaveCodec::Write(*datas_));
-    if (isSave)
-        FlushStore("immediate save");
-    else
-        pendingFlushes_.push_back(DELAYED_FLUSH_SECONDS);
+    if (!isSave) pendingFlushes_.push_back(DELAYED_FLUSH_SECONDS);
+    if (gather_) {
+        changed_ = true;
+        flushNow_ = flushNow_ || isSave;
+        return;
+    }
+    WriteRecord();
+    if (isSave) FlushStore("immediate save");
+}
+
+void GameDataManager::WriteRecord() {
+    changed_ = false;
+    KeyValueStore* store = Store();
+    if (datas_ && store && !readOnly_) store->SetText(GameDefine::USER_DATA, SaveCodec::Write(*datas_));
+}
+
+void GameDataManager::SetGatherSaves(bool gather) {
+    if (gather_ && !gather) CommitSaves();
+    gather_ = gather;
+}
+
+void GameDataManager::CommitSaves() {
+    if (changed_) WriteRecord();
+    if (!flushNow_) return;
+    flushNow_ = false;
+    FlushStore("immediate save");
 }
 
 void GameDataManager::Update(float dt) {
@@ -190,13 +211,16 @@ void GameDataManager::Update(float dt) {
     }
     if (due == 0) return;
     std::erase_if(pendingFlushes_, [](float left) { return left <= 0.f; });
+    if (changed_) WriteRecord();
     for (size_t i = 0; i < due; ++i)
         if (FlushStore("delayed save")) Log::Debug("Complete Save User data");
 }
 
 void GameDataManager::FlushPending() {
-    if (pendingFlushes_.empty()) return;
+    if (changed_) WriteRecord();
+    if (pendingFlushes_.empty() && !flushNow_) return;
     pendingFlushes_.clear();
+    flushNow_ = false;
     if (FlushStore("pending save on quit")) Log::Debug("Complete Save User data");
 }
 

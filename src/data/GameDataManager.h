@@ -53,8 +53,16 @@ public:
     Routine OnLoadData();
     void LoadData();
     void CreateUser();
-    // Writes the record to the store; true flushes at once, false flushes 60 s later.
+    // Writes the record to the store; true flushes at once, false flushes 60 s later. While
+    // saves are gathered, the record is only marked changed, and CommitSaves writes it.
     void SaveData(bool isSave);
+    // Gathers saves until CommitSaves: the game turns this on so that everything one frame
+    // changes (a won level pays, records and unlocks at once) makes one durable save at the
+    // frame's end. Turning it off commits what is gathered.
+    void SetGatherSaves(bool gather);
+    bool GatheringSaves() const { return gather_; }
+    // Writes a changed record once, and flushes it when any of the gathered saves asked to.
+    void CommitSaves();
     void OpenGame();
     void ReloadGame() {}
     std::optional<RemoteGameData> GetRemoteGameLocalData() const;
@@ -87,7 +95,12 @@ private:
     KeyValueStore* store_ = nullptr;
     DataContent content_ = DataContent::FromLoader();
     std::unique_ptr<GameDatas> datas_;
+    void WriteRecord();
+
     std::vector<float> pendingFlushes_;
+    bool gather_ = false;
+    bool changed_ = false;   // gathered: the record differs from what the store holds
+    bool flushNow_ = false;  // gathered: one of the saves was an immediate one
     LoadSource loadSource_ = LoadSource::None;
     std::vector<std::string> quarantined_;
     bool readOnly_ = false;

@@ -5,6 +5,24 @@
 
 namespace pantrova {
 
+void SaveTicker::OnEnable() {
+    GameDataManager::Instance().SetGatherSaves(true);
+    commits_ = StartRoutine(CommitEachFrame());
+}
+
+void SaveTicker::OnDisable() {
+    if (commits_) StopRoutine(commits_);
+    commits_ = 0;
+    GameDataManager::Instance().SetGatherSaves(false);
+}
+
+Routine SaveTicker::CommitEachFrame() {
+    while (true) {
+        co_await EndOfFrame();
+        GameDataManager::Instance().CommitSaves();
+    }
+}
+
 void SaveTicker::Update(float dt) {
     auto& data = GameDataManager::Instance();
     bool background = Engine::Get().InBackground();
@@ -14,6 +32,7 @@ void SaveTicker::Update(float dt) {
 }
 
 void SaveTicker::OnDestroy() {
+    GameDataManager::Instance().SetGatherSaves(false);
     GameDataManager::Instance().FlushPending();
 }
 

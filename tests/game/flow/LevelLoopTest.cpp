@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "config/MapConfigs.h"
 #include "data/GameDefine.h"
 #include "data/LevelDatas.h"
+#include "data/SaveCodec.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
@@ -79,7 +81,24 @@ TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
     int64_t keys = g.Balance(BoosterType::KEY), energy = g.Balance(BoosterType::FLASH);
 
     KitchenBot bot(g.engine, 11);
-    ASSERT_TRUE(g.Until([&] { return g.Has("OnClickNext"); }, 900.f, &bot)) << "the win dialog never opened";
+    // Every change a frame makes goes to the disk in one durable save at its end.
+    int mostFlushesInAFrame = 0, winFrameFlushes = -1;
+    for (int i = 0; i < static_cast<int>(900.f / PlayedGame::kStep) && !g.Has("OnClickNext"); ++i) {
+        bot.Update();
+        int before = g.store.FlushCount();
+        g.engine.Step(PlayedGame::kStep);
+        int flushes = g.store.FlushCount() - before;
+        mostFlushesInAFrame = std::max(mostFlushesInAFrame, flushes);
+        if (winFrameFlushes < 0 && LevelDatas::Instance()->GetLevelData(5, 1)) {
+            winFrameFlushes = flushes;
+            // The win is on the disk by the end of its frame.
+            EXPECT_EQ(g.store.FlushedText(GameDefine::USER_DATA),
+                      SaveCodec::Write(*GameDataManager::Instance().Datas()));
+        }
+    }
+    ASSERT_TRUE(g.Has("OnClickNext")) << "the win dialog never opened";
+    EXPECT_EQ(winFrameFlushes, 1);
+    EXPECT_EQ(mostFlushesInAFrame, 1);
     int64_t earned = KitchenManager::Instance()->Rule()->GetPassLevelValue(LevelPassType::COIN);
     EXPECT_EQ(g.Balance(BoosterType::COIN), coins + earned);
     EXPECT_EQ(g.Balance(BoosterType::DIAMOND), diamonds + level.bonusDiamond);

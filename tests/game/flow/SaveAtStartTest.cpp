@@ -56,6 +56,7 @@ std::string GoodRecord() {
         UserDatas::Instance()->SetValueCommodiy(BoosterType::COIN, 4321);
         UserDatas::Instance()->setting.language = LanguageType::de;
         GameDataManager::Instance().SaveData(true);
+        first.engine.StepFrames(1);  // a frame's saves reach the store at its end
         text = *first.store.FlushedText(GameDefine::USER_DATA);
     }
     return text;

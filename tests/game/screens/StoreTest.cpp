@@ -90,7 +90,8 @@ TEST(Store, UnlimitedEnergyHoursStartAPeriodOrAddToTheOneRunningAndAreSavedAtOnc
         ASSERT_TRUE(StoreShop::BuyItem(item)) << c.name;
         EXPECT_NEAR(freeTime->timeFreeEnergy(), c.expected, 1.0) << c.name;
         EXPECT_EQ(w.Balance(BoosterType::FLASH), energy) << c.name;  // no units added
-        // On disk at once, not 60 s later.
+        // On disk by the end of the frame, not 60 s later.
+        w.engine.StepFrames(1);
         EXPECT_FALSE(w.store.HasPendingChanges()) << c.name;
         GameDatas saved;
         JsonErrors errors;
