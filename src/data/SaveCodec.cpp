@@ -216,7 +216,10 @@ bool SaveCodec::Parse(const std::string& text, GameDatas& out, JsonErrors& error
 }
 
 std::string SaveCodec::Write(const GameDatas& datas) {
-    return DumpJson(ToJson(datas));
+    std::string text;
+    text.reserve(32 * 1024);
+    AppendJson(text, datas);
+    return text;
 }
 
 bool SaveCodec::IsValidUtf8(const std::string& text) {

@@ -43,6 +43,17 @@ std::string DumpJson(const Json& j, int indent) {
 }
 
 namespace json_detail {
+void AppendString(std::string& out, const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
+            out += DumpJson(Json(text));
+            return;
+        }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
 std::string TypeName(const Json& j) {
     switch (j.type()) {
         case Json::value_t::null:

@@ -1,4 +1,5 @@
 #pragma once
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,7 +18,8 @@ using Json = nlohmann::ordered_json;
 // "<file>: <record>: <JSON pointer>: <what>".
 class JsonErrors {
 public:
-    explicit JsonErrors(std::string file = "", std::string record = "") : file_(std::move(file)), record_(std::move(record)) {}
+    explicit JsonErrors(std::string file = "", std::string record = "")
+        : file_(std::move(file)), record_(std::move(record)) {}
     void Add(const std::string& pointer, const std::string& message);
     bool Empty() const { return errors_.empty(); }
     const std::vector<std::string>& List() const { return errors_; }
@@ -95,7 +97,9 @@ template <class T>
 struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
 template <class T>
-concept Visitable = requires(T& t, JsonReadVisitor& v) { t.Visit(v); };
+concept Visitable = requires(T& t, JsonReadVisitor& v) {
+    t.Visit(v);
+};
 
 std::string TypeName(const Json& j);
 }  // namespace json_detail
@@ -122,7 +126,8 @@ void ReadJsonValue(const Json& j, T& out, JsonErrors& errors, const std::string&
             } else {
                 int64_t v = j.get<int64_t>();
                 if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                    (v > 0 && static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
+                    (v > 0 &&
+                     static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())))
                     return errors.Add(ptr, "number " + std::to_string(v) + " is out of range");
                 out = static_cast<T>(v);
             }
@@ -193,6 +198,81 @@ Json ToJson(const T& value) {
     }
 }
 
+// Text for storage; never throws: invalid UTF-8 in a text is replaced, not fatal.
+std::string DumpJson(const Json& j, int indent = -1);
+
+namespace json_detail {
+// A text as JSON: plain ASCII as it stands, anything needing escapes through the library.
+void AppendString(std::string& out, const std::string& text);
+}  // namespace json_detail
+
+template <class T>
+void AppendJson(std::string& out, const T& value);
+
+// Writes a record's fields straight to compact text, in declaration order.
+class JsonTextWriter {
+public:
+    explicit JsonTextWriter(std::string& out) : out_(out) {}
+    template <class T>
+    void operator()(const char* key, const T& field, FieldMode = FieldMode::Optional) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        json_detail::AppendString(out_, key);
+        out_ += ':';
+        AppendJson(out_, field);
+    }
+
+private:
+    std::string& out_;
+    bool first_ = true;
+};
+
+// The same text as DumpJson(ToJson(value)), written without building the document: the save
+// record is written often, and building it first cost more than the text itself.
+template <class T>
+void AppendJson(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendJson(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        char buffer[24];
+        auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        out.append(buffer, end);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        out += DumpJson(Json(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        json_detail::AppendString(out, value);
+    } else if constexpr (json_detail::IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (auto& item : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendJson(out, item);
+        }
+        out += ']';
+    } else if constexpr (json_detail::IsStringMap<T>::value) {
+        out += '{';
+        bool first = true;
+        for (auto& [k, item] : value) {
+            if (!first) out += ',';
+            first = false;
+            json_detail::AppendString(out, k);
+            out += ':';
+            AppendJson(out, item);
+        }
+        out += '}';
+    } else if constexpr (std::is_same_v<T, Json>) {
+        out += DumpJson(value);
+    } else {
+        out += '{';
+        JsonTextWriter w(out);
+        const_cast<T&>(value).Visit(w);
+        out += '}';
+    }
+}
+
 // Reads a whole record; false when any error was found (the errors say which).
 template <class T>
 bool FromJson(const Json& j, T& out, JsonErrors& errors, const std::string& pointer = "") {
@@ -200,8 +280,5 @@ bool FromJson(const Json& j, T& out, JsonErrors& errors, const std::string& poin
     ReadJsonValue(j, out, errors, pointer);
     return errors.List().size() == before;
 }
-
-// Text for storage; never throws: invalid UTF-8 in a text is replaced, not fatal.
-std::string DumpJson(const Json& j, int indent = -1);
 
 }  // namespace pantrova

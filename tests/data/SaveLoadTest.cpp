@@ -387,3 +387,19 @@ TEST_F(SaveLoadTest, StartUpLoadRunsOverFramesThenOpensTheGame) {
 }
 
 }  // namespace
+
+// The text is written straight from the record; it must be what the document's dump gives,
+// awkward texts, fractions and the optional remote record included.
+TEST(SaveCodecWrite, IsTheSameTextAsTheDocumentsDump) {
+    GameDatas d;
+    d.userDatas.info.nickname = "Bếp \"chef\"\\ tab\t new\nline \x01 bad\xff end";
+    d.userDatas.info.email = "plain@example.org";
+    d.userDatas.boosters.emplace_back(BoosterType::COIN, -9'007'199'254'740'993);
+    d.userDatas.energyFreeTime.timeFull = 1800.25f;
+    d.levelDatas.levels.push_back(LevelData(5, 1, 3));
+    EXPECT_EQ(SaveCodec::Write(d), DumpJson(ToJson(d)));
+    d.remoteGameDatas = RemoteGameData{};
+    d.remoteGameDatas->versions = 3;
+    d.userDatas.energyFreeTime.timeFull = 0.1f;
+    EXPECT_EQ(SaveCodec::Write(d), DumpJson(ToJson(d)));
+}
