@@ -155,6 +155,7 @@ TEST(HomeShell, TheDailyRewardGreetsEachDayAndFollowsTheStreak) {
         ASSERT_NE(daily, nullptr) << s.when;
         EXPECT_EQ(w.User().dailyReward.GetNumToday(), s.day) << s.when;
         ASSERT_TRUE(w.TapIn(daily, kClaim));
+        w.engine.StepFrames(1);  // a frame's saves reach the store at its end
         save = w.Durable();
     }
 }
