@@ -1,5 +1,7 @@
 #include "screens/upgrade/UpgradeDialog.h"
 
+#include "flow/GameManager.h"
+#include "flow/SceneName.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
@@ -37,7 +39,10 @@ void UpgradeDialog::OnHide() {
     BaseDialog::OnHide();
     if (auto* sound = SoundManager::Instance()) {
         sound->StopMusic(kMusic);
-        sound->PlayMusic("Sounds/UI/Home/bg");
+        // Back to the music of the scene below: the kitchen's when opened from a level's dialog.
+        auto* gm = GameManager::Instance();
+        bool inKitchen = gm && gm->GetCurrentScene() == SceneName::GAME;
+        sound->PlayMusic(inKitchen ? kKitchenMusic : kHomeMusic);
     }
 }
 

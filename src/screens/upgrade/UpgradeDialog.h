@@ -20,6 +20,8 @@ class UpgradeDialog : public BaseDialog, public Bindable {
 public:
     static constexpr const char* kPath = "GUI/Dialogs/Upgrade/UpgradeDialog";
     static constexpr const char* kMusic = "Sounds/UI/Dialogs/Upgrade/bgm_upgrade";
+    static constexpr const char* kHomeMusic = "Sounds/UI/Home/bg";
+    static constexpr const char* kKitchenMusic = "Sounds/UI/Home/bggame";
 
     GridLayout* gridLayout = nullptr;
     Node* tranItems = nullptr;

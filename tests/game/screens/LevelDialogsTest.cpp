@@ -503,6 +503,36 @@ TEST(LevelDialogs, TheKitchensLossOpensTheLossDialogAndHomeChargesOneEnergyOnce)
     EXPECT_EQ(w.Balance(BoosterType::FLASH), GameDefine::DEFAULT_MAX_LIVE - 1);
 }
 
+// The upgrade grid plays its own music and, closed, gives back the music of the scene below.
+TEST(LevelDialogs, TheUpgradeGridGivesBackTheMusicOfTheSceneBelowIt) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto lastMusic = [&] {
+        std::vector<std::string> played = w.audio.PlayedPaths();
+        for (auto it = played.rbegin(); it != played.rend(); ++it)
+            if (it->find("Sounds/UI/Home/bg") == 0 || *it == UpgradeDialog::kMusic) return *it;
+        return std::string();
+    };
+    GameManager::Instance()->ShowDialog(DialogCommon::kUpgradePath, std::pair<int, int>(1, 5));
+    w.engine.StepFrames(20);
+    EXPECT_EQ(lastMusic(), UpgradeDialog::kMusic);
+    GameManager::Instance()->CloseDialog<UpgradeDialog>();
+    w.engine.StepFrames(20);
+    EXPECT_EQ(lastMusic(), UpgradeDialog::kHomeMusic);
+    KitchenManager* kitchen = EnterFirstLevelAndPlay(w);
+    ASSERT_NE(kitchen, nullptr);
+    kitchen->FailLevel();
+    w.engine.StepFrames(20);
+    auto* loss = dynamic_cast<FailLevelDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(loss, nullptr);
+    ASSERT_TRUE(w.Tap(loss, "Panel/Upgrade"));
+    w.engine.StepFrames(20);
+    EXPECT_EQ(lastMusic(), UpgradeDialog::kMusic);
+    GameManager::Instance()->CloseDialog<UpgradeDialog>();
+    w.engine.StepFrames(20);
+    EXPECT_EQ(lastMusic(), UpgradeDialog::kKitchenMusic);
+}
+
 TEST(LevelDialogs, TheKitchensPauseSpendsTheBoostersSwitchedOnAndResumes) {
     DialogWorld w;
     ASSERT_TRUE(w.reachedHome);
