@@ -1,5 +1,7 @@
 #include "screens/upgrade/UpgradeDialog.h"
 
+#include <algorithm>
+
 #include "flow/GameManager.h"
 #include "flow/SceneName.h"
 #include "platform/LoaderUtility.h"
@@ -106,7 +108,14 @@ void UpgradeDialog::ParseData(int island, int map) {
             dicItems.emplace_back(id, card);
         }
     }
-    if (gridLayout) gridLayout->Layout();
+    if (gridLayout) {
+        // The rows sit in the middle of the panel rather than under its title with a gap below.
+        int count = static_cast<int>(dicItems.size());
+        int rows = (count + gridLayout->columns - 1) / std::max(1, gridLayout->columns);
+        float height = rows * gridLayout->cellSize.y + std::max(0, rows - 1) * gridLayout->spacing.y;
+        gridLayout->padding.y = std::max(kGridTopPadding, (gridLayout->node().size.y - height) / 2.f);
+        gridLayout->Layout();
+    }
     if (emptyNotice) emptyNotice->SetActive(dicItems.empty());
     NextRecommend();
 }

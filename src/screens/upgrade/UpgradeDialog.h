@@ -22,6 +22,7 @@ public:
     static constexpr const char* kMusic = "Sounds/UI/Dialogs/Upgrade/bgm_upgrade";
     static constexpr const char* kHomeMusic = "Sounds/UI/Home/bg";
     static constexpr const char* kKitchenMusic = "Sounds/UI/Home/bggame";
+    static constexpr float kGridTopPadding = 10.f;
 
     GridLayout* gridLayout = nullptr;
     Node* tranItems = nullptr;
