@@ -31,6 +31,8 @@ const char* AppOptions::Usage() {
            "  --record FILE      write every input with its rules step to FILE (JSON lines, see docs/replays.md)\n"
            "  --replay FILE      play the input recorded in FILE, from the save, seed and clock it began with\n"
            "                     (headless without a display; --frames N stops after N steps)\n"
+           "  --input FILE       play the events of FILE (a recording's lines) as the player's input\n"
+           "                     in a normal session, on the player's own save\n"
            "  --clock INSTANT    start the UTC clock at INSTANT, e.g. 2026-12-31T23:59:00Z; it advances\n"
            "                     with the rules steps\n"
            "  --state-hash       print \"state-hash <hex>\" over the save and the screen at the end\n"
@@ -88,6 +90,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--replay") {
             if (!value(o.replay)) return std::nullopt;
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
         } else if (a == "--clock") {
             if (!value(v)) return std::nullopt;
             o.clock = ParseUtcInstant(v);
@@ -112,7 +116,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         clash(!o.replay.empty(), o.seedGiven, "--replay plays with the recording's seed; leave out --seed") ||
         clash(!o.replay.empty(), o.clock.has_value(), "--replay plays with the recording's clock; leave out --clock") ||
         clash(anyRun, o.autoplay || !o.tour.empty(), "--record and --replay cannot be used with --autoplay or --tour") ||
-        clash(!o.replay.empty(), !o.scene.empty(), "--replay starts where its recording started; leave out --scene"))
+        clash(!o.replay.empty(), !o.scene.empty(), "--replay starts where its recording started; leave out --scene") ||
+        clash(!o.replay.empty(), !o.input.empty(), "--replay plays its own input; leave out --input"))
         return std::nullopt;
     return o;
 }

@@ -18,6 +18,7 @@ struct AppOptions {
     bool autoplay = false;  // play the first level with the bot, headless, and print the result
     std::string record;     // write the session's input to this file
     std::string replay;     // play the input of this file instead of the player's
+    std::string input;      // feed the events of this file to a normal session as the player's
     std::optional<int64_t> clock;  // the UTC clock's start (seconds since 1970); advances with the steps
     bool stateHash = false;  // print "state-hash <hex>" at the end
 

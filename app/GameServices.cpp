@@ -25,14 +25,28 @@ GameServices::~GameServices() {
     Services::Get().store = nullptr;
 }
 
+KeyValueStore* GameServices::OpenSave() {
+    if (!store_) {
+        store_ = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultPath());
+        if (!store_->IsOpen()) Log::Error("The save database could not be opened: " + store_->LastError());
+    }
+    return store_->IsOpen() ? store_.get() : nullptr;
+}
+
+void GameServices::AdoptSave() {
+    KeyValueStore* save = OpenSave();
+    if (!save) return;
+    active_ = save;
+    Services::Get().store = save;
+    GameDataManager::Instance().SetStore(save);
+}
+
 bool GameServices::Start(Engine& engine, const Resources& resources, const Setup& setup) {
     std::string folder = setup.folder.empty() ? SqliteKeyValueStore::DataFolder() : setup.folder;
     KeyValueStore* store = setup.store;
     bool ok = true;
     if (!store) {
-        store_ = std::make_unique<SqliteKeyValueStore>(SqliteKeyValueStore::DefaultPath());
-        ok = store_->IsOpen();
-        if (!ok) Log::Error("The save database could not be opened: " + store_->LastError());
+        ok = OpenSave() != nullptr;
         store = store_.get();
     }
     active_ = store;

@@ -23,9 +23,14 @@ public:
         std::string folder;              // empty: the data folder
     };
 
+    // The save database of the data folder, opened once; null when it cannot be opened (logged).
+    KeyValueStore* OpenSave();
     // Opens the save, installs the services and builds the managers. False when the save
     // could not be opened (the game then runs, but nothing is saved over the file).
     bool Start(Engine& engine, const Resources& resources, const Setup& setup);
+    // From now on the game keeps its record in the save database (after a level was rebuilt
+    // on a store of its own).
+    void AdoptSave();
     bool Start(Engine& engine, const Resources& resources) { return Start(engine, resources, Setup{}); }
     // Makes every pending save durable (quit, background).
     void Flush();

@@ -12,7 +12,10 @@
 #include "RegisterScenes.h"
 #include "Tour.h"
 #include "data/GameDefine.h"
+#include "data/GameDataManager.h"
+#include "flow/BaseScene.h"
 #include "flow/GameManager.h"
+#include "flow/SessionLog.h"
 #include "flow/StateHash.h"
 #include "kitchen/bot/LevelRunner.h"
 #include "platform/DesktopDevice.h"
@@ -96,8 +99,30 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pantrova: %s; nothing was played\n", error.c_str());
             return 2;
         }
-        options->seed = replay->seed;
     }
+    // Scripted input for a normal session (tests drive the real game with it).
+    std::optional<InputRecording> script;
+    if (!options->input.empty()) {
+        script = InputRecording::ReadFile(options->input, error);
+        if (!script) {
+            std::fprintf(stderr, "pantrova: %s; nothing was played\n", error.c_str());
+            return 2;
+        }
+    }
+
+    // Declared before the services, which flush into them as they go.
+    MemoryKeyValueStore sourceStore;
+    std::unique_ptr<ScratchFolder> scratch;
+    GameServices game;
+    // A plain session keeps its input in the save database; when the last one was cut short in
+    // a level, this one begins by rebuilding that level from it.
+    bool plain = !replay && options->tour.empty() && options->record.empty() && !options->clock &&
+                 options->scene.empty();
+    KeyValueStore* save = plain ? game.OpenSave() : nullptr;
+    std::optional<SessionLog::Unfinished> unfinished;
+    if (save) unfinished = SessionLog::FindUnfinished(*save);
+    const InputRecording* source = replay ? &*replay : unfinished ? &unfinished->recording : nullptr;
+    if (source) options->seed = source->seed;
 
     Resources resources(Resources::DefaultRoot());
     LoaderUtility::Instance().SetResources(&resources);
@@ -109,19 +134,26 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // A set clock advances with the rules steps, so days and refills play the same on every
-    // machine; a recording always runs on one, starting now unless --clock says otherwise.
-    std::optional<int64_t> clockStart = replay ? std::optional<int64_t>(replay->clockUnix) : options->clock;
-    if (!clockStart && !options->record.empty()) clockStart = UtcClock::Current().NowUnixSeconds();
-    std::unique_ptr<SteppedUtcClock> clock;
-    if (clockStart) {
-        clock = std::make_unique<SteppedUtcClock>(*clockStart, [&engine] { return engine.Time().unscaledTime; });
-        UtcClock::Install(clock.get());
-    }
+    // The game's clock advances with the rules steps, so days and refills play the same on
+    // every machine. A set clock (--clock, a replay) stays with the steps; otherwise it follows
+    // the real time through recorded clock moves, so a replay sees the same moves.
+    const UtcClock& system = UtcClock::Current();
+    int64_t realNow = system.NowUnixSeconds();
+    int64_t clockStart = source ? source->clockUnix : options->clock ? *options->clock : realNow;
+    int32_t localOffset = source ? source->localOffset : options->clock ? 0 : system.LocalOffsetSeconds(realNow);
+    bool followRealTime = !replay && !options->clock;
+    auto clock = std::make_unique<SteppedUtcClock>(clockStart, [&engine] { return engine.Time().unscaledTime; },
+                                                   localOffset);
+    UtcClock::Install(clock.get());
+    int64_t pendingShift = 0;
+    engine.SetClockHandler([&](int64_t seconds) {
+        clock->Shift(seconds);
+        pendingShift -= seconds;
+    });
 
     SdlBackend::Options windowOptions;
     windowOptions.offscreen = !HasDisplay() || !options->tour.empty();
-    windowOptions.liveInput = !replay;
+    windowOptions.liveInput = !replay && !script;
     // The software renderer gives the same pixels on every machine.
     windowOptions.software =
         windowOptions.offscreen || !options->screenshot.empty() || !options->tour.empty();
@@ -140,8 +172,8 @@ int main(int argc, char** argv) {
     device.SetNeverSleep(true);
     if (!options->language.empty()) device.SetPreferredLanguage(options->language);
     device.SetTargetFrameRate(60);
-    if (replay && !replay->deviceId.empty()) device.SetUniqueId(replay->deviceId);
-    if (replay && !replay->language.empty()) device.SetPreferredLanguage(replay->language);
+    if (source && !source->deviceId.empty()) device.SetUniqueId(source->deviceId);
+    if (source && !source->language.empty()) device.SetPreferredLanguage(source->language);
     SilentAudio silent;
     Services& services = Services::Get();
     services.resources = &resources;
@@ -149,19 +181,19 @@ int main(int argc, char** argv) {
     services.audio =
         window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
 
-    // A replay plays on a store and folder of its own: the player's save is never touched.
-    MemoryKeyValueStore replayStore;
-    std::unique_ptr<ScratchFolder> scratch;
+    // A replay, and the rebuilding of a cut level, play on a store of their own: the player's
+    // save is never touched by them. A replay also keeps its service files apart.
     GameServices::Setup setup;
+    if (source) {
+        if (source->save) sourceStore.SetText(GameDefine::USER_DATA, *source->save);
+        sourceStore.Flush();
+        setup.store = &sourceStore;
+    }
     if (replay) {
-        if (replay->save) replayStore.SetText(GameDefine::USER_DATA, *replay->save);
-        replayStore.Flush();
         scratch = std::make_unique<ScratchFolder>();
-        setup.store = &replayStore;
         setup.folder = scratch->path.string();
     }
 
-    GameServices game;
     game.Start(engine, resources, setup);
     if (!options->tour.empty()) {
         int status = RunTour(engine, window, options->tour, options->seed, options->language);
@@ -173,35 +205,95 @@ int main(int argc, char** argv) {
     }
     GameManager::SetQuitHandler([&window] { window.RequestQuit(); });
 
+    InputRecording header;
+    header.seed = options->seed;
+    header.clockUnix = clockStart;
+    header.localOffset = localOffset;
+    header.deviceId = device.UniqueId();
+    header.language = device.PreferredLanguage();
+    if (KeyValueStore* store = services.store; store && store->HasKey(GameDefine::USER_DATA))
+        header.save = store->GetText(GameDefine::USER_DATA);
     InputRecorder recorder;
-    if (!options->record.empty()) {
-        InputRecording header;
-        header.seed = options->seed;
-        header.clockUnix = *clockStart;
-        header.deviceId = device.UniqueId();
-        header.language = device.PreferredLanguage();
-        if (KeyValueStore* store = services.store; store && store->HasKey(GameDefine::USER_DATA))
-            header.save = store->GetText(GameDefine::USER_DATA);
-        if (!recorder.Open(options->record, header, error)) {
-            std::fprintf(stderr, "pantrova: %s\n", error.c_str());
-            return 2;
-        }
-        recorder.Attach(engine);
+    bool recording = !options->record.empty();
+    if (recording && !recorder.Open(options->record, header, error)) {
+        std::fprintf(stderr, "pantrova: %s\n", error.c_str());
+        return 2;
     }
+    SessionLog sessionLog;
+    engine.SetInputObserver([&](const InputEvent& event, uint64_t step) {
+        if (recording) recorder.Record(event, step);
+        sessionLog.Record(event, step);
+    });
+    engine.SetStepObserver([&sessionLog](Engine& e) { sessionLog.AfterStep(e); });
     std::unique_ptr<InputReplayer> replayer;
-    if (replay) {
-        replayer = std::make_unique<InputReplayer>(*replay);
+    if (source) {
+        replayer = std::make_unique<InputReplayer>(*source);
         replayer->Attach(engine);
     }
 
     window.Attach(engine);
     engine.LoadSceneAsync(scene);
+    if (unfinished) {
+        // The cut level, rebuilt step by step as fast as it goes, then checked against the hash
+        // kept with it; only a faithful copy is shown, paused.
+        while (engine.Time().frameCount < unfinished->mark.step) engine.FixedStep();
+        replayer->Detach();
+        replayer.reset();
+        pendingShift = 0;
+        std::string hash = StateHash::Hex(StateHash::Compute(engine));
+        if (hash != unfinished->mark.hash) {
+            Log::Error("The level cut short last time could not be rebuilt (state " + hash + ", kept " +
+                       unfinished->mark.hash + "); it is dropped and the game starts afresh");
+            SessionLog::Drop(*save);
+            engine.SetInputObserver(nullptr);
+            engine.SetStepObserver(nullptr);
+            window.Detach(engine);
+            engine.Clear();
+            services = Services{};
+            LoaderUtility::Instance().Clear();
+            UtcClock::Install(nullptr);
+            execv("/proc/self/exe", argv);
+            return 1;
+        }
+        game.AdoptSave();
+        GameDataManager::Instance().SaveData(true);
+        sessionLog.Continue(*save, unfinished->recording);
+        if (auto* gm = GameManager::Instance())
+            if (auto* current = gm->GetScene()) current->OnFocusLost();
+        Log::Info("The level cut short last time was rebuilt at step " + std::to_string(unfinished->mark.step));
+        std::printf("pantrova: resumed the level at step %llu (state-hash %s)\n",
+                    static_cast<unsigned long long>(unfinished->mark.step), hash.c_str());
+    } else if (save) {
+        sessionLog.Begin(*save, header);
+    }
+    if (script) {
+        replayer = std::make_unique<InputReplayer>(*script);
+        replayer->Attach(engine);
+    }
+    if (followRealTime) {
+        // Checked once a frame: a game away or slowed down meets the real time again.
+        engine.SetInputPoller([&](Engine& e) {
+            window.Poll(e);
+            int64_t behind = system.NowUnixSeconds() - (clock->NowUnixSeconds() + pendingShift);
+            if (behind >= 2 || behind <= -2) {
+                InputEvent move;
+                move.kind = InputEvent::Kind::Clock;
+                move.value = behind;
+                pendingShift += behind;
+                e.QueueInput(move);
+            }
+        });
+    }
+
     if (replay)
         window.RunSteps(engine, frames > 0 ? static_cast<uint64_t>(frames) : replay->LastStep());
     else
         window.Run(engine, frames);
-    if (!options->record.empty()) recorder.Finish();
+    sessionLog.Keep(engine);
+    if (recording) recorder.Finish(engine.Time().frameCount);
     if (replayer) replayer->Detach();
+    engine.SetInputObserver(nullptr);
+    engine.SetStepObserver(nullptr);
     GameManager::SetQuitHandler(nullptr);
     game.Flush();
     if (options->stateHash) std::printf("state-hash %s\n", StateHash::Hex(StateHash::Compute(engine)).c_str());

@@ -7,6 +7,7 @@
 #include "data/GameDataManager.h"
 #include "data/SaveCodec.h"
 #include "platform/Engine.h"
+#include "platform/AudioSource.h"
 #include "platform/Node.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -38,8 +39,13 @@ struct Hasher {
     }
 };
 
+// A sound player's pool grows with what the sound device is still playing, which runs on its
+// own clock; what is heard is not part of the game's state.
+bool Hashed(Node& node) {
+    return !node.IsDestroyed() && !node.GetComponent<AudioSource>();
+}
+
 void HashNode(Node& node, Hasher& h) {
-    if (node.IsDestroyed()) return;
     h.Text(node.Name());
     h.Value(node.ActiveSelf());
     if (!node.ActiveSelf()) return;  // what is hidden cannot differ for the player
@@ -59,9 +65,11 @@ void HashNode(Node& node, Hasher& h) {
             h.Text(text->text);
         }
     }
-    uint64_t children = node.ChildCount();
+    uint64_t children = 0;
+    for (auto& child : node.Children()) children += Hashed(*child) ? 1 : 0;
     h.Value(children);
-    for (auto& child : node.Children()) HashNode(*child, h);
+    for (auto& child : node.Children())
+        if (Hashed(*child)) HashNode(*child, h);
 }
 }  // namespace
 

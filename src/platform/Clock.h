@@ -60,16 +60,19 @@ private:
 };
 
 // A clock that starts at a set instant and advances with the game's own time, so a run over
-// midnight or an energy refill plays the same on every machine (--clock, replays).
+// midnight or an energy refill plays the same on every machine (--clock, replays). A game that
+// follows the real time moves it with Shift, as recorded input, when the two drift apart.
 class SteppedUtcClock : public UtcClock {
 public:
-    SteppedUtcClock(int64_t startUnixSeconds, std::function<double()> elapsedSeconds)
-        : start_(startUnixSeconds), elapsed_(std::move(elapsedSeconds)) {}
+    SteppedUtcClock(int64_t startUnixSeconds, std::function<double()> elapsedSeconds, int32_t localOffset = 0)
+        : start_(startUnixSeconds), offset_(localOffset), elapsed_(std::move(elapsedSeconds)) {}
     int64_t NowUnixSeconds() const override;
-    int32_t LocalOffsetSeconds(int64_t) const override { return 0; }
+    int32_t LocalOffsetSeconds(int64_t) const override { return offset_; }
+    void Shift(int64_t seconds) { start_ += seconds; }
 
 private:
     int64_t start_;
+    int32_t offset_;
     std::function<double()> elapsed_;
 };
 

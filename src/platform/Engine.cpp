@@ -132,6 +132,7 @@ void Engine::FixedStep() {
     RunRoutines(true, time_.deltaTime);
     ApplyDeferred();
     CompactRoutines();
+    if (stepObserver_) stepObserver_(*this);
 }
 
 void Engine::QueueInput(InputEvent event) {
@@ -174,6 +175,9 @@ void Engine::DispatchInput(const InputEvent& event) {
             break;
         case InputEvent::Kind::Text:
             if (focused) focused->InsertText(event.text);
+            break;
+        case InputEvent::Kind::Clock:
+            if (clockHandler_) clockHandler_(event.value);
             break;
         case InputEvent::Kind::Key:
             if (!focused) break;

@@ -32,12 +32,13 @@ struct FrameTime {
 // the start of the next one, so a recording of (step, event) replays exactly.
 struct InputEvent {
     // Tap is a press and a release at one point; Down/Move/Up are a finger or the mouse.
-    enum class Kind { Tap, Down, Move, Up, TapPath, Back, Focus, Text, Key };
+    enum class Kind { Tap, Down, Move, Up, TapPath, Back, Focus, Text, Key, Clock };
     Kind kind = Kind::Tap;
     Vec2 point;         // Tap, Down, Move, Up: design pixels
     int pointer = 0;    // Down, Move, Up: 0 the mouse, 1.. fingers
     std::string text;   // TapPath: node path; Text: UTF-8; Key: "backspace", "enter", "escape"
     bool flag = false;  // Focus: focused; Back: the phone's key (leaves the game when unhandled)
+    int64_t value = 0;  // Clock: seconds the game's clock moves to meet the real time
 };
 
 // The frame loop and the world it runs. One engine is current at a time (the game's, or a
@@ -95,6 +96,10 @@ public:
     }
     // The back action (Escape, a phone's back key): true when something took it.
     void SetBackHandler(std::function<bool()> handler) { backHandler_ = std::move(handler); }
+    // Told after every rules step, when the state is whole (the session log keeps it there).
+    void SetStepObserver(std::function<void(Engine&)> observer) { stepObserver_ = std::move(observer); }
+    // Takes the clock moves that reach the rules as input (see InputEvent::Kind::Clock).
+    void SetClockHandler(std::function<void(int64_t)> handler) { clockHandler_ = std::move(handler); }
     // A phone's back key nobody took: the application should close.
     bool QuitRequested() const { return quitRequested_; }
 
@@ -182,6 +187,8 @@ private:
     std::function<void(const InputEvent&, uint64_t)> inputObserver_;
     std::function<void(Engine&, uint64_t)> inputSource_;
     std::function<bool()> backHandler_;
+    std::function<void(int64_t)> clockHandler_;
+    std::function<void(Engine&)> stepObserver_;
     bool quitRequested_ = false;
     std::vector<Behaviour*> updateList_;
     Node* lastTapNode_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/replay/InputRecording.h"
 
 #include <nlohmann/json.hpp>
+#include <cstdlib>
 #include <sstream>
 
 #include "platform/Clock.h"
@@ -16,7 +17,8 @@ struct KindName {
 };
 constexpr KindName kKinds[] = {{Kind::Tap, "tap"},   {Kind::Down, "down"},       {Kind::Move, "move"},
                                {Kind::Up, "up"},     {Kind::TapPath, "tapPath"}, {Kind::Back, "back"},
-                               {Kind::Focus, "focus"}, {Kind::Text, "text"},     {Kind::Key, "key"}};
+                               {Kind::Focus, "focus"}, {Kind::Text, "text"},     {Kind::Key, "key"},
+                               {Kind::Clock, "clock"}};
 
 const char* NameOf(Kind kind) {
     for (auto& k : kKinds)
@@ -94,6 +96,16 @@ bool ParseEvent(const Json& j, const std::string& type, InputRecording::Event& o
             return Field(j, "focused", e.flag, error);
         case Kind::Text:
             return Field(j, "text", e.text, error);
+        case Kind::Clock: {
+            // A move either way: the real clock may also have been set back.
+            auto it = j.find("seconds");
+            if (it == j.end() || !it->is_number_integer()) {
+                error = "\"seconds\" must be a whole number";
+                return false;
+            }
+            e.value = it->get<int64_t>();
+            return true;
+        }
         case Kind::Key:
             if (!Field(j, "key", e.text, error)) return false;
             if (e.text != "backspace" && e.text != "enter" && e.text != "escape") {
@@ -134,6 +146,11 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
                 !Field(j, "deviceId", r.deviceId, why, true) || !Field(j, "language", r.language, why, true))
                 return fail(why);
             if (version != kVersion) return fail("version " + std::to_string(version) + " is not known");
+            if (auto it = j.find("utcOffset"); it != j.end()) {
+                if (!it->is_number_integer() || std::abs(it->get<int64_t>()) > 18 * 3600)
+                    return fail("\"utcOffset\" must be whole seconds within 18 hours");
+                r.localOffset = static_cast<int32_t>(it->get<int64_t>());
+            }
             auto instant = ParseUtcInstant(clock);
             if (!instant) return fail("\"clock\" must read like 2026-12-31T23:59:00Z");
             r.clockUnix = *instant;
@@ -189,6 +206,7 @@ std::string InputRecording::StartLine(const InputRecording& h) {
     j["clock"] = FormatUtcInstant(h.clockUnix);
     j["deviceId"] = h.deviceId;
     if (!h.language.empty()) j["language"] = h.language;
+    if (h.localOffset) j["utcOffset"] = h.localOffset;
     j["save"] = h.save ? Json(*h.save) : Json(nullptr);
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -210,6 +228,7 @@ std::string InputRecording::EventLine(const InputEvent& e, uint64_t step) {
         case Kind::Focus: j["focused"] = e.flag; break;
         case Kind::Text: j["text"] = e.text; break;
         case Kind::Key: j["key"] = e.text; break;
+        case Kind::Clock: j["seconds"] = e.value; break;
         default: break;
     }
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -238,13 +257,21 @@ bool InputRecorder::Open(const std::filesystem::path& file, const InputRecording
 
 void InputRecorder::Attach(Engine& engine) {
     engine_ = &engine;
-    engine.SetInputObserver(
-        [this](const InputEvent& e, uint64_t step) { Write(InputRecording::EventLine(e, step)); });
+    engine.SetInputObserver([this](const InputEvent& e, uint64_t step) { Record(e, step); });
+}
+
+void InputRecorder::Record(const InputEvent& event, uint64_t step) {
+    Write(InputRecording::EventLine(event, step));
+}
+
+void InputRecorder::Finish(uint64_t lastStep) {
+    Write(InputRecording::EndLine(lastStep));
+    out_.close();
 }
 
 void InputRecorder::Finish() {
     if (!engine_) return;
-    Write(InputRecording::EndLine(engine_->Time().frameCount));
+    Finish(engine_->Time().frameCount);
     engine_->SetInputObserver(nullptr);
     engine_ = nullptr;
 }

@@ -23,6 +23,7 @@ struct InputRecording {
 
     uint32_t seed = 1;
     int64_t clockUnix = 0;               // the UTC clock at step 0
+    int32_t localOffset = 0;             // local time minus UTC, in seconds, for the whole run
     std::optional<std::string> save;     // the stored record it began from; none: a new player
     std::string deviceId;                // the device id a new player takes
     std::string language;                // the device's language a new player starts in
@@ -47,8 +48,12 @@ class InputRecorder {
 public:
     ~InputRecorder();
     bool Open(const std::filesystem::path& file, const InputRecording& header, std::string& error);
+    // Records every input of the engine (it takes the engine's input observer).
     void Attach(Engine& engine);
+    // Writes one event; for a caller that shares the observer with others.
+    void Record(const InputEvent& event, uint64_t step);
     // Writes the end line and detaches.
+    void Finish(uint64_t lastStep);
     void Finish();
 
 private:
