@@ -79,14 +79,12 @@ void DailyRewardDialog::OnClaim() {
     Log::Debug("Claim");
     ClaimReward(false);
     DialogCommon::PlayClick();
-    LogClaim(LogParameterEvent::DAILY_REWARD_CLAIM);
 }
 
 void DailyRewardDialog::OnX2Reward() {
     Log::Debug("X2");
     ClaimReward(true);
     DialogCommon::PlayClick();
-    LogClaim(LogParameterEvent::DAILY_REWARD_CLAIM_X2);
 }
 
 void DailyRewardDialog::ClaimReward(bool x2) {
@@ -95,10 +93,12 @@ void DailyRewardDialog::ClaimReward(bool x2) {
     auto it = dicItems->find(user->dailyReward.GetNumToday());
     if (it == dicItems->end()) return;
     DailyRewardItem* day = it->second;
+    // The event is logged with the claim that happened: a double only when the video paid it.
     if (!x2) {
         user->dailyReward.RewardDaily();
         day->TakeDailyReward(false);
         ShowClaimed();
+        LogClaim(LogParameterEvent::DAILY_REWARD_CLAIM);
         return;
     }
     // The day is marked only once the video has answered: watched pays double (the claim dialog
@@ -118,6 +118,7 @@ void DailyRewardDialog::ClaimReward(bool x2) {
                 d->TakeDailyReward(watched, !(watched && claimDialog));
             else if (!watched)
                 UserProfile::Instance().AddBooster(reward);
+            LogClaim(watched ? LogParameterEvent::DAILY_REWARD_CLAIM_X2 : LogParameterEvent::DAILY_REWARD_CLAIM);
         }
         if (auto* dialog = self.Get()) {
             dialog->waitingVideo_ = false;

@@ -181,6 +181,9 @@ TEST(HomeShell, DoubledDailyRewardPaysTwiceOnAWatchedVideoAndThePlainRewardOther
         w.engine.StepFrames(300);
         EXPECT_EQ(w.Balance(BoosterType::COIN), coins + c.paid);
         EXPECT_TRUE(w.User().dailyReward.IsReward());
+        // One claim is logged, as what was paid.
+        EXPECT_EQ(w.Events("DAILY_REWARD", "DAILY_REWARD_CLAIM_X2"), c.paid == 200 ? 1 : 0);
+        EXPECT_EQ(w.Events("DAILY_REWARD", "DAILY_REWARD_CLAIM"), c.paid == 200 ? 0 : 1);
         EXPECT_EQ(GameManager::Instance()->IsDialog<ClaimRewardDialog>(), c.claimDialog);
         if (!c.claimDialog) {
             // The plain reward's icons fly; at most ten.
