@@ -1,5 +1,7 @@
 #include "screens/home/TopBarCounter.h"
 
+#include <algorithm>
+
 #include "screens/home/TextCurrency.h"
 
 namespace pantrova {
@@ -9,9 +11,28 @@ void TopBarCounter::Bind(PrefabBinder& b) {
     b.Field("textCurrency", textCurrency, false);
 }
 
+void TopBarCounter::OnDisable() {
+    UserBoosterTopUI::OnDisable();
+    held_ = 0;
+}
+
 void TopBarCounter::ParseValue(int64_t coins) {
-    UserBoosterTopUI::ParseValue(coins);
-    if (textCurrency) textCurrency->ParseData(coins);
+    wallet_ = coins;
+    int64_t shown = std::max<int64_t>(0, coins - held_);
+    UserBoosterTopUI::ParseValue(shown);
+    if (textCurrency) textCurrency->ParseData(shown);
+}
+
+void TopBarCounter::Hold(int64_t amount) {
+    if (amount <= 0) return;
+    held_ += amount;
+    ParseValue(wallet_);
+}
+
+void TopBarCounter::Release(int64_t amount) {
+    if (amount <= 0) return;
+    held_ = std::max<int64_t>(0, held_ - amount);
+    ParseValue(wallet_);
 }
 
 }  // namespace pantrova

@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "kitchen/boosters/UserBoosterTopUI.h"
+#include "screens/home/TopBarCounter.h"
 #include "services/sound/SoundManager.h"
 
 namespace pantrova {
@@ -44,6 +45,21 @@ void TopMenuUI::CollectReward(BoosterType type, Node* panelStart, int total, std
         return;
     }
     Instance()->ShowAnimCollectReward(type, panelStart, total, std::move(callBack));
+}
+
+namespace {
+TopBarCounter* HeldCounter(BoosterType type) {
+    return TopMenuUI::HasInstance() ? dynamic_cast<TopBarCounter*>(TopMenuUI::Instance()->CounterFor(type))
+                                    : nullptr;
+}
+}  // namespace
+
+void TopMenuUI::HoldReward(const BoosterCommodity& reward) {
+    if (auto* counter = HeldCounter(reward.type)) counter->Hold(reward.value);
+}
+
+void TopMenuUI::ReleaseReward(const BoosterCommodity& reward) {
+    if (auto* counter = HeldCounter(reward.type)) counter->Release(reward.value);
 }
 
 void TopMenuUI::OnClickAddFlash() {

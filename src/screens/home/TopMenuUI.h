@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "config/BoosterCommodity.h"
 #include "config/BoosterType.h"
 #include "flow/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
@@ -34,6 +35,11 @@ public:
                               std::function<void()> callBack = {});
 
     UserBoosterTopUI* CounterFor(BoosterType type) const;
+
+    // The counter of `type` keeps showing `amount` less until it is released (see
+    // TopBarCounter::Hold); nothing without a top bar or for another type.
+    static void HoldReward(const BoosterCommodity& reward);
+    static void ReleaseReward(const BoosterCommodity& reward);
 };
 
 }  // namespace pantrova

@@ -15,6 +15,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
+#include "screens/home/TopMenuUI.h"
 #include "screens/wheel/LuckySpinReward.h"
 #include "screens/wheel/WheelCircle.h"
 #include "services/ads/AdsManager.h"
@@ -149,6 +150,10 @@ void LuckySpinDialog::Spin() {
     if (!UserProfile::Instance().AddBooster(drawn->booster))
         Log::Error("Wheel prize not credited: the wallet refused it");
     GameDataManager::Instance().SaveData(true);
+    // The counters show the prize when the wheel has stopped on it.
+    ReleaseHeld();
+    held = drawn->booster;
+    TopMenuUI::HoldReward(held);
     if (circle) circle->OnSpin(index, kSlots, -1, [this] { CompleteSpin(); });
     DisableButton(false);
     if (auto* sound = SoundManager::Instance()) sound->PlayLoop(kSpinSound, -1);
@@ -157,18 +162,29 @@ void LuckySpinDialog::Spin() {
 void LuckySpinDialog::CompleteSpin() {
     DisableButton(true);
     StopSpinSound();
-    Log::Error(
-        "REWARD: " + (reward ? std::to_string(static_cast<int>(reward->booster.type)) : std::string()) +
-        " --- " + (reward ? std::to_string(reward->booster.value) : std::string()));
+    ReleaseHeld();
     if (!reward) return;
+    Log::Info("Wheel prize: booster " + std::to_string(static_cast<int>(reward->booster.type)) + " x " +
+              std::to_string(reward->booster.value));
     if (auto* gm = GameManager::Instance())
-        if (auto* shown = gm->OnShowDialog<LuckySpinReward>(kRewardPath)) shown->ParseData(*reward);
+        if (auto* shown = gm->OnShowDialog<LuckySpinReward>(kRewardPath)) {
+            shown->ParseData(*reward);
+            TopMenuUI::CollectReward(reward->booster.type, shown->imgIcon ? shown->imgIcon->GetNode() : nullptr,
+                                     static_cast<int>(std::min<int64_t>(reward->booster.value,
+                                                                        TopMenuUI::kMaxFlyingIcons)));
+        }
     reward = nullptr;
     LogSpin(LogParameterEvent::WHEEL_SPIN_REWARD);
 }
 
 void LuckySpinDialog::OnDisable() {
     StopSpinSound();
+    ReleaseHeld();
+}
+
+void LuckySpinDialog::ReleaseHeld() {
+    TopMenuUI::ReleaseReward(held);
+    held = {};
 }
 
 void LuckySpinDialog::StopSpinSound() {

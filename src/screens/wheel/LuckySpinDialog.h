@@ -44,6 +44,8 @@ public:
     Node* tranVideo = nullptr;
     // The prize drawn for the turning wheel.
     const LuckyReward* reward = nullptr;
+    // What the top bar keeps from showing until the wheel stops.
+    BoosterCommodity held;
 
     void Bind(PrefabBinder& b) override;
     void Awake() override;
@@ -66,6 +68,7 @@ protected:
 
 private:
     void StopSpinSound();
+    void ReleaseHeld();
     void ShowSlots();
     void ShowSpinKind();
 };

@@ -273,6 +273,8 @@ TEST(HomeShell, AWheelPrizeIsKeptByAKillDuringTheTurnAndTheFreeSpinComesBackNext
         w.engine.StepFrames(20);
         auto* wheel = w.Open<LuckySpinDialog>();
         ASSERT_NE(wheel, nullptr);
+        // Coins in every slot, so the top bar's counter can be watched too.
+        for (LuckyReward& r : wheel->rewards) r.booster = {BoosterType::COIN, 250};
         ASSERT_TRUE(w.TapIn(wheel, "Panel/Spin"));
         ASSERT_TRUE(wheel->IsSpinning());
         ASSERT_NE(wheel->reward, nullptr);
@@ -285,8 +287,13 @@ TEST(HomeShell, AWheelPrizeIsKeptByAKillDuringTheTurnAndTheFreeSpinComesBackNext
         EXPECT_TRUE(GameManager::Instance()->IsDialog<LuckySpinDialog>());
         save = w.Durable();  // killed one second into the turn
         before = w.Balance(prizeType) - prize;
+        // The top bar does not give the prize away before the wheel stops on it.
+        auto* counter = TopMenuUI::Instance()->CounterFor(prizeType);
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->Shown(), before);
         w.engine.StepFrames(360);
         EXPECT_EQ(w.Balance(prizeType), before + prize) << "paid once, at the draw";
+        EXPECT_EQ(counter->Shown(), before + prize);
         EXPECT_TRUE(GameManager::Instance()->IsDialog<LuckySpinReward>());
         w.engine.StepFrames(150);
         EXPECT_FALSE(GameManager::Instance()->IsDialog<LuckySpinReward>());
