@@ -86,6 +86,11 @@ bool UserEnergyFreeTime::isTimeAddEnergy(double& timeWaited) {
     return true;
 }
 
+void UserEnergyFreeTime::RefillDue() {
+    double timeWaited = 0;
+    isTimeAddEnergy(timeWaited);
+}
+
 void UserEnergyFreeTime::SaveData() {
     GameDataManager::Instance().SaveData(false);
 }

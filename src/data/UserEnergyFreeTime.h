@@ -26,6 +26,9 @@ struct UserEnergyFreeTime {
     // The regeneration step: adds the whole intervals passed, up to the cap. False when the
     // balance is at or above the cap; `timeWaited` is the time to the next unit.
     bool isTimeAddEnergy(double& timeWaited);
+    // The regeneration step alone: whoever reads the balance to spend energy runs it first, so
+    // units due while no counter was shown (in the kitchen) are there.
+    void RefillDue();
     void SaveData();
 
     template <class V>

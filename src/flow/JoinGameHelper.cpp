@@ -172,6 +172,7 @@ void JoinGameHelper::FailLevel() {
     auto* freeTime = UserEnergyFreeTime::Instance();
     bool free = freeTime && freeTime->isFreeEnergy();
     if (!free) {
+        if (freeTime) freeTime->RefillDue();
         auto* wallet = UserDatas::Instance();
         if (wallet && wallet->Balance(BoosterType::FLASH) > 0 &&
             UserProfile::Instance().UserBooster(BoosterType::FLASH, 1)) {

@@ -64,6 +64,7 @@ std::string BoosterPicture(BoosterType type) {
 bool HasEnergyToPlay() {
     auto* freeTime = UserEnergyFreeTime::Instance();
     if (freeTime && freeTime->isFreeEnergy()) return true;
+    if (freeTime) freeTime->RefillDue();
     auto* wallet = UserDatas::Instance();
     return wallet && wallet->Balance(BoosterType::FLASH) > 0;
 }

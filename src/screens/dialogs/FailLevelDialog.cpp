@@ -68,6 +68,7 @@ void FailLevelDialog::OnClickRetry() {
     if (!current) return;
     auto* freeTime = UserEnergyFreeTime::Instance();
     bool free = freeTime && freeTime->isFreeEnergy();
+    if (freeTime && !free) freeTime->RefillDue();
     if (free || UserProfile::Instance().UserBooster(BoosterType::FLASH, 1)) {
         if (!free) {
             // The loss is paid here, so leaving from this dialog later must not charge again.

@@ -1,6 +1,7 @@
 #include "screens/dialogs/MoreEnergyDialog.h"
 
 #include "data/GameDefine.h"
+#include "data/UserEnergyFreeTime.h"
 #include "data/UserProfile.h"
 #include "kitchen/boosters/IBooster.h"
 #include "platform/Log.h"
@@ -25,6 +26,10 @@ void MoreEnergyDialog::OnShow(std::any newData, std::function<void()> callback) 
     BaseDialog::OnShow(newData, std::move(callback));
     if (txtPrice) txtPrice->text = std::to_string(GameDefine::DIAMOND_REFILL_ENERGY);
     ShowEnergy();
+}
+
+void MoreEnergyDialog::Update(float) {
+    if (auto* freeTime = UserEnergyFreeTime::Instance()) freeTime->RefillDue();
 }
 
 void MoreEnergyDialog::ShowEnergy() {

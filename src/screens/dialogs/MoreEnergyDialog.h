@@ -14,6 +14,8 @@ public:
 
     void Bind(PrefabBinder& b) override;
     void OnShow(std::any data, std::function<void()> callback) override;
+    // Units come in while the dialog is open, in the kitchen too.
+    void Update(float dt) override;
 
     void OnClickAddEnergy();
     void OnClickRefill();

@@ -8,6 +8,7 @@
 #include "data/GameDefine.h"
 #include "data/LevelDatas.h"
 #include "data/UserDatas.h"
+#include "data/UserEnergyFreeTime.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
@@ -531,6 +532,43 @@ TEST(LevelDialogs, TheUpgradeGridGivesBackTheMusicOfTheSceneBelowIt) {
     GameManager::Instance()->CloseDialog<UpgradeDialog>();
     w.engine.StepFrames(20);
     EXPECT_EQ(lastMusic(), UpgradeDialog::kKitchenMusic);
+}
+
+// Energy refills by the clock in the kitchen as well, with no top bar shown: a unit due while
+// the loss dialog waits is there for the retry, and the energy dialog sees it come in.
+TEST(LevelDialogs, EnergyDueDuringALevelIsThereForItsRetry) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    KitchenManager* kitchen = EnterFirstLevelAndPlay(w);
+    ASSERT_NE(kitchen, nullptr);
+    w.SetBalance(BoosterType::FLASH, 0);
+    UserEnergyFreeTime::Instance()->StartTimeAddEnergy();
+    kitchen->FailLevel();
+    w.engine.StepFrames(20);
+    const std::string loss = "Scene/GameScene/Dialogs/FailLevelDialog/Panel/";
+    ASSERT_TRUE(w.engine.InjectTap(loss + "Retry"));
+    w.engine.StepFrames(20);
+    auto* more = dynamic_cast<MoreEnergyDialog*>(GameManager::Instance()->TopDialog());
+    ASSERT_NE(more, nullptr) << "no energy: the retry asks for some";
+    EXPECT_EQ(more->txtEnergy->text, "0/5");
+
+    w.clock.Advance(GameDefine::DEFAULT_TIME_ADD_LIVE);
+    w.engine.StepFrames(2);
+    EXPECT_EQ(more->txtEnergy->text, "1/5");
+    GameManager::Instance()->OnBackAction();
+    w.engine.StepFrames(20);
+    ASSERT_TRUE(w.engine.InjectTap(loss + "Retry"));
+    w.engine.StepFrames(20);
+    EXPECT_TRUE(GameManager::Instance()->IsDialog<PlayLevelDialog>());
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), 0) << "the unit that came in paid the loss";
+
+    // The same when no dialog watched the clock.
+    GameManager::Instance()->CloseAllDialog();
+    w.engine.StepFrames(20);
+    UserEnergyFreeTime::Instance()->StartTimeAddEnergy();
+    w.clock.Advance(GameDefine::DEFAULT_TIME_ADD_LIVE);
+    EXPECT_TRUE(DialogCommon::HasEnergyToPlay());
+    EXPECT_EQ(w.Balance(BoosterType::FLASH), 1);
 }
 
 TEST(LevelDialogs, TheKitchensPauseSpendsTheBoostersSwitchedOnAndResumes) {
