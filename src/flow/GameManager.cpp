@@ -4,6 +4,7 @@
 
 #include "flow/LoadingManager.h"
 #include "flow/MessageBox.h"
+#include "flow/SceneName.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
@@ -166,30 +167,36 @@ void GameManager::OnLoadScene(const std::string& sceneName, std::any, std::funct
     if (isLoadingScene) return;
     isLoadingScene = true;
     callbackLoadScene.Invoke();
+    // The loading scene is drawn in the fade's own colour, so leaving it needs no fade in and no
+    // pause: the cover goes up at once and the home screen shows a short fade after it loads.
+    bool fromStartUp = Engine::Get().ActiveSceneName() == SceneName::LOADING;
     ObjectRef<GameManager> self(this);
-    auto afterFadeIn = [self, sceneName, callback]() {
+    auto afterFadeIn = [self, sceneName, callback, fromStartUp]() {
         GameManager* gm = self.Get();
         if (!gm) return;
         gm->baseDialogs.clear();
         gm->tempDialog.clear();
         if (auto* scene = gm->GetScene()) scene->OnClear();
-        gm->StartRoutine(gm->WaitLoadScene(sceneName, callback));
+        gm->StartRoutine(gm->WaitLoadScene(sceneName, callback, fromStartUp));
     };
-    if (auto* loading = LoadingManager::Instance()) {
+    auto* loading = LoadingManager::Instance();
+    if (loading && fromStartUp) loading->Cover();
+    if (loading && !fromStartUp) {
         loading->LoadScene(true, afterFadeIn);
     } else {
         afterFadeIn();
     }
 }
 
-Routine GameManager::WaitLoadScene(std::string sceneName, std::function<void()> callback) {
-    co_await WaitSeconds(0.2f);
+Routine GameManager::WaitLoadScene(std::string sceneName, std::function<void()> callback, bool fromStartUp) {
+    if (!fromStartUp) co_await WaitSeconds(0.2f);
     auto load = Engine::Get().LoadSceneAsync(sceneName);
     while (!load->isDone) co_await NextFrame();
     if (callback) callback();
     isLoadingScene = false;
     if (auto* loading = LoadingManager::Instance()) {
-        loading->LoadScene(false, nullptr);
+        loading->LoadScene(false, nullptr,
+                           fromStartUp ? LoadingManager::kStartUpFadeSeconds : LoadingManager::kFadeSeconds);
         loading->ShowLoading(false, nullptr);
     }
 }

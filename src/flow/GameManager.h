@@ -89,7 +89,7 @@ public:
 
 private:
     static std::function<void()>& QuitHandler();
-    Routine WaitLoadScene(std::string sceneName, std::function<void()> callback);
+    Routine WaitLoadScene(std::string sceneName, std::function<void()> callback, bool fromStartUp);
     void PlaceDialog(BaseDialog* dialog);
 
     ObjectRef<BaseScene> scene_;

@@ -11,11 +11,11 @@ void LoadingManager::Bind(PrefabBinder& b) {
     b.Field("panelLoading", panelLoading);
 }
 
-void LoadingManager::LoadScene(bool isShow, std::function<void()> callback) {
+void LoadingManager::LoadScene(bool isShow, std::function<void()> callback, float seconds) {
     if (fadeRoutine_) StopRoutine(fadeRoutine_);
     if (imgLoadingScene) imgLoadingScene->SetActive(true);
     fading_ = true;
-    fadeRoutine_ = StartRoutine(Fade(isShow, std::move(callback)));
+    fadeRoutine_ = StartRoutine(Fade(isShow, std::move(callback), seconds));
     if (!fadeRoutine_) {
         // Not in the world (no running manager): finish at once so a scene change still happens.
         fading_ = false;
@@ -24,14 +24,22 @@ void LoadingManager::LoadScene(bool isShow, std::function<void()> callback) {
     }
 }
 
-Routine LoadingManager::Fade(bool isShow, std::function<void()> callback) {
+void LoadingManager::Cover() {
+    if (fadeRoutine_) StopRoutine(fadeRoutine_);
+    fadeRoutine_ = 0;
+    fading_ = false;
+    if (imgLoadingScene) imgLoadingScene->SetActive(true);
+    SetAlpha(1.f);
+}
+
+Routine LoadingManager::Fade(bool isShow, std::function<void()> callback, float seconds) {
     float from = LoadingAlpha();
     float to = isShow ? 1.f : 0.f;
     float elapsed = 0.f;
-    while (elapsed < kFadeSeconds - 1e-5f) {
+    while (elapsed < seconds - 1e-5f) {
         co_await NextFrame();
         elapsed += Engine::Get().Time().deltaTime;
-        SetAlpha(from + (to - from) * std::min(1.f, elapsed / kFadeSeconds));
+        SetAlpha(from + (to - from) * std::min(1.f, elapsed / seconds));
     }
     SetAlpha(to);
     fading_ = false;

@@ -7,6 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "flow/JoinGameHelper.h"
+#include "flow/LoadingManager.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"
@@ -166,4 +167,21 @@ TEST(StartUp, TheBackKeyAsksBeforeQuittingAtHomeAndPausesTheKitchen) {
     EXPECT_EQ(KitchenManager::Instance()->State(), GameState::PAUSING);
     ASSERT_NE(gm->TopDialog(), nullptr);
     GameManager::SetQuitHandler(nullptr);
+}
+
+// The loading scene is already the fade's colour: the home screen takes taps and stands
+// uncovered within half a second of frames at 60 fps, its short fade included.
+TEST(StartUp, AColdStartShowsATappableHomeWithinHalfASecond) {
+    ColdStart w;
+    int tappable = -1, uncovered = -1;
+    for (int frame = 1; frame <= 30 && uncovered < 0; ++frame) {
+        w.engine.Step(1.f / 60.f);
+        bool home =
+            w.engine.ActiveSceneName() == SceneName::HOME && !GameManager::Instance()->IsLoadingScene();
+        if (home && tappable < 0) tappable = frame;
+        Node* cover = LoadingManager::Instance()->imgLoadingScene;
+        if (home && cover && !cover->ActiveInHierarchy()) uncovered = frame;
+    }
+    EXPECT_GT(tappable, 0) << "the home screen was not tappable within 30 frames";
+    EXPECT_GT(uncovered, 0) << "the home screen was still covered after 30 frames";
 }
