@@ -7,10 +7,10 @@
 #include "data/GameDataManager.h"
 #include "data/SaveCodec.h"
 #include "platform/Engine.h"
-#include "platform/AudioSource.h"
 #include "platform/Node.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "services/sound/SoundBase.h"
 
 namespace pantrova::StateHash {
 namespace {
@@ -42,7 +42,7 @@ struct Hasher {
 // A sound player's pool grows with what the sound device is still playing, which runs on its
 // own clock; what is heard is not part of the game's state.
 bool Hashed(Node& node) {
-    return !node.IsDestroyed() && !node.GetComponent<AudioSource>();
+    return !node.IsDestroyed() && !(node.Parent() && node.Parent()->GetComponent<SoundBase>());
 }
 
 void HashNode(Node& node, Hasher& h) {
