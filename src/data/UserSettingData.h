@@ -13,6 +13,8 @@ struct UserSettingData {
     bool isMusic = true;
     // The level number at which the kitchen last decided to show advertising.
     int32_t levelShowAds = 0;
+    // Accessibility: customers wait half as long again and food burns half as fast.
+    bool relaxedKitchen = false;
 
     // `setting` of the loaded save; null before the save has loaded.
     static UserSettingData* Instance();
@@ -28,6 +30,7 @@ struct UserSettingData {
         v("isSound", isSound);
         v("isMusic", isMusic);
         v("levelShowAds", levelShowAds);
+        v("relaxedKitchen", relaxedKitchen);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "kitchen/KitchenManager.h"
 
+#include "data/UserSettingData.h"
+
 #include <algorithm>
 
 #include "config/EnumNames.h"
@@ -41,8 +43,15 @@ LevelPassType KitchenManager::PassType() const {
 }
 
 float KitchenManager::TimeWaiting() const {
-    return levelData_ && levelData_->level ? static_cast<float>(levelData_->level->overlappedDefaultPatience)
-                                           : 0.f;
+    float patience = levelData_ && levelData_->level
+                         ? static_cast<float>(levelData_->level->overlappedDefaultPatience)
+                         : 0.f;
+    return patience * RelaxedFactor(kRelaxedPatience);
+}
+
+float KitchenManager::RelaxedFactor(float factor) {
+    auto* setting = UserSettingData::Instance();
+    return setting && setting->relaxedKitchen ? factor : 1.f;
 }
 
 Routine KitchenManager::Loading() {

@@ -50,6 +50,12 @@ public:
     GameType gameType() const { return rule_ ? rule_->gameType() : GameType::CUSTOMER; }
     LevelPassType PassType() const;
     float TimeWaiting() const;
+    // The relaxed kitchen of the accessibility settings: customers wait half as long again,
+    // food burns half as fast; targets and rewards stay as they are.
+    static constexpr float kRelaxedPatience = 1.5f;
+    static constexpr float kRelaxedBurn = 2.f;
+    // `factor` while the relaxed kitchen is on, else 1.
+    static float RelaxedFactor(float factor);
     KitchenRule* Rule() const { return rule_.get(); }
     const LevelCurrentData* LevelData() const { return levelData_; }
     const std::vector<BoosterType>& UseBoosters() const { return useBoosters_; }

@@ -53,7 +53,8 @@ struct QuietLog {
 };
 
 constexpr const char* kPlayUsage =
-    "pantrova-sim play LEVEL_ID [--seed S] [--save FILE] [--screenshot-at SECONDS FILE] [--trace]";
+    "pantrova-sim play LEVEL_ID [--seed S] [--save FILE] [--screenshot-at SECONDS FILE] [--trace]\n"
+    "                           [--tap-rate R] [--relaxed]";
 constexpr const char* kLevelsUsage = "pantrova-sim levels MAP [--seed S] [--json] [--upgrades LEVEL]";
 
 }  // namespace
@@ -78,6 +79,13 @@ int RunPlayCommand(int argc, char** argv) {
             seed = *s;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--relaxed") {
+            options.relaxed = true;
+        } else if (arg == "--tap-rate") {
+            auto r = i + 1 < argc ? ParseSeconds(argv[++i]) : std::nullopt;
+            if (!r || *r <= 0.f || *r > 1.f)
+                return Usage("--tap-rate needs a share of the full rate, above 0 and at most 1", kPlayUsage);
+            options.tapRate = *r;
         } else if (arg == "--save") {
             if (i + 1 >= argc) return Usage("--save needs a FILE holding a save record", kPlayUsage);
             std::string error;

@@ -1,6 +1,7 @@
 #include "kitchen/bot/KitchenBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -116,12 +117,18 @@ KitchenBot::KitchenBot(TapFunction tap, std::function<double()> now, uint32_t se
     reaction_ = rng_.Range(0.f, 0.05f);
 }
 
+void KitchenBot::SetTapRate(float rate) {
+    rate = std::clamp(rate, 0.05f, 1.f);
+    interval_ = kTapInterval / rate;
+    maxPerSecond_ = std::max(1, static_cast<int>(std::floor(kMaxTapsPerSecond * rate)));
+}
+
 bool KitchenBot::CanTap(double now) const {
-    if (now - lastTap_ < kTapInterval + reaction_ - 1e-6) return false;
+    if (now - lastTap_ < interval_ + reaction_ - 1e-6) return false;
     int inLastSecond = 0;
     for (double t : recent_)
         if (now - t < 1.0) ++inLastSecond;
-    return inLastSecond < kMaxTapsPerSecond;
+    return inLastSecond < maxPerSecond_;
 }
 
 void KitchenBot::Tap(Placement* station, double now, const std::string& why, int need) {
@@ -169,9 +176,9 @@ void KitchenBot::Update() {
         int inLastSecond = 0;
         for (double t : recent_)
             if (now - t < 1.0) ++inLastSecond;
-        if (inLastSecond < kMaxTapsPerSecond && now - lastTap_ < Engine::kDoubleTapSeconds) {
+        if (inLastSecond < maxPerSecond_ && now - lastTap_ < Engine::kDoubleTapSeconds) {
             Tap(second, now, "clear tray (second tap)", 0);
-            lastTap_ = now + kTapInterval;  // a double tap costs two slots
+            lastTap_ = now + interval_;  // a double tap costs two slots
             return;
         }
     }

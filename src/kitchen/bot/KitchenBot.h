@@ -54,6 +54,9 @@ public:
     // Told of every tap the bot makes, with why (a trace for tuning); may stay empty.
     std::function<void(const struct KitchenBotTap&)> onTap;
 
+    // A slower player: `rate` of the full tap rate (0.5 taps half as often), more than 0.
+    void SetTapRate(float rate);
+
     int Taps() const { return taps_; }
     // Largest number of taps the bot made within any one second so far.
     int PeakTapsPerSecond() const { return peakTapsPerSecond_; }
@@ -70,6 +73,8 @@ public:
     bool Choose(KitchenManager& km, Plan& out) const;
 
 private:
+    float interval_ = kTapInterval;
+    int maxPerSecond_ = kMaxTapsPerSecond;
     bool CanTap(double now) const;
     void Tap(Placement* station, double now, const std::string& why, int need);
 

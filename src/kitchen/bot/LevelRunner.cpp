@@ -11,6 +11,7 @@
 #include "config/UpgradeConfigs.h"
 #include "data/GameDataManager.h"
 #include "data/GameDefine.h"
+#include "data/UserSettingData.h"
 #include "data/UpgradeDatas.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
@@ -182,6 +183,7 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         if (const MapGlobalConfig* g = globals->GetIsland(address->map))
             running = g->levelBegin + address->level - 1;
     GrantLevelsBefore(*map, levelId, island);
+    if (auto* setting = UserSettingData::Instance()) setting->relaxedKitchen = options.relaxed;
     if (options.upgradeLevel > 0) RaiseLines(*map, island, options.upgradeLevel);
     auto* join = JoinGameHelper::Instance();
     join->JoinGame(map, ScheduleLevel(island, address->map, address->level, running, address->state),
@@ -217,6 +219,7 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         }
 
     KitchenBot bot(world.engine, options.seed);
+    bot.SetTapRate(options.tapRate);
     bot.onTap = [&options, &world, start = world.engine.Time().time](const KitchenBotTap& t) {
         if (options.trace) {
             std::string what = t.station;

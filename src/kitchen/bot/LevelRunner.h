@@ -79,6 +79,10 @@ struct RunOptions {
     // The save record to start from, as the game stores it; empty for a new player. A record
     // that does not read stops the run with an error rather than playing as a new player.
     std::string saveRecord;
+    // The bot's share of the full tap rate: 0.5 is a player who taps half as fast.
+    float tapRate = 1.f;
+    // Plays with the relaxed kitchen of the accessibility settings.
+    bool relaxed = false;
 };
 
 // A player reaching level `levelId` of `map` won the levels before it, and with them the foods and

@@ -148,7 +148,8 @@ float CookPlacement::PhaseFormulaTime() const {
                    std::to_string(level));
         return 0.f;
     }
-    return static_cast<float>(times[static_cast<size_t>(level)]);
+    float seconds = static_cast<float>(times[static_cast<size_t>(level)]);
+    return phaseid == 2 ? seconds * KitchenManager::RelaxedFactor(KitchenManager::kRelaxedBurn) : seconds;
 }
 
 bool CookPlacement::InstantCook() {
