@@ -28,12 +28,15 @@ int main(int argc, char** argv) {
             "    --trace writes every order and tap (station kind, food item held) to stderr;\n"
             "    --save starts from a save record, the text the game stores\n"
             "  levels MAP [--seed S] [--json] [--upgrades LEVEL]  play every level of a restaurant\n"
+            "  career [--seed S] [--days N] [--sessions-per-day K] [--no-videos] [--casual] [--json]\n"
+            "    a bot player lives through the game day by day from a new save\n"
             "  --verbose  also write the game's log lines to stderr\n");
         return argc < 2 ? 1 : 0;
     }
     if (std::strcmp(argv[1], "check") == 0) return pantrova::RunCheckCommand(argc - 1, argv + 1);
     if (std::strcmp(argv[1], "play") == 0) return pantrova::RunPlayCommand(argc - 1, argv + 1);
     if (std::strcmp(argv[1], "levels") == 0) return pantrova::RunLevelsCommand(argc - 1, argv + 1);
+    if (std::strcmp(argv[1], "career") == 0) return pantrova::RunCareerCommand(argc - 1, argv + 1);
     std::fprintf(stderr, "pantrova-sim: unknown command '%s'\n", argv[1]);
     return 1;
 }

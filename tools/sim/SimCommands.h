@@ -12,4 +12,11 @@ int RunPlayCommand(int argc, char** argv);
 // won, 1 when one was lost, 2 usage error, 3 when one could not be played.
 int RunLevelsCommand(int argc, char** argv);
 
+// `pantrova-sim career [--seed S] [--days N] [--sessions-per-day K] [--no-videos] [--casual]
+// [--json]`: a bot player lives through the game from a new save, one line a day, and a final
+// line with the day every level was won in all its states or where the player got stuck.
+// Exit status 0 finished, 1 not finished in the days, 2 usage error, 3 the career broke an
+// invariant or could not start.
+int RunCareerCommand(int argc, char** argv);
+
 }  // namespace pantrova
