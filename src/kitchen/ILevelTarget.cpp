@@ -5,6 +5,7 @@
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenMotion.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
@@ -81,13 +82,34 @@ void LevelPassItem::Bind(PrefabBinder& b) {
 
 void LevelPassItem::ParseData(LevelPassType type, float /*time*/) {
     if (imgIcon) imgIcon->picture = KitchenLinks::Get().PassTypeIcon(type);
-    std::vector<Vec2> path{node().WorldPosition()};
+    Vec2 from = node().WorldPosition();
+    std::vector<Vec2> path{from};
+    ObjectRef<Node> target;
     if (auto* manager = KitchenManager::Current();
         manager && manager->Common() && manager->Common()->target) {
-        auto points = manager->Common()->target->PathPosition();
+        ILevelTarget* bar = manager->Common()->target;
+        auto points = bar->PathPosition();
+        if (!points.empty()) {
+            // A bow above the straight line, so the flight reads as a throw.
+            Vec2 to = points.back();
+            path.push_back({(from.x + to.x) * 0.5f, std::min(from.y, to.y) - kRise});
+        }
         path.insert(path.end(), points.begin(), points.end());
+        if (bar->icon) target = &bar->icon->node();
     }
-    StartRoutine(MoveAlongPath(&node(), path, kFlightSeconds));
+    StartRoutine(Fly(std::move(path), target));
+}
+
+Routine LevelPassItem::Fly(std::vector<Vec2> path, ObjectRef<Node> target) {
+    node().localScale = {0.f, 0.f};
+    co_await ScaleLocal(&node(), {1.f, 1.f}, kPopSeconds, KitchenEase::OutBack);
+    co_await MoveAlongPath(&node(), std::move(path), kFlightSeconds);
+    if (Node* icon = target.Get(); icon && CurrentTweens()) {
+        DoKill(icon, true);
+        DoPunchScale(icon, {0.1f, 0.1f}, 0.2f, 1, 0.f);
+    }
+    co_await NextFrame();  // seen landing
+    node().Destroy();
 }
 
 }  // namespace pantrova

@@ -6,6 +6,7 @@
 #include "config/LevelTypes.h"
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
@@ -57,7 +58,11 @@ private:
 // The icon that flies from where a target was scored to the bar.
 class LevelPassItem : public Behaviour, public Bindable {
 public:
+    // It pops where it was scored, flies along a curve to the bar's icon, punches the icon and
+    // is gone.
+    static constexpr float kPopSeconds = 0.15f;
     static constexpr float kFlightSeconds = 0.5f;
+    static constexpr float kRise = 140.f;  // how far the curve bows up on its way
     static constexpr const char* kAssetPath = "Games/Cookings/levelpassitem";
 
     Image* imgIcon = nullptr;
@@ -65,6 +70,9 @@ public:
     void Bind(PrefabBinder& b) override;
     // `time` is not used; the flight always takes kFlightSeconds.
     void ParseData(LevelPassType type, float time);
+
+private:
+    Routine Fly(std::vector<Vec2> path, ObjectRef<Node> target);
 };
 
 }  // namespace pantrova

@@ -308,10 +308,25 @@ TEST(KitchenManagerDisplays, ACoinServeFliesTheIconAlongTheCurveToTheBar) {
     ASSERT_NE(flying, nullptr) << "the scoring icon starts at the seat";
     EXPECT_NE(std::find(s.links.sounds.begin(), s.links.sounds.end(), "Sounds/Games/snd_CoinClick"),
               s.links.sounds.end());
-    s.Step(0.6f);
-    Vec2 at = flying->node().WorldPosition(), end = point->WorldPosition();
-    EXPECT_NEAR(at.x, end.x, 0.5f);
-    EXPECT_NEAR(at.y, end.y, 0.5f) << "it ends at the bar's last point after 0.5 s";
+    // It pops, flies along a bow above the line, lands on the bar's last point, punches the
+    // bar's icon and is gone.
+    ObjectRef<Node> coin(&flying->node());
+    Vec2 last = coin->WorldPosition(), end = point->WorldPosition();
+    float highest = last.y;
+    bool punched = false;
+    ASSERT_TRUE(s.StepUntil([&] {
+        if (Node* n = coin.Get()) {
+            last = n->WorldPosition();
+            highest = std::min(highest, last.y);
+        }
+        punched = punched || s.bar->node().localScale.x > 1.f;
+        return !coin;
+    }, LevelPassItem::kPopSeconds + LevelPassItem::kFlightSeconds + 0.2f));
+    EXPECT_NEAR(last.x, end.x, 0.5f);
+    EXPECT_NEAR(last.y, end.y, 0.5f) << "it ends at the bar's last point";
+    EXPECT_LT(highest, end.y - LevelPassItem::kRise / 2.f) << "on a curve, not a straight line";
+    s.Step(0.05f);
+    EXPECT_TRUE(punched || s.bar->node().localScale.x > 1.f) << "the bar's icon answers the landing";
 }
 
 // A bar without flight points (content may leave them out) gives a flight of one point: the
@@ -328,9 +343,11 @@ TEST(KitchenManagerDisplays, AFlightWithoutPointsStaysAtTheSeat) {
     s.Step(0.3f);
     auto* flying = seat->node().GetComponentInChildren<LevelPassItem>();
     ASSERT_NE(flying, nullptr);
-    Vec2 start = flying->node().WorldPosition();
-    s.Step(0.6f);
-    Vec2 at = flying->node().WorldPosition();
+    ObjectRef<Node> coin(&flying->node());
+    Vec2 start = coin->WorldPosition();
+    s.Step(0.3f);
+    ASSERT_TRUE(coin);
+    Vec2 at = coin->WorldPosition();
     EXPECT_NEAR(at.x, start.x, 0.5f);
     EXPECT_NEAR(at.y, start.y, 0.5f);
 }
