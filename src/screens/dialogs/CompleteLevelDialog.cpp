@@ -1,5 +1,7 @@
 #include "screens/dialogs/CompleteLevelDialog.h"
 
+#include <algorithm>
+
 #include "data/UserProfile.h"
 #include "flow/JoinGameHelper.h"
 #include "kitchen/KitchenLinks.h"
@@ -21,6 +23,7 @@ void CompleteLevelDialog::Bind(PrefabBinder& b) {
     b.Field("anim", anim, false);
     b.Field("txtLevel", txtLevel, false);
     b.Field("txtCombo", txtCombo, false);
+    b.Field("tranStars", tranStars, false);
     b.Operation("OnClickNext", [this] { OnClickNext(); });
     b.Operation("OnClickDouble", [this] { OnClickDouble(); });
 }
@@ -68,6 +71,14 @@ void CompleteLevelDialog::ParseCoin(int64_t coin, int64_t combo) {
     }
     StopAllRoutines();
     StartRoutine(ShowRewards(rewards));
+    starsShown_ = 0;
+    if (tranStars) {
+        for (const auto& slot : tranStars->Children())
+            if (Node* on = slot->Find("On")) on->SetActive(false);
+        int slots = static_cast<int>(tranStars->Children().size());
+        starsShown_ = current ? std::clamp(current->current.state, 0, slots) : 0;
+        StartRoutine(RevealStars(starsShown_));
+    }
     if (tranButtons) DoScale(tranButtons, 1.f, 0.2f).SetEase(EaseType::OutBack);
     if (tranMid) DoPunchScale(tranMid, {0.2f, 0.2f}, 0.2f, 10, 1.f);
     DialogCommon::LoopCharacter(anim, true);
@@ -86,6 +97,19 @@ Routine CompleteLevelDialog::ShowRewards(std::vector<BoosterCommodity> list) {
             item->imgBooster->picture = DialogCommon::BoosterPicture(reward.type);
         DoScale(&item->node(), 1.f, 0.1f);
         co_await WaitSeconds(kRewardGap);
+    }
+}
+
+Routine CompleteLevelDialog::RevealStars(int count) {
+    co_await WaitSeconds(kStarGap);  // after the dialog has popped in
+    for (int i = 0; i < count && tranStars; ++i) {
+        Node* on = tranStars->Children()[static_cast<size_t>(i)]->Find("On");
+        if (!on) continue;
+        on->localScale = {0.f, 0.f};
+        on->SetActive(true);
+        DoScale(on, 1.f, kStarSeconds).SetEase(EaseType::OutBack);
+        DialogCommon::PlaySound(kStarSound);
+        co_await WaitSeconds(kStarGap);
     }
 }
 

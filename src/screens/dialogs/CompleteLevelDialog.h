@@ -19,6 +19,10 @@ class CompleteLevelDialog : public BaseDialog, public Bindable {
 public:
     static constexpr const char* kWinSound = "Sounds/UI/Dialogs/GameWin/snd_win";
     static constexpr float kRewardGap = 0.04f;
+    // The stars of the state just won, revealed one by one.
+    static constexpr const char* kStarSound = "Sounds/UI/Commons/star";
+    static constexpr float kStarSeconds = 0.35f;
+    static constexpr float kStarGap = 0.25f;
 
     std::optional<LevelConfig> config;
     Node* tranRewards = nullptr;
@@ -30,6 +34,8 @@ public:
     std::vector<BoosterCommodity> rewards;
     Text* txtLevel = nullptr;
     Text* txtCombo = nullptr;
+    // One slot a star, each with a child "On" shown once the star is earned.
+    Node* tranStars = nullptr;
 
     void Bind(PrefabBinder& b) override;
     void OnShow(std::any data, std::function<void()> callback) override;
@@ -41,6 +47,8 @@ public:
 
     // The reward list was answered (next, close or double): later taps do nothing.
     bool IsAnswered() const { return answered_; }
+    // How many stars this win shows: the state just won, at most the slots there are.
+    int StarsShown() const { return starsShown_; }
 
 protected:
     void Awake() override;
@@ -49,7 +57,9 @@ protected:
 private:
     void IndexRewards();
     Routine ShowRewards(std::vector<BoosterCommodity> list);
+    Routine RevealStars(int count);
     bool answered_ = false;
+    int starsShown_ = 0;
 };
 
 }  // namespace pantrova

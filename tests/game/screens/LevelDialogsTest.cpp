@@ -348,6 +348,37 @@ TEST(LevelDialogs, WinShowsDiamondThenCoinAndTheWatchedDoublePaysTheListOnceMore
     }
 }
 
+// A win shows the stars of the state just won, one after another, out of three slots.
+TEST(LevelDialogs, WinRevealsTheStarsOfTheStateWonOneByOne) {
+    for (int state : {1, 3}) {
+        DialogWorld w;
+        ASSERT_TRUE(w.reachedHome);
+        EnterLevelRecord(0);
+        JoinGameHelper::Instance()->currentLevel->current.state = state;
+        auto* dialog = GameManager::Instance()->OnShowDialog<CompleteLevelDialog>(
+            DialogCommon::kCompleteLevelPath, KitchenDialogRequest{});
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->tranStars, nullptr);
+        ASSERT_EQ(dialog->tranStars->Children().size(), 3u);
+        EXPECT_EQ(dialog->StarsShown(), state);
+        auto lit = [&] {
+            int n = 0;
+            for (const auto& slot : dialog->tranStars->Children())
+                if (slot->Find("On")->ActiveSelf()) ++n;
+            return n;
+        };
+        EXPECT_EQ(lit(), 0) << "none before the dialog has popped in";
+        std::vector<int> seen{0};
+        for (int frame = 0; frame < 120; ++frame) {
+            w.engine.StepFrames(1);
+            if (lit() != seen.back()) seen.push_back(lit());
+        }
+        std::vector<int> oneByOne{0};
+        for (int i = 1; i <= state; ++i) oneByOne.push_back(i);
+        EXPECT_EQ(seen, oneByOne) << "state " << state;
+    }
+}
+
 TEST(LevelDialogs, LossLeavesOnceWhenHiddenAndRetryPaysTheLossOnlyOnce) {
     DialogWorld w;
     ASSERT_TRUE(w.reachedHome);
