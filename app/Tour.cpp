@@ -24,6 +24,7 @@
 #include "platform/Services.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlTextLayout.h"
+#include "platform/widgets/TapTargets.h"
 #include "platform/widgets/Button.h"
 #include "services/localization/LanguageManager.h"
 #include "screens/rewards/ClaimRewardDialog.h"
@@ -84,6 +85,10 @@ public:
         if (ok) std::printf("tour: wrote %s\n", file.c_str());
         for (const auto& misfit : LabelsThatDoNotFit(engine_.WorldRoot(), fonts_)) {
             std::fprintf(stderr, "tour: %s: a label does not fit: %s\n", name, misfit.c_str());
+            ++misfits_;
+        }
+        for (const auto& small : TapTargetsTooSmall(engine_.WorldRoot())) {
+            std::fprintf(stderr, "tour: %s: a tap target is smaller than a thumb: %s\n", name, small.c_str());
             ++misfits_;
         }
         return ok;
