@@ -1,10 +1,13 @@
 #include "kitchen/ILevelTarget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenMotion.h"
+#include "platform/Engine.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -43,15 +46,50 @@ void ILevelTarget::ParseTarget(LevelPassType type, LevelFailType failType, int64
     SetFailType(failType);
 }
 
+namespace {
+// A zero target is reached by anything; the fill never reads past full.
+float FillOf(int64_t cur, int64_t tot) {
+    return tot > 0 ? std::clamp(static_cast<float>(cur) / static_cast<float>(tot), 0.f, 1.f)
+                   : (cur > 0 ? 1.f : 0.f);
+}
+}  // namespace
+
 void ILevelTarget::UpdateValue(int64_t cur, int64_t tot) {
     current = cur;
     total = tot;
-    // A zero target is reached by anything; the fill never reads past full.
-    fill_ = tot > 0 ? std::clamp(static_cast<float>(cur) / static_cast<float>(tot), 0.f, 1.f)
-                    : (cur > 0 ? 1.f : 0.f);
-    if (imgProgress) imgProgress->SetFillAmount(fill_);
+    fill_ = FillOf(cur, tot);
     shown_ = std::to_string(cur) + "/" + std::to_string(tot);
-    if (txtValue) txtValue->text = shown_;
+    if (tick_) StopRoutine(tick_);
+    tick_ = 0;
+    if (cur > displayed_ && node().ActiveInHierarchy()) {
+        tick_ = StartRoutine(TickUp(displayed_, cur, tot));
+        return;
+    }
+    Show(cur, tot);
+}
+
+void ILevelTarget::Show(int64_t cur, int64_t tot) {
+    displayed_ = cur;
+    if (imgProgress) imgProgress->SetFillAmount(FillOf(cur, tot));
+    if (txtValue) txtValue->text = std::to_string(cur) + "/" + std::to_string(tot);
+}
+
+Routine ILevelTarget::TickUp(int64_t from, int64_t to, int64_t tot) {
+    float elapsed = 0.f, sinceTick = kTickGap;
+    while (elapsed < kTickSeconds) {
+        if (sinceTick >= kTickGap) {
+            KitchenLinks::Get().PlaySound(kTickSound);
+            sinceTick = 0.f;
+        }
+        co_await NextFrame();
+        float dt = Engine::Get().Time().deltaTime;
+        elapsed += dt;
+        sinceTick += dt;
+        float t = Ease(EaseType::OutSine, std::min(1.f, elapsed / kTickSeconds));
+        Show(from + static_cast<int64_t>(std::lround(static_cast<double>(to - from) * t)), tot);
+    }
+    Show(to, tot);
+    tick_ = 0;
 }
 
 void ILevelTarget::SetFailType(LevelFailType failType) {
@@ -63,6 +101,9 @@ void ILevelTarget::SetFailType(LevelFailType failType) {
 
 void ILevelTarget::Clear() {
     fill_ = 0.f;
+    if (tick_) StopRoutine(tick_);
+    tick_ = 0;
+    displayed_ = 0;
     if (imgProgress) imgProgress->SetFillAmount(0.f);
     shown_ = "0/0";
     if (txtValue) txtValue->text = shown_;

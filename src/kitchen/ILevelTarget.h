@@ -27,9 +27,15 @@ private:
     std::vector<std::string> pointPaths_;
 };
 
-// The pass-target bar: "{current}/{total}" with a fill, and the fail-rule icon.
+// The pass-target bar: "{current}/{total}" with a fill, and the fail-rule icon. A gain counts
+// up to the new value over kTickSeconds with a tick cue; Shown() and Fill() are the value
+// counted to.
 class ILevelTarget : public Behaviour, public Bindable {
 public:
+    static constexpr float kTickSeconds = 0.6f;
+    static constexpr float kTickGap = 0.15f;
+    static constexpr const char* kTickSound = "Sounds/UI/Commons/counter_tick";
+
     Image* imgProgress = nullptr;
     Text* txtValue = nullptr;
     Image* imgFailType = nullptr;
@@ -49,10 +55,18 @@ public:
     float Fill() const { return fill_; }
     bool FailIconShown() const { return failShown_; }
 
+    // The value the bar shows now, while it counts up.
+    int64_t Displayed() const { return displayed_; }
+
 private:
+    void Show(int64_t current, int64_t total);
+    Routine TickUp(int64_t from, int64_t to, int64_t total);
+
     std::string shown_;
     float fill_ = 0.f;
     bool failShown_ = false;
+    int64_t displayed_ = 0;
+    uint64_t tick_ = 0;
 };
 
 // The icon that flies from where a target was scored to the bar.

@@ -1,8 +1,10 @@
 // Level rules played frame by frame on the fixture restaurant: arrivals, closing, targets,
 // second chances and the settling of the end of a level.
+#include <algorithm>
 #include <cmath>
 
 #include "KitchenTestScene.h"
+#include "platform/widgets/Text.h"
 
 namespace pantrova::kitchen_test {
 namespace {
@@ -245,6 +247,30 @@ TEST(KitchenRuleCounters, TargetBarReadsPastTheTargetWithAFullFill) {
     s.bar->UpdateValue(s.Rule().GetPassLevelCurrent(), s.Rule().LevelPassValue());
     EXPECT_EQ(s.bar->Shown(), "120/100");
     EXPECT_FLOAT_EQ(s.bar->Fill(), 1.f);
+}
+
+TEST(KitchenRuleCounters, TheBarCountsUpToAGainWithTicksAndShowsALossAtOnce) {
+    KitchenScene s;
+    s.Play();
+    s.bar->txtValue = s.bar->node().CreateChild("Value")->AddComponent<Text>();
+    s.bar->UpdateValue(0, 100);
+    size_t soundsBefore = s.links.sounds.size();
+    s.bar->UpdateValue(60, 100);
+    EXPECT_EQ(s.bar->Shown(), "60/100") << "the value counted to";
+    EXPECT_EQ(s.bar->txtValue->text, "0/100") << "the number starts where it was";
+    std::vector<int64_t> shown{s.bar->Displayed()};
+    for (int frame = 0; frame < 60; ++frame) {
+        s.engine.FixedStep();
+        if (s.bar->Displayed() != shown.back()) shown.push_back(s.bar->Displayed());
+    }
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GT(shown.size(), 5u) << "it counts, it does not jump";
+    EXPECT_EQ(s.bar->txtValue->text, "60/100");
+    int ticks = static_cast<int>(std::count(s.links.sounds.begin() + static_cast<long>(soundsBefore),
+                                            s.links.sounds.end(), ILevelTarget::kTickSound));
+    EXPECT_GE(ticks, 3);
+    s.bar->UpdateValue(20, 100);
+    EXPECT_EQ(s.bar->txtValue->text, "20/100");
 }
 
 TEST(KitchenRuleCounters, GetTimeLineCustomerOutsideTheTimelineIsNone) {
