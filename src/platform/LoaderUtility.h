@@ -46,6 +46,12 @@ public:
     void UnLoad(const std::string& path);
     void UnLoadScene(const std::string& scene);
     void Clear() { loadeds_.clear(); }
+    // Assets read by an earlier world of this process from the same content, handed back so
+    // that one running many worlds in a row (the simulator) parses each file once.
+    void Adopt(const std::vector<AssetData>& entries) {
+        for (const AssetData& e : entries)
+            if (!FindEntry(e.path, e.type)) loadeds_.push_back(e);
+    }
     const std::vector<AssetData>& Loadeds() const { return loadeds_; }
 
 private:

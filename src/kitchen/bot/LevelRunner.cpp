@@ -30,6 +30,7 @@
 #include "kitchen/stations/CookPlacement.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 
 namespace pantrova {
@@ -147,6 +148,15 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     if (!address) return result;
 
     HeadlessWorld world(contentRoot_, options.seed);
+    LoaderUtility::Instance().Adopt(assets_);
+    struct KeepAssets {
+        std::vector<LoaderUtility::AssetData>& kept;
+        ~KeepAssets() {
+            kept.clear();
+            for (const auto& e : LoaderUtility::Instance().Loadeds())
+                if (e.scene == "Application") kept.push_back(e);
+        }
+    } keepAssets{assets_};
     const float frame = options.frameSeconds > 0.f ? options.frameSeconds : 1.f / 20.f;
     const int sceneFrames = static_cast<int>(120.f / frame);
     GameStartup::RegisterGameTypes();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/LoaderUtility.h"
+
 namespace pantrova {
 
 class Engine;
@@ -105,6 +107,9 @@ public:
 
 private:
     std::filesystem::path contentRoot_;
+    // The content read by the first level, kept for the next ones: each level plays in a
+    // world of its own, but the files do not change between them.
+    mutable std::vector<LoaderUtility::AssetData> assets_;
 };
 
 }  // namespace pantrova
