@@ -103,9 +103,15 @@ def map_strip():
     return {
         "name": "Map", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 170], "size": [720, MAP_H],
         "widgets": [{"type": "ScrollView", "content": "Content", "vertical": False}],
-        "behaviour": {"type": "MapViews", "fields": {"panelMap": "Content"}},
+        "behaviour": {"type": "MapViews",
+                      "fields": {"panelMap": "Content", "arrowLeft": "ArrowLeft", "arrowRight": "ArrowRight"}},
         "children": [
             node("Content", size=(720, MAP_H), anchor=[0, 0.5], pivot=[0, 0.5]),
+            # The strip also scrolls by taps at its edges, for a player who cannot drag.
+            node("ArrowLeft", (8, 0), (72, 72), [image("Art/UI/arrow_left"), button("OnClickScrollLeft")],
+                 anchor=[0, 0.5], pivot=[0, 0.5]),
+            node("ArrowRight", (-8, 0), (72, 72), [image("Art/UI/arrow_right"), button("OnClickScrollRight")],
+                 anchor=[1, 0.5], pivot=[1, 0.5]),
         ],
     }
 

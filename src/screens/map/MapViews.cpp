@@ -41,6 +41,10 @@ BoosterCommodity MapViews::ChestReward() {
 
 void MapViews::Bind(PrefabBinder& b) {
     b.Field("panelMap", panelMap);
+    b.Field("arrowLeft", arrowLeft);
+    b.Field("arrowRight", arrowRight);
+    b.Operation("OnClickScrollLeft", [this] { ScrollPage(-1); });
+    b.Operation("OnClickScrollRight", [this] { ScrollPage(1); });
     b.Value("islandPrefab", islandPrefab);
     b.Value("scrollSeconds", scrollSeconds);
 }
@@ -215,6 +219,29 @@ void MapViews::MoveToCurrentLevel(Node* item) {
         scroll->SetContentPosition({x, panelMap->localPosition.y});
     else
         panelMap->localPosition.x = x;
+}
+
+void MapViews::Update(float) {
+    // Each arrow shows while there is more of the strip on its side.
+    ScrollView* scroll = Scroll();
+    if (!scroll || !panelMap) return;
+    float x = panelMap->localPosition.x;
+    float start = scroll->ClampPosition({1e9f, panelMap->localPosition.y}).x;
+    float end = scroll->ClampPosition({-1e9f, panelMap->localPosition.y}).x;
+    if (arrowLeft) arrowLeft->SetActive(x < start - 1.f);
+    if (arrowRight) arrowRight->SetActive(x > end + 1.f);
+}
+
+void MapViews::ScrollPage(int direction) {
+    ScrollView* scroll = Scroll();
+    if (!panelMap || !scroll || direction == 0) return;
+    scroll->StopMovement();
+    float page = node().size.x * 0.75f;
+    float x = scroll->ClampPosition({panelMap->localPosition.x - static_cast<float>(direction) * page,
+                                     panelMap->localPosition.y})
+                  .x;
+    DoKill(panelMap);
+    DoMoveX(panelMap, x, scrollSeconds * 0.4f).SetEase(EaseType::OutSine);
 }
 
 void MapViews::ScrollToIsland(int island) {

@@ -24,6 +24,9 @@ class ScrollView;
 class MapViews : public Singleton<MapViews>, public Bindable, public MapArrival {
 public:
     Node* panelMap = nullptr;
+    // Arrows at the map's edges: the strip scrolls by taps alone, no drag needed.
+    Node* arrowLeft = nullptr;
+    Node* arrowRight = nullptr;
     std::vector<IslandView*> rounds;
     int levelCount = 1;
     std::string islandPrefab = "GUI/Map/IslandView";
@@ -37,6 +40,9 @@ public:
 
     void Bind(PrefabBinder& b) override;
     void Start() override;
+    void Update(float dt) override;
+    // Scrolls the strip by most of a screen: -1 towards its start, 1 towards its end.
+    void ScrollPage(int direction);
 
     void OnLoadData();
     void CompleteLevel(const LevelCurrentData& data, std::function<void()> callback) override;

@@ -446,3 +446,28 @@ TEST(WorldMap, TheWorldChooserCountsTheContentsStarsAndScrollsThere) {
     w.engine.StepFrames(60);
     EXPECT_LT(w.Map().panelMap->localPosition.x, -1000.f) << "scrolled to the second world";
 }
+
+TEST(WorldMap, TheEdgeArrowsScrollTheStripByTapsAlone) {
+    MapWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    Node* strip = w.Map().panelMap;
+    const std::string arrows = "Scene/HomeScene/Map/Arrow";
+    w.engine.StepFrames(60);  // the opening scroll to level 1 has ended
+    // At the strip's start only the way on is offered.
+    EXPECT_FALSE(Shown(w.engine.FindNode(arrows + "Left")));
+    ASSERT_TRUE(Shown(w.engine.FindNode(arrows + "Right")));
+    float start = strip->localPosition.x;
+    ASSERT_TRUE(w.TapPath(arrows + "Right"));
+    w.engine.StepFrames(60);
+    EXPECT_LT(strip->localPosition.x, start - 300.f) << "one tap moves most of a screen";
+    ASSERT_TRUE(Shown(w.engine.FindNode(arrows + "Left")));
+    ASSERT_TRUE(w.TapPath(arrows + "Left"));
+    w.engine.StepFrames(60);
+    EXPECT_NEAR(strip->localPosition.x, start, 1.f);
+    // Held against the far end, the right arrow goes away.
+    for (int i = 0; i < 80 && Shown(w.engine.FindNode(arrows + "Right")); ++i) {
+        w.TapPath(arrows + "Right");
+        w.engine.StepFrames(40);
+    }
+    EXPECT_FALSE(Shown(w.engine.FindNode(arrows + "Right")));
+}
