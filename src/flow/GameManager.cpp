@@ -137,6 +137,7 @@ bool GameManager::OnBackAction() {
         box->OnClickCancel();
         return true;
     }
+    if (BackGuard() && BackGuard()()) return true;
     BaseDialog* top = TopDialog();
     if (top) {
         if (!top->IsAnimating()) top->ClickCloseDialog();
@@ -144,6 +145,15 @@ bool GameManager::OnBackAction() {
     }
     auto* scene = GetScene();
     return scene && scene->OnBackAction();
+}
+
+std::function<bool()>& GameManager::BackGuard() {
+    static std::function<bool()> guard;
+    return guard;
+}
+
+void GameManager::SetBackGuard(std::function<bool()> guard) {
+    BackGuard() = std::move(guard);
 }
 
 void GameManager::SetQuitHandler(std::function<void()> handler) {

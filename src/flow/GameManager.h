@@ -60,6 +60,8 @@ public:
     bool OnBackAction();
     // Leaves the game; the application installs how (the window closes).
     static void SetQuitHandler(std::function<void()> handler);
+    // Asked before the back key acts: true keeps it from doing anything (a guided step waits).
+    static void SetBackGuard(std::function<bool()> guard);
     void Quit();
     BaseDialog* TopDialog() const;
     size_t OpenDialogCount() const { return baseDialogs.size(); }
@@ -89,6 +91,7 @@ public:
 
 private:
     static std::function<void()>& QuitHandler();
+    static std::function<bool()>& BackGuard();
     Routine WaitLoadScene(std::string sceneName, std::function<void()> callback, bool fromStartUp);
     void PlaceDialog(BaseDialog* dialog);
 

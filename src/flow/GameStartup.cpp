@@ -25,6 +25,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
 #include "screens/map/MapTypes.h"
+#include "screens/tutorial/TutorialTypes.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "services/bundle/AssetBundleHelper.h"
@@ -69,6 +70,7 @@ void RegisterGameTypes() {
     RegisterScreenTypes();
     RegisterMapTypes();
     RegisterHomeTypes();
+    RegisterTutorialTypes();
 }
 
 void RegisterScenes(Engine& engine) {
@@ -106,6 +108,8 @@ Node* BuildManagers(Engine& engine) {
     common->CreateChild("LeaderboardManager")->AddComponent<LeaderboardManager>();
     // Opens the kitchen tables' bundle; the loading scene waits for it.
     common->CreateChild("AssetBundleHelper")->AddComponent<AssetBundleHelper>();
+    // The tutorial overlay places itself just above what it highlights.
+    AddPrefab(common, "GUI/Commons/Tutorial");
     // Overlays draw above every dialog, in this order.
     AddPrefab(common, "GUI/Commons/Loading");
     AddPrefab(common, "GUI/Commons/MessageBox");

@@ -146,11 +146,27 @@ void GameKitchenLinks::LogMessage(const std::string& message) {
     GameManager::Instance()->LogMessage(message);
 }
 
+namespace {
+std::function<void(const TutorialConfig&)>& TutorialStarter() {
+    static std::function<void(const TutorialConfig&)> starter;
+    return starter;
+}
+}  // namespace
+
+void GameKitchenLinks::SetTutorialStarter(std::function<void(const TutorialConfig&)> starter) {
+    TutorialStarter() = std::move(starter);
+}
+
 bool GameKitchenLinks::StartTutorial(const ScheduleLevel& level) {
     auto tutorials = TutorialConfigs::Instance();
-    if (!tutorials || !tutorials->IsTutorial(level)) return false;
-    Log::Warning("Kitchen: this level has a tutorial, but the in-level tutorials are not wired yet");
-    return false;
+    const TutorialConfig* config = tutorials ? tutorials->IsTutorial(level) : nullptr;
+    if (!config) return false;
+    if (!TutorialStarter()) {
+        Log::Warning("Kitchen: this level has a tutorial, but no tutorial runner is installed");
+        return false;
+    }
+    TutorialStarter()(*config);
+    return true;
 }
 
 bool GameKitchenLinks::OpenDialog(const KitchenDialogRequest& request) {

@@ -11,6 +11,7 @@
 namespace pantrova {
 
 struct LevelCurrentData;
+struct TutorialConfig;
 struct MapConfigs;
 struct ComboConfigs;
 struct UpgradeConfig;
@@ -132,6 +133,9 @@ public:
     std::string FailTypeIcon(LevelFailType type) override;
     void LogMessage(const std::string& message) override;
     bool StartTutorial(const ScheduleLevel& level) override;
+    // Runs a matching tutorial record (the tutorial screens install it; the kitchen does not
+    // know them).
+    static void SetTutorialStarter(std::function<void(const TutorialConfig&)> starter);
     bool OpenDialog(const KitchenDialogRequest& request) override;
     void PlaySound(const std::string& path) override;
     void PlayMusic(const std::string& path) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Behaviour.h"
+#include "platform/InputBlocker.h"
 #include "platform/Log.h"
 #include "platform/RoutineRecord.h"
 #include "platform/tween/TweenManager.h"
@@ -408,6 +409,8 @@ Node* Engine::HitTest(Vec2 p) {
     CollectDrawOrder(order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Node* n = *it;
+        // A blocker's hole lets the tap through to what lies below it.
+        if (auto* blocker = n->GetComponent<InputBlocker>(); blocker && blocker->HoleContains(p)) continue;
         bool tappable = false;
         for (auto& c : n->Components())
             if (dynamic_cast<TapHandler*>(c.get()) || dynamic_cast<DragHandler*>(c.get())) tappable = true;
@@ -463,8 +466,30 @@ bool Engine::InjectTap(std::string_view path) {
         Log::Warning("Tap on a node clipped out of view: " + std::string(path));
         return false;
     }
+    if (IsBehindBlocker(n)) {
+        Log::Warning("Tap on a node behind an input blocker: " + std::string(path));
+        return false;
+    }
     TapNode(n);
     return true;
+}
+
+bool Engine::IsBehindBlocker(Node* node) {
+    if (!node) return false;
+    std::vector<Node*> order;
+    CollectDrawOrder(order);
+    auto at = std::find(order.begin(), order.end(), node);
+    if (at == order.end()) return false;
+    Rect r = node->LocalRect();
+    Vec2 centre = node->WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    for (auto it = at + 1; it != order.end(); ++it) {
+        auto* blocker = (*it)->GetComponent<InputBlocker>();
+        if (!blocker || blocker->HoleContains(centre)) continue;
+        Rect b = (*it)->LocalRect();
+        Vec2 local = (*it)->WorldTransform().Inverse().Apply(centre);
+        if (b.Contains(local)) return true;
+    }
+    return false;
 }
 
 }  // namespace pantrova

@@ -134,6 +134,8 @@ public:
     // Topmost tappable (or draggable) active node under the point, by drawing order, where no
     // clipping ancestor hides it.
     Node* HitTest(Vec2 designPoint);
+    // True when an input blocker drawn above `node` covers its centre outside the hole.
+    bool IsBehindBlocker(Node* node);
 
     // Draw order: layer, then order within it, then tree order.
     static int LayerIndex(const std::string& layer);

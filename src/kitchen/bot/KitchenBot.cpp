@@ -296,8 +296,11 @@ bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
     };
 
     bool found = false;
+    // A guided step's overlay leaves only its highlight tappable, for the bot as for a player.
+    Engine* engine = Engine::TryGet();
     auto consider = [&](Placement* p, int rank, int need, const char* why, bool doubleTap = false) {
         if (need < 0) return;
+        if (engine && engine->IsBehindBlocker(&p->node())) return;
         if (found && (rank > out.rank || (rank == out.rank && need >= out.need))) return;
         out = Plan{p, rank, need, doubleTap, why};
         found = true;

@@ -11,16 +11,26 @@ public:
     void OnDoubleTap() override { DoubleClickItem(); }
 
     void ClickItem() {
-        if (IsCanClick()) OnClicked();
+        if (IsCanClick()) Count(OnClicked());
     }
     void DoubleClickItem() {
-        if (IsCanClick()) OnDoubleClicled();
+        if (IsCanClick()) Count(OnDoubleClicled());
     }
+    // Taps that took effect so far (a guided step waits for the next one).
+    int TakenClicks() const { return takenClicks_; }
 
     virtual bool IsCanClick();
     virtual bool OnClicked() { return false; }
     virtual bool OnDoubleClicled() { return false; }
     virtual bool CheckReady() { return false; }
+
+protected:
+    void Count(bool tookEffect) {
+        if (tookEffect) ++takenClicks_;
+    }
+
+private:
+    int takenClicks_ = 0;
 };
 
 }  // namespace pantrova

@@ -57,9 +57,9 @@ void TrayPlacement::OnDoubleTap() {
 void TrayPlacement::OnHandleClick(int count) {
     if (!IsCanClick()) return;
     if (count < 2) {
-        OnClicked();
+        Count(OnClicked());
     } else {
-        OnDoubleClicled();
+        Count(OnDoubleClicled());
     }
 }
 

@@ -155,7 +155,8 @@ TEST(StartUp, TheBackKeyAsksBeforeQuittingAtHomeAndPausesTheKitchen) {
 
     auto* join = JoinGameHelper::Instance();
     ASSERT_TRUE(w.engine.StepUntil([] { return AssetBundleHelper::Instance()->IsSettled(); }, 600));
-    join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 9, 1), 1, {});
+    // Level 3: the first two hold the back key while their tutorial waits for a tap.
+    join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 3, 9, 1), 1, {});
     ASSERT_TRUE(w.ReachScene(SceneName::GAME));
     ASSERT_TRUE(w.engine.StepUntil(
         [] {

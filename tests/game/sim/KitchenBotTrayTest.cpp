@@ -11,6 +11,7 @@
 #include "kitchen/bot/KitchenBot.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/TrayPlacement.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "support/GameWorld.h"
 
 using namespace pantrova;
@@ -46,6 +47,8 @@ TEST(KitchenBot, ClearsATrayNobodyWantsOnlyWhereWasteIsAllowed) {
             },
             600));
         KitchenManager* km = KitchenManager::Current();
+        // The first level's tutorial would keep the bot on its highlight.
+        TutorialManager::Instance()->ClearTutorial();
         ASSERT_EQ(km->Rule()->levelFailType(), c.fail);
         ASSERT_NE(km->Table(), nullptr);
 

@@ -1,0 +1,24 @@
+#include "screens/tutorial/TutorialTypes.h"
+
+#include "flow/GameManager.h"
+#include "kitchen/KitchenLinks.h"
+#include "platform/prefab/TypeRegistry.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialMessage.h"
+#include "screens/tutorial/TutorialTarget.h"
+
+namespace pantrova {
+
+void RegisterTutorialTypes() {
+    auto& r = TypeRegistry::Instance();
+    r.RegisterBehaviour<TutorialManager>("TutorialManager");
+    r.RegisterBehaviour<TutorialTarget>("TutorialTarget");
+    r.RegisterBehaviour<TutorialMessage>("TutorialMessage");
+    GameKitchenLinks::SetTutorialStarter([](const TutorialConfig& config) {
+        if (auto* manager = TutorialManager::Instance()) manager->StartKitchenTutorial(config);
+    });
+    GameManager::SetBackGuard(
+        [] { return TutorialManager::HasInstance() && TutorialManager::Instance()->BlocksBack(); });
+}
+
+}  // namespace pantrova

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+#include "data/LevelDatas.h"
+#include "flow/GameManager.h"
+#include "flow/GameStartup.h"
+#include "flow/JoinGameHelper.h"
+#include "flow/SceneName.h"
+#include "flow/StateHash.h"
+#include "kitchen/KitchenManager.h"
+#include "kitchen/bot/KitchenBot.h"
+#include "kitchen/stations/Placement.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/replay/InputRecording.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/TutorialMessage.h"
+#include "screens/tutorial/TutorialTarget.h"
+#include "support/Buttons.h"
+#include "support/GameWorld.h"
+
+using namespace pantrova;
+
+namespace {
+
+constexpr const char* kLevels = "Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level";
+constexpr int64_t kStart = 1'798'761'540;
+constexpr int kSteakBox = 50008, kGrill = 50009, kSalad = 50015, kTray = 50030, kColaCup = 50001;
+
+// A fresh player's game from a cold start; every tap goes through the engine's input queue,
+// points where a player's finger lands, paths where a test names a node.
+struct Game : test::GameWorld {
+    SteppedUtcClock stepped;
+
+    explicit Game(uint32_t seed = 5)
+        : GameWorld(PANTROVA_SOURCE_CONTENT, seed), stepped(kStart, [this] { return engine.Time().unscaledTime; }) {
+        UtcClock::Install(&stepped);
+        GameStartup::RegisterGameTypes();
+        GameStartup::RegisterScenes(engine);
+        GameStartup::BuildManagers(engine);
+    }
+    ~Game() { UtcClock::Install(&clock); }
+
+    void Queue(InputEvent e) { engine.QueueInput(std::move(e)); }
+    void TapPath(const std::string& path) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::TapPath;
+        e.text = path;
+        Queue(e);
+    }
+    void TapPoint(Vec2 p) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Tap;
+        e.point = p;
+        Queue(e);
+    }
+    static Vec2 Centre(Node& n) {
+        Rect r = n.LocalRect();
+        return n.WorldTransform().Apply({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    }
+    void Back() {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Back;
+        Queue(e);
+    }
+    bool Until(const std::function<bool()>& condition, float seconds, KitchenBot* bot = nullptr) {
+        for (int i = 0; i < static_cast<int>(seconds / Engine::kStepSeconds); ++i) {
+            if (condition()) return true;
+            if (bot) bot->Update();
+            engine.Step(Engine::kStepSeconds);
+        }
+        return condition();
+    }
+    void Run(float seconds) { Until([] { return false; }, seconds); }
+    bool Has(const std::string& op) { return test::FindButton(engine.WorldRoot(), op) != nullptr; }
+    bool TapButton(const std::string& op) {
+        Node* n = test::FindButton(engine.WorldRoot(), op);
+        if (n) TapPath(n->Path());
+        return n != nullptr;
+    }
+    bool InScene(const char* name) {
+        return engine.ActiveSceneName() == name && GameManager::HasInstance() &&
+               !GameManager::Instance()->IsLoadingScene();
+    }
+    KitchenManager* Kitchen() { return KitchenManager::Current(); }
+    bool Playing() { return Kitchen() && Kitchen()->State() == GameState::PLAYING; }
+    Placement* Station(int area) { return Kitchen() ? Kitchen()->GetPlacementById(area) : nullptr; }
+    Node* Highlighted() {
+        auto* t = TutorialTarget::Instance();
+        return t && t->IsShown() ? t->CurrentTarget() : nullptr;
+    }
+    bool Highlights(int area) {
+        Placement* p = Station(area);
+        return p && Highlighted() == p->GetNode();
+    }
+    // Home (the daily reward that greets a first start closed by back), level `n`, Play.
+    bool OpenLevel(int n) {
+        if (!Until([&] { return InScene(SceneName::HOME); }, 30.f)) return false;
+        auto* gm = GameManager::Instance();
+        if (Until([&] { return gm->TopDialog() != nullptr; }, 2.f)) {
+            Run(0.5f);
+            Back();
+            if (!Until([&] { return gm->TopDialog() == nullptr; }, 2.f)) return false;
+        }
+        TapPath(kLevels + std::to_string(n));
+        if (!Until([&] { return Has("OnClickPlay"); }, 3.f)) return false;
+        Run(0.5f);
+        return TapButton("OnClickPlay") && Until([&] { return InScene(SceneName::GAME) && Playing(); }, 30.f);
+    }
+    // Taps the highlighted station where a finger would, every half second, until the
+    // highlight moves on; false when it never did.
+    bool FollowStep(int area, float seconds = 40.f) {
+        for (float waited = 0.f; waited < seconds; waited += 0.5f) {
+            if (!Highlights(area)) return true;
+            TapPoint(Centre(*Station(area)->GetNode()));
+            Run(0.5f);
+        }
+        return !Highlights(area);
+    }
+    bool Won() { return Has("OnClickNext"); }
+};
+
+std::filesystem::path TempFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "-" + std::to_string(getpid()) + ".jsonl");
+}
+
+}  // namespace
+
+TEST(Tutorial, TheFirstLevelGuidesThroughItsStepsBlocksEverythingElseAndReplaysToAWin) {
+    auto file = TempFile("pantrova-tutorial");
+    uint64_t recorded = 0;
+    {
+        Game g;
+        InputRecording header;
+        header.seed = 5;
+        header.clockUnix = kStart;
+        InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.Open(file, header, error)) << error;
+        recorder.Attach(g.engine);
+        g.engine.LoadSceneAsync(SceneName::LOADING);
+        ASSERT_TRUE(g.OpenLevel(1));
+        g.Run(0.2f);
+
+        ASSERT_TRUE(g.Highlights(kSteakBox)) << "the first step highlights the steaks";
+        auto* message = TutorialMessage::Instance();
+        ASSERT_TRUE(message->IsShown());
+        EXPECT_EQ(message->Key(), "New_Tutorial_text_5");
+        Rect hole = TutorialTarget::Instance()->Hole();
+        Rect panel = message->panel->LocalRect();
+        Vec2 at = message->panel->WorldPosition();
+        EXPECT_TRUE(at.y + panel.y + panel.h <= hole.y || at.y + panel.y >= hole.y + hole.h)
+            << "the message covers the highlight";
+
+        // Taps beside the highlight, by point and by path: the pause button, another grill.
+        Node* pause = g.engine.FindNode("Scene/GameScene/Pause");
+        ASSERT_NE(pause, nullptr);
+        Log::ClearRecent();
+        g.TapPoint(Game::Centre(*pause));
+        g.TapPoint(Game::Centre(*g.Station(kGrill)->GetNode()));
+        g.TapPath(g.Station(kColaCup)->GetNode()->Path());
+        g.engine.FixedStep();
+        EXPECT_TRUE(Log::Contains("Tap on a node behind an input blocker"));
+        EXPECT_EQ(g.Kitchen()->State(), GameState::PLAYING) << "the pause button took a tap";
+        EXPECT_TRUE(g.Highlights(kSteakBox));
+        EXPECT_EQ(g.Station(kGrill)->TakenClicks(), 0);
+
+        // Steaks onto the grill; a tap on the raw steak does nothing and the step stays.
+        ASSERT_TRUE(g.FollowStep(kSteakBox, 2.f));
+        ASSERT_TRUE(g.Highlights(kGrill));
+        EXPECT_FALSE(message->IsShown()) << "the message goes with the first step";
+        g.TapPoint(Game::Centre(*g.Station(kGrill)->GetNode()));
+        g.Run(0.2f);
+        EXPECT_TRUE(g.Highlights(kGrill)) << "a raw steak left the grill";
+        ASSERT_TRUE(g.FollowStep(kGrill));
+        ASSERT_TRUE(g.Highlights(kTray));
+        ASSERT_TRUE(g.FollowStep(kTray));
+        ASSERT_TRUE(g.Highlights(kColaCup));
+        ASSERT_TRUE(g.FollowStep(kColaCup));
+        EXPECT_FALSE(TutorialTarget::Instance()->IsShown());
+        EXPECT_FALSE(TutorialManager::Instance()->panel->ActiveSelf());
+
+        KitchenBot bot([&g](Node* n) { g.TapPath(n->Path()); }, [&g] { return g.engine.Time().unscaledTime; }, 3);
+        ASSERT_TRUE(g.Until([&] { return g.Won(); }, 600.f, &bot)) << "the first level was not won";
+        recorder.Finish();
+        recorded = StateHash::Compute(g.engine);
+    }
+    std::string error;
+    auto recording = InputRecording::ReadFile(file, error);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(recording) << error;
+    Game replay(recording->seed);
+    InputReplayer replayer(*recording);
+    replayer.Attach(replay.engine);
+    replay.engine.LoadSceneAsync(SceneName::LOADING);
+    while (replay.engine.Time().frameCount < recording->LastStep()) replay.engine.Step(Engine::kStepSeconds);
+    replayer.Detach();
+    EXPECT_TRUE(replay.Won());
+    EXPECT_EQ(StateHash::Hex(StateHash::Compute(replay.engine)), StateHash::Hex(recorded));
+}
+
+TEST(Tutorial, ATapOutsideTheHighlightLeavesTheGameAsItWas) {
+    auto play = [](bool tapOutside) {
+        Game g;
+        g.engine.LoadSceneAsync(SceneName::LOADING);
+        EXPECT_TRUE(g.OpenLevel(1));
+        g.Run(0.5f);
+        EXPECT_TRUE(g.Highlights(kSteakBox));
+        if (tapOutside) {
+            g.TapPoint(Game::Centre(*g.engine.FindNode("Scene/GameScene/Pause")));
+            g.TapPoint(Game::Centre(*g.Station(kGrill)->GetNode()));
+            g.TapPoint({20.f, 20.f});
+            g.TapPath(g.Station(kTray)->GetNode()->Path());
+        }
+        g.Run(2.f);
+        return StateHash::Compute(g.engine);
+    };
+    EXPECT_EQ(StateHash::Hex(play(true)), StateHash::Hex(play(false)));
+}
+
+TEST(Tutorial, TheStepsObeyThePauseLetGoOfAMissingStationAndHoldTheBackKey) {
+    Game g;
+    g.engine.LoadSceneAsync(SceneName::LOADING);
+    ASSERT_TRUE(g.OpenLevel(1));
+    g.Run(0.2f);
+    ASSERT_TRUE(g.Highlights(kSteakBox));
+
+    // Back while the step waits: no pause dialog, the kitchen plays on.
+    g.Back();
+    g.Run(0.5f);
+    EXPECT_TRUE(g.Playing());
+    EXPECT_EQ(GameManager::Instance()->TopDialog(), nullptr);
+
+    // Paused by a focus loss: the highlighted station's tap changes nothing.
+    g.engine.SetFocus(false);
+    g.engine.FixedStep();
+    g.engine.SetFocus(true);
+    g.Run(0.5f);
+    ASSERT_EQ(g.Kitchen()->State(), GameState::PAUSING);
+    g.TapPath(g.Station(kSteakBox)->GetNode()->Path());
+    g.Run(0.5f);
+    EXPECT_EQ(g.Station(kSteakBox)->TakenClicks(), 0);
+    EXPECT_EQ(g.Station(kGrill)->CurrentFood(), nullptr) << "a steak went on the grill while paused";
+    EXPECT_TRUE(g.Highlights(kSteakBox));
+    // Back now answers the pause dialog, which stands over the step.
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return g.Playing(); }, 3.f));
+    EXPECT_TRUE(g.Highlights(kSteakBox));
+
+    // A step whose station the kitchen does not have lets go after a short wait.
+    auto tutorial = std::make_unique<TutorialBase>();
+    tutorial->AddStep(std::make_unique<KitchenTutorialDoPlacement>(99999));
+    TutorialManager::Instance()->StartTutorial(std::move(tutorial));
+    g.Run(TutorialDo::kReleaseSeconds + 0.5f);
+    EXPECT_FALSE(TutorialManager::Instance()->IsWaiting());
+    EXPECT_FALSE(TutorialManager::Instance()->panel->ActiveSelf());
+    EXPECT_TRUE(g.Playing());
+}
+
+TEST(Tutorial, TheSecondLevelRunsItsOwnPack) {
+    Game g;
+    g.engine.LoadSceneAsync(SceneName::LOADING);
+    ASSERT_TRUE(g.OpenLevel(1));
+    KitchenBot bot([&g](Node* n) { g.TapPath(n->Path()); }, [&g] { return g.engine.Time().unscaledTime; }, 3);
+    ASSERT_TRUE(g.Until([&] { return g.Won(); }, 600.f, &bot));
+    g.Run(0.5f);
+    ASSERT_TRUE(g.TapButton("OnClickNext"));
+    ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::HOME); }, 30.f));
+    g.Run(3.f);
+    if (!g.Playing()) {
+        Log::ClearRecent();
+        ASSERT_TRUE(g.OpenLevel(2));
+    }
+    g.Run(0.2f);
+    EXPECT_FALSE(Log::Contains("not wired"));
+    ASSERT_TRUE(g.Highlights(kSteakBox));
+    EXPECT_FALSE(TutorialMessage::Instance()->IsShown()) << "the second pack has no message";
+    for (int area : {kSteakBox, kGrill, kSalad, kTray}) {
+        ASSERT_TRUE(g.Highlights(area)) << area;
+        ASSERT_TRUE(g.FollowStep(area)) << area;
+    }
+    EXPECT_FALSE(TutorialTarget::Instance()->IsShown());
+}
