@@ -37,7 +37,14 @@ void SessionLog::AfterStep(Engine& engine) {
     bool background = engine.InBackground();
     bool lostFocus = background && !wasInBackground_;
     wasInBackground_ = background;
-    if (lostFocus || engine.Time().frameCount >= keptStep_ + kKeepEverySteps) Keep(engine);
+    if (lostFocus) {
+        Keep(engine);
+        return;
+    }
+    // Outside a level nothing needs rebuilding: the log is kept when it grew, not while the
+    // player sits on the map.
+    bool due = engine.Time().frameCount >= keptStep_ + kKeepEverySteps;
+    if (due && (changed_ || engine.ActiveSceneName() == SceneName::GAME || keptInLevel_)) Keep(engine);
 }
 
 void SessionLog::Keep(Engine& engine) {
@@ -48,6 +55,7 @@ void SessionLog::Keep(Engine& engine) {
     nlohmann::json mark = {{"step", step},
                            {"hash", StateHash::Hex(StateHash::Compute(engine))},
                            {"inLevel", engine.ActiveSceneName() == SceneName::GAME}};
+    keptInLevel_ = mark["inLevel"].get<bool>();
     if (changed_) store_->SetText(kLogKey, text_);
     store_->SetText(kMarkKey, mark.dump());
     changed_ = false;

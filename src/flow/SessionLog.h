@@ -51,6 +51,7 @@ private:
     uint64_t keptStep_ = 0;
     bool changed_ = false;
     bool wasInBackground_ = false;
+    bool keptInLevel_ = false;  // the last mark said a level was on (the next must say it ended)
 };
 
 }  // namespace pantrova
