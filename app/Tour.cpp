@@ -9,6 +9,7 @@
 #include "config/GlobalsConfigs.h"
 #include "config/MapConfigs.h"
 #include "config/ScheduleLevel.h"
+#include "data/AchievementDatas.h"
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
@@ -26,10 +27,14 @@
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/widgets/TapTargets.h"
 #include "platform/widgets/Button.h"
-#include "services/localization/LanguageManager.h"
+#include "platform/widgets/Text.h"
+#include "screens/achievements/AchievementDialog.h"
+#include "screens/achievements/AchievementItem.h"
+#include "screens/achievements/AchievementUnlockedDialog.h"
 #include "screens/rewards/ClaimRewardDialog.h"
 #include "screens/wheel/LuckySpinDialog.h"
 #include "screens/wheel/LuckySpinReward.h"
+#include "services/localization/LanguageManager.h"
 
 namespace pantrova {
 namespace {
@@ -299,7 +304,7 @@ public:
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
-        return WorldMap() && ShootLaterRestaurants() && Store() ? 0 : 1;
+        return WorldMap() && ShootLaterRestaurants() && Store() && Achievements() ? 0 : 1;
     }
 
     // A kitchen of every restaurant after the first in the middle of its tenth level, holding what
@@ -369,6 +374,53 @@ public:
         engine_.TapNode(diamonds);
         Wait(0.3f);
         return Shot("store-diamonds.png");
+    }
+
+    // The side menu with its badges, a notice, and the achievement list after the levels played:
+    // its served-customers line must read what the save record counted.
+    bool Achievements() {
+        auto* gm = GameManager::Instance();
+        // The store, and the free-diamond offer its closing brings.
+        for (int i = 0; i < 4 && gm->TopDialog(); ++i) {
+            if (!CloseTop()) return false;
+            Wait(0.6f);
+        }
+        auto* records = AchievementDatas::Instance();
+        if (!records) return false;
+        // The tour plays too little to finish a goal by itself; the 3x combo is topped up.
+        if (records->GetAchievementsComplete().empty())
+            if (AchievementData* combo = records->GetAchievementData(10))
+                records->DoAchievemnt(10, combo->total - combo->current);
+        auto pending = records->GetAchievementsIsShow();
+        GameManager::Instance()->ShowDialog(AchievementUnlockedDialog::kPath, pending);
+        Wait(0.8f);
+        if (!Shot("achievement-notice.png")) return false;
+        while (gm->IsDialog<AchievementUnlockedDialog>()) {
+            if (!Tap("OnClickClose")) return false;
+            Wait(0.9f);
+        }
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+        Wait(0.5f);
+        if (!Shot("home-side-menu.png")) return false;
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu/SideMenu/Achievements")) return false;
+        if (!Until([&] { return gm->IsDialog<AchievementDialog>(); }, 3.f, "the achievement list"))
+            return false;
+        Wait(0.6f);
+        if (!Shot("achievements.png")) return false;
+        auto* list = dynamic_cast<AchievementDialog*>(gm->TopDialog());
+        AchievementData* served = records->GetAchievementData(13);
+        AchievementItem* item = list ? list->ItemOf(13) : nullptr;
+        if (!served || !item || !item->fill || !item->fill->txtValue) return false;
+        std::string expected = served->level >= served->countLevel || served->current >= served->total
+                                   ? ""
+                                   : std::to_string(served->current) + "/" + std::to_string(served->total);
+        if (!expected.empty() && item->fill->txtValue->text != expected) {
+            std::fprintf(stderr, "tour: the served-customers line reads %s, the save counted %s\n",
+                         item->fill->txtValue->text.c_str(), expected.c_str());
+            return false;
+        }
+        std::printf("tour: served customers %s\n", expected.empty() ? "complete" : expected.c_str());
+        return CloseTop();
     }
 
 private:

@@ -70,6 +70,20 @@ void AchievementDatas::CreateUser() {
     SaveData();
 }
 
+bool AchievementDatas::AddMissingRecords() {
+    auto configs = GameDataManager::Instance().Content().Achievements();
+    if (!configs) return false;
+    bool added = false;
+    for (auto& config : configs->configs) {
+        if (GetAchievementData(config.id)) continue;
+        AchievementData data(config.id);
+        data.ParseNewData();
+        achievements.push_back(std::move(data));
+        added = true;
+    }
+    return added;
+}
+
 AchievementData* AchievementDatas::GetAchievementData(int id) {
     for (auto& data : achievements)
         if (data.id == id) return &data;

@@ -49,6 +49,9 @@ struct AchievementDatas {
     static AchievementDatas* Instance();
 
     void CreateUser();
+    // Gives every configured achievement without a record (one added to the content after
+    // the player was created) a fresh record at level 0. True when any was added.
+    bool AddMissingRecords();
     AchievementData* GetAchievementData(int id);
     void DoAchievemnt(int id, int64_t step);
     // The wallet's report of a booster spent.

@@ -128,6 +128,7 @@ void GameDataManager::LoadData() {
         if (TryRead(mainKey, text, *loaded)) {
             datas_ = std::move(loaded);
             loadSource_ = LoadSource::Stored;
+            if (datas_->achievementDatas.AddMissingRecords()) SaveData(false);
             // The backup follows a record that read and checked, once per start.
             store->SetText(BACKUP_KEY, text);
             FlushStore("refreshing the save backup");
@@ -142,6 +143,7 @@ void GameDataManager::LoadData() {
             Log::Warning("The save was restored from its backup copy");
             datas_ = std::move(loaded);
             loadSource_ = LoadSource::Backup;
+            datas_->achievementDatas.AddMissingRecords();
             SaveData(true);
             return;
         }

@@ -21,6 +21,7 @@
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
 #include "platform/widgets/Button.h"
+#include "screens/achievements/AchievementTypes.h"
 #include "screens/dialogs/ScreenTypes.h"
 #include "screens/home/HomeTypes.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
@@ -71,6 +72,7 @@ void RegisterGameTypes() {
     RegisterMapTypes();
     RegisterHomeTypes();
     RegisterTutorialTypes();
+    RegisterAchievementTypes();
 }
 
 void RegisterScenes(Engine& engine) {

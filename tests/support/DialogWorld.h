@@ -1,7 +1,9 @@
 #pragma once
 #include <any>
+#include <optional>
 #include <string>
 
+#include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "data/UserProfile.h"
 #include "flow/BaseDialog.h"
@@ -13,10 +15,17 @@
 
 namespace pantrova::test {
 
-// The game from a cold start on the shipped content, stopped on the home scene, with the
-// local ad service answering rewarded videos as `adOutcome` says.
+// The game from a cold start on the shipped content (from the save record `save`, a new
+// player without one), stopped on the home scene, with the local ad service answering
+// rewarded videos as `adOutcome` says.
 struct DialogWorld : GameWorld {
-    explicit DialogWorld(const std::string& adOutcome = "watched") : testAds(adOutcome) {
+    explicit DialogWorld(const std::string& adOutcome = "watched",
+                         const std::optional<std::string>& save = std::nullopt)
+        : testAds(adOutcome) {
+        if (save) {
+            store.SetText(GameDefine::USER_DATA, *save);
+            store.Flush();
+        }
         GameStartup::RegisterGameTypes();
         GameStartup::RegisterScenes(engine);
         GameStartup::BuildManagers(engine);
