@@ -304,7 +304,7 @@ public:
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
-        return WorldMap() && ShootLaterRestaurants() && Store() && Achievements() ? 0 : 1;
+        return WorldMap() && ShootLaterRestaurants() && Store() && Achievements() && Settings() ? 0 : 1;
     }
 
     // A kitchen of every restaurant after the first in the middle of its tenth level, holding what
@@ -421,6 +421,18 @@ public:
         }
         std::printf("tour: served customers %s\n", expected.empty() ? "complete" : expected.c_str());
         return CloseTop();
+    }
+
+    // The settings from the side menu, and the language choice.
+    bool Settings() {
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+        Wait(0.5f);
+        if (!Tap("OnClickSetting")) return false;
+        Wait(0.6f);
+        if (!Shot("settings.png") || !Tap("OnClickLanguage")) return false;
+        Wait(0.6f);
+        if (!Shot("language.png")) return false;
+        return CloseTop() && CloseTop();
     }
 
 private:

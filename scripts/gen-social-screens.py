@@ -115,9 +115,70 @@ def unlocked_dialog():
     return d
 
 
+def toggle_row(name, key, y):
+    return node(name, (0, y), (520, 88), children=[
+        dict(label("Label", key, (-90, 0), (320, 60), 32, BODY), widgets=[text("", 32, BODY, True, align="Left")]),
+        node("Switch", (200, 0), (88, 88), [image("Art/UI/toggle_bg"), {"type": "Toggle", "graphic": "Check"}],
+             [node("Check", size=(88, 88), widgets=[image("Art/UI/check")])]),
+    ])
+
+
+def link_button(name, operation, key, picture="Art/UI/button_blue", **extra):
+    return primary(name, operation, (0, 0), [label("Label", key, (0, -3), (380, 60), 30)], size=(420, 88),
+                   picture=picture, **extra)
+
+
+def setting_dialog():
+    language = node("Language", (0, -90), (520, 88), children=[
+        dict(label("Label", "UI_setting_language", (-150, 0), (200, 60), 32, BODY),
+             widgets=[text("", 32, BODY, True, align="Left")]),
+        primary("Choose", "OnClickLanguage", (110, 0), [node("Name", (0, -3), (260, 60),
+                                                            [text("", 30, ON_DARK, True, wrap=False)])],
+                size=(300, 88), picture="Art/UI/button_blue"),
+    ])
+    links = node("Links", (0, 110), (420, 300), widgets=[
+        {"type": "GridLayout", "cellSize": [420, 88], "spacing": [0, 16], "columns": 1, "padding": [0, 0],
+         "centerRows": True}], children=[
+        link_button("Email", "ClickEmail", "UI_setting_email"),
+        link_button("Contact", "ClickContact", "UI_setting_contact"),
+        link_button("StorePage", "ClickLoginFb", "UI_setting_store_page"),
+    ])
+    info = [node("Version", (0, 330), (520, 36), [text("", 22, MUTED)]),
+            node("UserId", (0, 370), (520, 36), [text("", 22, MUTED, wrap=False)])]
+    return frame("SettingDialog", "SettingDialog",
+                 {"txtVersion": "Panel/Version", "txtUserId": "Panel/UserId",
+                  "txtLanguage": "Panel/Language/Choose/Name", "txtFacebook": "Panel/Links/StorePage/Label",
+                  "tgSound": "Panel/Sound/Switch", "tgMusic": "Panel/Music/Switch",
+                  "btnContact": "Panel/Links/Contact", "btnStorePage": "Panel/Links/StorePage",
+                  "btnEmail": "Panel/Links/Email"},
+                 (620, 900), [title("UI_setting_title", -380), toggle_row("Sound", "UI_setting_sound", -290),
+                              toggle_row("Music", "UI_setting_music", -190), language, links] + info)
+
+
+# Stored language numbers, in the order the choice lists them.
+LANGUAGES = [("en", 1), ("de", 0), ("es", 2), ("fr", 3), ("id", 4), ("it", 5), ("vi", 6)]
+
+
+def language_dialog():
+    items = [node("Language_" + code, size=(460, 88),
+                  widgets=[image("Art/UI/card"), {"type": "Toggle", "graphic": "On"}],
+                  children=[node("On", size=(460, 88), widgets=[image("Art/UI/button")]),
+                            node("Name", (0, -3), (400, 60), [text("", 32, TITLE, True, wrap=False)])],
+                  behaviour={"type": "ChangeLanguageItem", "fields": {"txtName": "Name"},
+                             "values": {"language": value}})
+             for code, value in LANGUAGES]
+    grid = node("Items", (0, 50), (460, 720), widgets=[
+        {"type": "GridLayout", "cellSize": [460, 88], "spacing": [0, 14], "columns": 1, "padding": [0, 0],
+         "centerRows": True}], children=items)
+    return frame("ChangeLanguageDialog", "ChangeLanguageDialog", {}, (620, 900),
+                 [title("UI_setting_language", -380), grid])
+
+
 def main():
     write("GUI/Dialogs/Achievement/AchievementDialog", achievement_dialog())
     write("GUI/Dialogs/Achievement/AchievementUnlockedDialog", unlocked_dialog())
+    write("GUI/Dialogs/Setting/SettingDialog", setting_dialog())
+    write("GUI/Dialogs/Setting/ChangeLanguageDialog", language_dialog())
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ struct GameDefine {
     static constexpr int32_t START_LEVEL = 5011;
     static constexpr const char* LINK_APPLE_STORE = "";
     static constexpr const char* LINK_GOOGLE_PLAY = "";
+    // The game's page on a social network, for the settings' contact buttons; none yet.
+    static constexpr const char* LINK_SOCIAL_PAGE = "";
     static constexpr const char* NAME_GAME = "Pantrova";
 };
 

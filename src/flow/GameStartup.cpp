@@ -26,6 +26,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
 #include "screens/map/MapTypes.h"
+#include "screens/settings/SettingTypes.h"
 #include "screens/tutorial/TutorialTypes.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/RemoteServicesManager.h"
@@ -73,6 +74,7 @@ void RegisterGameTypes() {
     RegisterHomeTypes();
     RegisterTutorialTypes();
     RegisterAchievementTypes();
+    RegisterSettingTypes();
 }
 
 void RegisterScenes(Engine& engine) {

@@ -5,13 +5,17 @@
 
 namespace pantrova {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::Play() {
     Stop();
     Audio* audio = Services::Get().audio;
     playingLoop_ = loop;
-    if (!audio || clip_.empty()) return;
+    // A muted one-shot would be silent from start to end: it is not started at all. A muted
+    // loop starts muted, so switching the sound on later makes it heard.
+    if (!audio || clip_.empty() || (mute_ && !loop)) return;
     playerId_ = loop ? audio->PlayLoop(clip_) : audio->PlayEffect(clip_);
     if (playerId_ >= 0 && mute_) audio->SetPlayerMuted(playerId_, true);
 }

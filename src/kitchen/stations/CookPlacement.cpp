@@ -13,6 +13,7 @@
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/widgets/Image.h"
+#include "services/sound/SoundManager.h"
 
 namespace pantrova {
 
@@ -161,6 +162,8 @@ AudioSource* CookPlacement::Loop(AudioSource*& source, const std::string& name) 
     if (!source) source = node().AddComponent<AudioSource>();
     source->SetClip("Sounds/Games/" + name);
     source->loop = true;
+    // The cooker's own players follow the sound switch like every other effect.
+    if (SoundManager::HasInstance()) source->SetMute(SoundManager::Instance()->isSound);
     return source;
 }
 

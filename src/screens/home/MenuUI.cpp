@@ -21,9 +21,9 @@ namespace {
 void PlayClick() {
     if (auto* sound = SoundManager::Instance()) sound->PlayButtonClick();
 }
+}  // namespace
 
-// The store link of this platform; empty where the game has none.
-std::string RateLink() {
+std::string MenuUI::RateLink() {
     Device* device = Services::Get().device;
     if (!device) return "";
     std::string platform = device->PlatformName();
@@ -31,7 +31,6 @@ std::string RateLink() {
     if (platform == "IPhonePlayer") return GameDefine::LINK_APPLE_STORE;
     return "";
 }
-}  // namespace
 
 const std::vector<MenuUI::Entry>& MenuUI::Entries() {
     static const std::vector<Entry> entries = {

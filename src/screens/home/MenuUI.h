@@ -75,6 +75,8 @@ public:
 
     // Whether the game ships the dialog at `path`.
     static bool HasScreen(const std::string& path);
+    // The game's page in this platform's app store; empty where the game has none.
+    static std::string RateLink();
 
 private:
     void Open(const char* path);
