@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "config/BoosterType.h"
@@ -137,9 +138,11 @@ struct Session {
             if (Node* n = FindButton(*ch, operation)) return n;
         return nullptr;
     }
+    // Every button the player answers sits on a dialog: none is looked for without one, which
+    // keeps the kitchen's frames free of a walk through the whole scene.
     Node* ButtonFor(const std::string& operation) {
-        BaseDialog* top = GameManager::HasInstance() ? GameManager::Instance()->TopDialog() : nullptr;
-        return FindButton(top ? top->node() : world.engine.WorldRoot(), operation);
+        BaseDialog* top = Top();
+        return top ? FindButton(top->node(), operation) : nullptr;
     }
     bool Has(const std::string& operation) { return ButtonFor(operation) != nullptr; }
     // Taps the top dialog's button of `operation`, then lets its animation run.
@@ -208,6 +211,8 @@ private:
     int64_t lastEnergy_ = GameDefine::DEFAULT_LIVE;
     std::string stuckWhy_;
     int nextLevel_ = 0;
+    // Per restaurant, the coins its recommended upgrade asked at the last look.
+    std::map<int, int64_t> shopAt_;
 
     // Every open level is won in all states and the door stays shut: what it lacks.
     std::string DoorWall(Session& s) {
@@ -381,6 +386,11 @@ void Career::BuyUpgrades(Session& s) {
         if (island->upgradeButton && island->upgradeButton->ActiveInHierarchy())
             maps.push_back(island->mapid);
     for (int mapid : maps) {
+        // The screen is opened again only once the coins reach what the last look asked, or
+        // a win opened new lines there.
+        auto wanted = shopAt_.find(mapid);
+        if (wanted != shopAt_.end() && s.Balance(BoosterType::COIN) < wanted->second) continue;
+        shopAt_[mapid] = std::numeric_limits<int64_t>::max();
         map = MapViews::Current();
         IslandView* island = map ? map->IslandOf(mapid) : nullptr;
         if (!island || !TapOnMap(s, island->upgradeButton)) continue;
@@ -390,6 +400,7 @@ void Career::BuyUpgrades(Session& s) {
             UpgradeItem* card = line >= 0 ? dialog->Item(line) : nullptr;
             const UpgradeConfig* next = card ? card->NextRecord() : nullptr;
             if (!card || !next || card->isMax) break;
+            if (card->price) shopAt_[mapid] = card->price->coinPrice.value;
             int64_t coins = s.Balance(BoosterType::COIN);
             int64_t diamonds = s.Balance(BoosterType::DIAMOND);
             // Only what the coins pay: the rest would be diamonds.
@@ -537,6 +548,7 @@ bool Career::PlayLevel(Session& s, LevelItem* item) {
     SettleHome(s);
     if (won) {
         ++day_.wonToday;
+        if (state == 1) shopAt_.erase(map);  // a first win may open new lines
         if (day_.hardestLevel == 0 || margin < day_.hardestMargin) {
             day_.hardestLevel = id;
             day_.hardestMargin = margin;
