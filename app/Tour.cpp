@@ -166,7 +166,9 @@ public:
     }
     // Plays the open level `running` with the bot until its win dialog, then goes home.
     bool WinLevel(int running) {
-        if (!EnterLevel(running) || !Tap("OnClickPlay")) return false;
+        // The second level's play dialog may already stand open, its Play hinted.
+        if (!DialogOpen("OnClickPlay") && !EnterLevel(running)) return false;
+        if (!Tap("OnClickPlay")) return false;
         if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return false;
         KitchenBot bot(engine_, seed_);
         if (!Until([&] { return DialogOpen("OnClickNext"); }, 600.f, "the win dialog", &bot)) return false;
@@ -285,7 +287,9 @@ public:
         if (!Tap("OnClickNext")) return 1;
         if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home")) return 1;
         Wait(0.5f);
-        if (!EnterFirstLevel() || !Tap("OnClickPlay")) return 1;
+        // The home screen opens the second level's play dialog by itself, its Play hinted.
+        if (!Until([&] { return DialogOpen("OnClickPlay"); }, 3.f, "") && !EnterFirstLevel()) return 1;
+        if (!Tap("OnClickPlay")) return 1;
         if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
         // Customers left waiting, each further down their patience: their faces differ.
         if (!Until([&] { return Feelings() >= 3 && SeatedCustomers() >= 4; }, 120.f, "") &&

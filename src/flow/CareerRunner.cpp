@@ -33,9 +33,11 @@
 #include "screens/dialogs/CompleteLevelDialog.h"
 #include "screens/dialogs/FailMissionDialog.h"
 #include "screens/dialogs/MoreCustomersOrTimeDialog.h"
+#include "screens/dialogs/PlayLevelDialog.h"
 #include "screens/map/IslandView.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapViews.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "screens/upgrade/UpgradeDialog.h"
 #include "screens/upgrade/UpgradeItem.h"
 #include "screens/upgrade/UpgradeItemPrice.h"
@@ -455,7 +457,20 @@ bool Career::PlayLevel(Session& s, LevelItem* item) {
     const int state = LevelDatas::Instance()->GetStateByLevel(map, lv);
     const int id = map * 1000 + lv * 10 + state;
     Wallet before = Wallet::Of(s);
-    if (!TapOnMap(s, &item->node()) || !s.Until([&] { return s.Has("OnClickPlay"); }, 3.f)) {
+    // The home screen may have opened a play dialog by itself (the second level's hint): this
+    // level's is taken as it stands, another one is closed first.
+    auto* shown = dynamic_cast<PlayLevelDialog*>(s.Top());
+    bool open = shown && shown->level.map == map && shown->level.levelLegion == lv;
+    if (!open && s.Top()) SettleHome(s);
+    // A hint on the map (level 11's replay) takes the first tap, as it does a player's; the
+    // dialog it opens is closed again and the chosen level is played.
+    if (auto* hints = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr;
+        !open && hints && hints->IsWaiting() && hints->Current()->Current()->Target()) {
+        s.world.engine.InjectTap(hints->Current()->Current()->Target()->Path());
+        s.Steps(20);
+        SettleHome(s);
+    }
+    if (!open && (!TapOnMap(s, &item->node()) || !s.Until([&] { return s.Has("OnClickPlay"); }, 3.f))) {
         Fault("level " + std::to_string(id) + " opened no play dialog");
         SettleHome(s);
         return false;

@@ -61,8 +61,19 @@ void HomeScene::Arrive() {
     for (auto& step : steps) step();
 }
 
+namespace {
+std::function<void()>& TutorialHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void HomeScene::SetTutorialHook(std::function<void()> hook) {
+    TutorialHook() = std::move(hook);
+}
+
 void HomeScene::Tutorial() {
-    // The home-screen tutorials start here once they exist.
+    if (TutorialHook()) TutorialHook()();
 }
 
 void HomeScene::WhenArrived(std::function<void()> step) {

@@ -16,6 +16,8 @@ public:
     void OnParseData() override;
     // The home screen's tutorials begin here.
     void Tutorial();
+    // What Tutorial() runs (the tutorial screens install it; the flow does not know them).
+    static void SetTutorialHook(std::function<void()> hook);
     // Opens the lucky wheel; bound to a control, no code calls it.
     void TestLuckSpin();
     // Escape or the back key asks whether to leave the game.

@@ -8,6 +8,7 @@
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/dialogs/LevelTargetItems.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace pantrova {
 
@@ -52,6 +53,12 @@ void PlayLevelDialog::OnShow(std::any newData, std::function<void()> callback) {
         mapConfigs.reset();
         if (panelPlay) panelPlay->SetActive(false);
     }
+}
+
+void PlayLevelDialog::OnCompleteShow() {
+    BaseDialog::OnCompleteShow();
+    if (IsFilled())
+        if (auto* tutorials = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) tutorials->PlayLevelTutorial(level, panelPlay, panelUpgrade);
 }
 
 void PlayLevelDialog::ParseData(int island, int map, int lv, int state, int newLevelUI) {

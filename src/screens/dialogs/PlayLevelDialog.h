@@ -39,6 +39,8 @@ public:
 
     void Bind(PrefabBinder& b) override;
     void OnShow(std::any data, std::function<void()> callback) override;
+    // Once it has appeared, the guided hints of the first levels may start.
+    void OnCompleteShow() override;
 
     void ParseData(int island, int map, int lv, int state, int levelUI);
     void ParseData(const ScheduleLevel& schedule);

@@ -16,7 +16,7 @@ void TutorialDo::End() {
 }
 
 void TutorialDo::Message(const std::string& msg) {
-    if (auto* message = TutorialMessage::Instance()) message->SetMessage(msg);
+    if (auto* message = TutorialMessage::HasInstance() ? TutorialMessage::Instance() : nullptr) message->SetMessage(msg);
 }
 
 void TutorialDo::StartClock() {
@@ -27,8 +27,8 @@ double TutorialDo::Elapsed() const {
     return Engine::Get().Time().unscaledTime - beganAt_;
 }
 
-TutorialLevelDo::TutorialLevelDo(Node* target, std::function<void()> callback)
-    : callback(std::move(callback)), target_(target) {}
+TutorialLevelDo::TutorialLevelDo(Node* target, std::function<void()> callback, std::string message)
+    : callback(std::move(callback)), target_(target), message_(std::move(message)) {}
 
 TutorialLevelDo::~TutorialLevelDo() {
     Unsubscribe();
@@ -42,7 +42,7 @@ void TutorialLevelDo::Unsubscribe() {
 void TutorialLevelDo::Begin() {
     StartClock();
     Node* target = target_.Get();
-    Button* button = target ? target->GetComponent<Button>() : nullptr;
+    Button* button = target ? target->GetComponentInChildren<Button>() : nullptr;
     if (!button || !target->ActiveInHierarchy()) {
         Log::Warning("Tutorial: the highlighted button is missing; the step lets go");
         missing_ = true;
@@ -54,7 +54,8 @@ void TutorialLevelDo::Begin() {
         isClick = true;
         if (callback) callback();
     });
-    if (auto* t = TutorialTarget::Instance()) t->SetTarget(target);
+    if (auto* t = TutorialTarget::HasInstance() ? TutorialTarget::Instance() : nullptr) t->SetTarget(target);
+    if (!message_.empty()) Message(message_);
 }
 
 void TutorialLevelDo::End() {
@@ -85,7 +86,7 @@ void KitchenTutorialDoPlacement::Begin() {
     }
     placement_ = ObjectRef<Placement>(placement);
     clicksAtBegin_ = placement->TakenClicks();
-    if (auto* t = TutorialTarget::Instance()) t->SetTarget(&placement->node());
+    if (auto* t = TutorialTarget::HasInstance() ? TutorialTarget::Instance() : nullptr) t->SetTarget(&placement->node());
 }
 
 Node* KitchenTutorialDoPlacement::Target() const {

@@ -46,7 +46,8 @@ public:
     bool isClick = false;
     std::function<void()> callback;
 
-    TutorialLevelDo(Node* target, std::function<void()> callback);
+    // `message` (a text key, or empty) is shown beside the highlight while the step waits.
+    TutorialLevelDo(Node* target, std::function<void()> callback, std::string message = {});
     ~TutorialLevelDo() override;
     void Begin() override;
     void End() override;
@@ -58,6 +59,7 @@ private:
     void Unsubscribe();
 
     ObjectRef<Node> target_;
+    std::string message_;
     ObjectRef<Button> button_;
     int token_ = 0;
     bool missing_ = false;

@@ -1,10 +1,14 @@
 #include "screens/tutorial/TutorialManager.h"
 
+#include "config/ScheduleLevel.h"
 #include "config/TutorialConfigs.h"
+#include "data/LevelDatas.h"
 #include "flow/GameManager.h"
 #include "kitchen/KitchenManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "screens/map/LevelItem.h"
+#include "screens/map/MapViews.h"
 #include "screens/tutorial/TutorialMessage.h"
 #include "screens/tutorial/TutorialSteakCooking.h"
 #include "screens/tutorial/TutorialTarget.h"
@@ -52,7 +56,23 @@ void TutorialManager::Update(float /*dt*/) {
     bool levelOver = kitchen_ && (!km || km->State() == GameState::FINISHING);
     if (!cleared_ && (sceneGone || levelOver)) ClearTutorial();
     if (!cleared_) current_->Do();
-    if (cleared_ || current_->IsDone()) current_.reset();
+    if (cleared_ || current_->IsDone()) {
+        current_.reset();
+        return;
+    }
+    // A dialog opened over the hinted one (a daily reward on arrival) is answered first: the
+    // overlay waits under it.
+    if (panel) panel->SetActive(!IsCovered());
+}
+
+bool TutorialManager::IsCovered() const {
+    TutorialDo* step = current_ ? current_->Current() : nullptr;
+    Node* target = step ? step->Target() : nullptr;
+    auto* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    BaseDialog* top = gm ? gm->TopDialog() : nullptr;
+    if (!target || !top) return false;
+    BaseDialog* own = target->GetComponentInParent<BaseDialog>();
+    return own && own != top;
 }
 
 void TutorialManager::ClearTutorial() {
@@ -61,6 +81,59 @@ void TutorialManager::ClearTutorial() {
     if (panel) panel->SetActive(false);
     if (TutorialMessage::HasInstance()) TutorialMessage::Instance()->Clear();
     if (TutorialTarget::HasInstance()) TutorialTarget::Instance()->Clear();
+}
+
+void TutorialManager::StartStep(std::unique_ptr<TutorialDo> step) {
+    auto tutorial = std::make_unique<TutorialBase>();
+    tutorial->AddStep(std::move(step));
+    StartTutorial(std::move(tutorial));
+}
+
+namespace {
+// The progress entry of map 5's level 11 holds its first win only.
+bool LevelElevenWonOnce(LevelDatas& levels) {
+    LevelData* eleven = levels.GetLevelData(TutorialManager::kMap, 11);
+    return eleven && eleven->states == 1;
+}
+}  // namespace
+
+void TutorialManager::Tutorial() {
+    LevelDatas* levels = LevelDatas::Instance();
+    if (!levels || levels->Map() != kMap) return;
+    int current = levels->Level();
+    MapViews* map = MapViews::Current();
+    if (current == 2) {
+        // Its own hint then points at Play.
+        if (auto* gm = GameManager::Instance())
+            gm->ShowDialog("GUI/Dialogs/PlayLevel/PlayLevelDialog", ScheduleLevel(1, kMap, 2, 2, 1));
+    }
+    if (current == 3 && map) {
+        LevelItem* door = map->CurrentDoor();
+        if (door && door->LevelId() == 3) {
+            map->MoveToCurrentLevel(door->GetNode());
+            StartStep(std::make_unique<TutorialLevelDo>(door->GetNode(), nullptr));
+        }
+    }
+    if (current == 12 && map && LevelElevenWonOnce(*levels)) {
+        LevelItem* eleven = map->GetLevel(kMap, 11);
+        if (eleven && eleven->GetNode()->ActiveInHierarchy()) {
+            map->MoveToCurrentLevel(eleven->GetNode());
+            StartStep(std::make_unique<TutorialReplayLevelDo>(eleven->GetNode(), nullptr, "New_Tutorial_text_501"));
+        }
+    }
+}
+
+void TutorialManager::PlayLevelTutorial(const ScheduleLevel& level, Node* play, Node* upgrade) {
+    LevelDatas* levels = LevelDatas::Instance();
+    if (!levels || level.map != kMap) return;
+    int current = levels->Level();
+    if (level.level == 2 && level.state == 1) {
+        StartStep(std::make_unique<TutorialLevelDo>(play, nullptr));
+    } else if (current == 12 && LevelElevenWonOnce(*levels)) {
+        StartStep(std::make_unique<TutorialLevelDo>(play, nullptr, "New_Tutorial_text_502"));
+    } else if (current == 5 && !levels->GetLevelData(kMap, 5) && upgrade && upgrade->ActiveInHierarchy()) {
+        StartStep(std::make_unique<TutorialLevelDo>(upgrade, nullptr, "New_Tutorial_text_17"));
+    }
 }
 
 bool TutorialManager::IsWaiting() const {
@@ -76,9 +149,7 @@ bool TutorialManager::BlocksBack() const {
     if (!top) return true;
     // The step's own dialog (the play dialog whose Play is highlighted) waits with it.
     Node* target = current_->Current()->Target();
-    for (Node* n = target; n; n = n->Parent())
-        if (n == top->GetNode()) return true;
-    return false;
+    return target && target->GetComponentInParent<BaseDialog>() == top;
 }
 
 void TutorialManager::PlaceAbove(const Node& target) {

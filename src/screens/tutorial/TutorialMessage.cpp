@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "screens/tutorial/TutorialTarget.h"
 #include "services/localization/LanguageItem.h"
 
 namespace pantrova {
@@ -23,8 +24,10 @@ void TutorialMessage::SetMessage(const std::string& msg) {
     key_ = msg;
     if (txtMessage) txtMessage->SetKey(msg);
     panel->SetActive(true);
-    // Without a highlight the message stands in the middle of the screen.
+    // Beside the highlight, or in the middle of the screen without one.
     SetPosition({Engine::kDesignSize.x * 0.5f, Engine::kDesignSize.y * 0.5f});
+    if (TutorialTarget::HasInstance() && TutorialTarget::Instance()->IsShown())
+        PlaceBeside(TutorialTarget::Instance()->Hole());
 }
 
 void TutorialMessage::SetPosition(Vec2 pos) {

@@ -59,7 +59,7 @@ Rect TutorialTarget::Hole() const {
 void TutorialTarget::SetTarget(Node* target) {
     if (!panel || !target) return;
     target_ = ObjectRef<Node>(target);
-    if (auto* manager = TutorialManager::Instance()) manager->PlaceAbove(*target);
+    if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) manager->PlaceAbove(*target);
     panel->SetActive(true);
     Layout();
     if (mask) {
@@ -76,8 +76,15 @@ void TutorialTarget::SetTarget(Node* target) {
 }
 
 void TutorialTarget::Update(float /*dt*/) {
+    if (!IsShown()) return;
+    // A target that went (its dialog closed) leaves nothing to block for.
+    Node* target = target_.Get();
+    if (!target || !target->ActiveInHierarchy()) {
+        Clear();
+        return;
+    }
     // The target may still move (a map that scrolls, a dialog that settles).
-    if (IsShown() && target_) Layout();
+    Layout();
 }
 
 void TutorialTarget::Layout() {

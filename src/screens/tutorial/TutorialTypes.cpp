@@ -1,6 +1,7 @@
 #include "screens/tutorial/TutorialTypes.h"
 
 #include "flow/GameManager.h"
+#include "flow/HomeScene.h"
 #include "kitchen/KitchenLinks.h"
 #include "platform/prefab/TypeRegistry.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -15,7 +16,10 @@ void RegisterTutorialTypes() {
     r.RegisterBehaviour<TutorialTarget>("TutorialTarget");
     r.RegisterBehaviour<TutorialMessage>("TutorialMessage");
     GameKitchenLinks::SetTutorialStarter([](const TutorialConfig& config) {
-        if (auto* manager = TutorialManager::Instance()) manager->StartKitchenTutorial(config);
+        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) manager->StartKitchenTutorial(config);
+    });
+    HomeScene::SetTutorialHook([] {
+        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) manager->Tutorial();
     });
     GameManager::SetBackGuard(
         [] { return TutorialManager::HasInstance() && TutorialManager::Instance()->BlocksBack(); });

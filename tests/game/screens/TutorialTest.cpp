@@ -261,7 +261,7 @@ TEST(Tutorial, TheStepsObeyThePauseLetGoOfAMissingStationAndHoldTheBackKey) {
     EXPECT_TRUE(g.Playing());
 }
 
-TEST(Tutorial, TheSecondLevelRunsItsOwnPack) {
+TEST(Tutorial, BackHomeTheSecondLevelsDialogOpensWithPlayHighlightedAndItsKitchenRunsItsPack) {
     Game g;
     g.engine.LoadSceneAsync(SceneName::LOADING);
     ASSERT_TRUE(g.OpenLevel(1));
@@ -270,13 +270,34 @@ TEST(Tutorial, TheSecondLevelRunsItsOwnPack) {
     g.Run(0.5f);
     ASSERT_TRUE(g.TapButton("OnClickNext"));
     ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::HOME); }, 30.f));
-    g.Run(3.f);
-    if (!g.Playing()) {
-        Log::ClearRecent();
-        ASSERT_TRUE(g.OpenLevel(2));
-    }
-    g.Run(0.2f);
+
+    // The home screen opens the second level's play dialog, whose hint points at Play.
+    auto* gm = GameManager::Instance();
+    auto* tutorials = TutorialManager::Instance();
+    ASSERT_TRUE(g.Until([&] { return g.Highlighted() != nullptr; }, 10.f)) << "no hint on the play dialog";
+    // The daily reward, still unclaimed, opens over it: the hint waits under it.
+    g.Run(1.f);
+    ASSERT_TRUE(tutorials->IsCovered());
+    EXPECT_FALSE(tutorials->panel->ActiveSelf());
+    g.Back();
+    ASSERT_TRUE(g.Until([&] { return !tutorials->IsCovered(); }, 3.f));
+    g.Run(0.5f);
+    EXPECT_TRUE(tutorials->panel->ActiveSelf());
+    Node* play = test::FindButton(gm->TopDialog()->node(), "OnClickPlay");
+    ASSERT_NE(play, nullptr);
+    EXPECT_TRUE(g.Highlighted() == play);
+    g.Back();
+    Node* close = test::FindButton(gm->TopDialog()->node(), "ClickCloseDialog");
+    ASSERT_NE(close, nullptr);
+    g.TapPoint(Game::Centre(*close));
+    g.Run(0.5f);
+    ASSERT_NE(gm->TopDialog(), nullptr) << "back or the close button took the hinted dialog away";
+    Log::ClearRecent();
+    g.TapPoint(Game::Centre(*play));
+    ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::GAME) && g.Playing(); }, 30.f));
     EXPECT_FALSE(Log::Contains("not wired"));
+    g.Run(0.2f);
+
     ASSERT_TRUE(g.Highlights(kSteakBox));
     EXPECT_FALSE(TutorialMessage::Instance()->IsShown()) << "the second pack has no message";
     for (int area : {kSteakBox, kGrill, kSalad, kTray}) {
