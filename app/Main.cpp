@@ -11,26 +11,27 @@
 #include "GameServices.h"
 #include "RegisterScenes.h"
 #include "Tour.h"
-#include "data/GameDefine.h"
 #include "data/GameDataManager.h"
+#include "data/GameDefine.h"
 #include "flow/BaseScene.h"
 #include "flow/GameManager.h"
 #include "flow/SessionLog.h"
 #include "flow/StateHash.h"
 #include "kitchen/bot/LevelRunner.h"
+#include "platform/Clock.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Engine.h"
+#include "platform/KeyValueStore.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
+#include "platform/PictureDownloader.h"
 #include "platform/Resources.h"
-#include "platform/Clock.h"
-#include "platform/KeyValueStore.h"
 #include "platform/Services.h"
 #include "platform/SilentAudio.h"
 #include "platform/replay/InputRecording.h"
-#include "platform/store/MemoryKeyValueStore.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 using namespace pantrova;
 
@@ -140,10 +141,12 @@ int main(int argc, char** argv) {
     const UtcClock& system = UtcClock::Current();
     int64_t realNow = system.NowUnixSeconds();
     int64_t clockStart = source ? source->clockUnix : options->clock ? *options->clock : realNow;
-    int32_t localOffset = source ? source->localOffset : options->clock ? 0 : system.LocalOffsetSeconds(realNow);
+    int32_t localOffset = source           ? source->localOffset
+                          : options->clock ? 0
+                                           : system.LocalOffsetSeconds(realNow);
     bool followRealTime = !replay && !options->clock;
-    auto clock = std::make_unique<SteppedUtcClock>(clockStart, [&engine] { return engine.Time().unscaledTime; },
-                                                   localOffset);
+    auto clock = std::make_unique<SteppedUtcClock>(
+        clockStart, [&engine] { return engine.Time().unscaledTime; }, localOffset);
     UtcClock::Install(clock.get());
     int64_t pendingShift = 0;
     engine.SetClockHandler([&](int64_t seconds) {
@@ -178,6 +181,8 @@ int main(int argc, char** argv) {
     Services& services = Services::Get();
     services.resources = &resources;
     services.device = &device;
+    LocalPictureDownloader pictures(resources);
+    services.pictures = &pictures;
     services.audio =
         window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
 
@@ -260,7 +265,8 @@ int main(int argc, char** argv) {
         sessionLog.Continue(*save, unfinished->recording);
         if (auto* gm = GameManager::Instance())
             if (auto* current = gm->GetScene()) current->OnFocusLost();
-        Log::Info("The level cut short last time was rebuilt at step " + std::to_string(unfinished->mark.step));
+        Log::Info("The level cut short last time was rebuilt at step " +
+                  std::to_string(unfinished->mark.step));
         std::printf("pantrova: resumed the level at step %llu (state-hash %s)\n",
                     static_cast<unsigned long long>(unfinished->mark.step), hash.c_str());
     } else if (save) {
@@ -296,7 +302,8 @@ int main(int argc, char** argv) {
     engine.SetStepObserver(nullptr);
     GameManager::SetQuitHandler(nullptr);
     game.Flush();
-    if (options->stateHash) std::printf("state-hash %s\n", StateHash::Hex(StateHash::Compute(engine)).c_str());
+    if (options->stateHash)
+        std::printf("state-hash %s\n", StateHash::Hex(StateHash::Compute(engine)).c_str());
     int status = 0;
     if (!options->screenshot.empty()) {
         if (window.SaveScreenshot(engine, options->screenshot))

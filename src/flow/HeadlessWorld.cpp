@@ -16,6 +16,7 @@ HeadlessWorld::HeadlessWorld(const std::filesystem::path& contentRoot, uint32_t 
     s.audio = &audio;
     s.store = &store;
     s.resources = &resources;
+    s.pictures = &pictures;
     UtcClock::Install(&clock);
     GameDataManager::ResetInstance();
     UserProfile::ResetInstance();

@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/PictureDownloader.h"
 #include "platform/Resources.h"
 #include "platform/SilentAudio.h"
 #include "platform/store/MemoryKeyValueStore.h"
@@ -19,6 +20,7 @@ struct HeadlessWorld {
     SilentAudio audio;
     MemoryKeyValueStore store;
     ManualUtcClock clock;
+    LocalPictureDownloader pictures{resources};
 
     HeadlessWorld(const std::filesystem::path& contentRoot, uint32_t seed);
     ~HeadlessWorld();

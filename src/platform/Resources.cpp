@@ -1,10 +1,10 @@
 #include "platform/Resources.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace pantrova {
 
@@ -34,6 +34,11 @@ bool Resources::IsSafeRelative(std::string_view path) {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
                                                         const std::vector<std::string>& extensions) const {
+    if (auto it = mounted_.find(path); it != mounted_.end()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(it->second, ec)) return it->second;
+        return std::nullopt;
+    }
     if (!IsSafeRelative(path)) return std::nullopt;
     std::filesystem::path base = root_ / std::filesystem::path(std::string(path));
     std::error_code ec;

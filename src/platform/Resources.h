@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,12 +19,18 @@ public:
     void SetRoot(std::filesystem::path root) { root_ = std::move(root); }
 
     // The file a content path names, trying `extensions` in order after the bare name.
-    std::optional<std::filesystem::path> Resolve(std::string_view path,
-                                                 const std::vector<std::string>& extensions = kTextExtensions) const;
+    std::optional<std::filesystem::path> Resolve(
+        std::string_view path, const std::vector<std::string>& extensions = kTextExtensions) const;
     bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
     std::optional<std::string> ReadText(std::string_view path) const;
     // Content paths directly below a folder, without extensions, sorted.
     std::vector<std::string> List(std::string_view folder) const;
+
+    // Makes `contentPath` name `file`, a file outside the root (a picture fetched for the
+    // player); it is found before anything below the root.
+    void MountFile(std::string contentPath, std::filesystem::path file) {
+        mounted_[std::move(contentPath)] = std::move(file);
+    }
 
     // A path is safe when it is relative and never climbs above its start.
     static bool IsSafeRelative(std::string_view path);
@@ -36,6 +43,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    std::map<std::string, std::filesystem::path, std::less<>> mounted_;
 };
 
 }  // namespace pantrova

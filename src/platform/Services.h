@@ -5,6 +5,7 @@ namespace pantrova {
 class Audio;
 class Device;
 class KeyValueStore;
+class PictureDownloader;
 class Resources;
 
 // The platform services the game reaches. The application (or a test) installs them at
@@ -14,6 +15,8 @@ struct Services {
     Device* device = nullptr;
     KeyValueStore* store = nullptr;
     Resources* resources = nullptr;
+    // Fetches pictures by address (a web avatar); none where nothing can be fetched.
+    PictureDownloader* pictures = nullptr;
 
     static Services& Get();
 };
