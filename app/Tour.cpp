@@ -308,7 +308,10 @@ public:
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
-        return WorldMap() && ShootLaterRestaurants() && Store() && Achievements() && Settings() ? 0 : 1;
+        return WorldMap() && ShootLaterRestaurants() && Store() && Achievements() && Settings() &&
+                       Profile() && EveryLanguage()
+                   ? 0
+                   : 1;
     }
 
     // A kitchen of every restaurant after the first in the middle of its tenth level, holding what
@@ -437,6 +440,54 @@ public:
         Wait(0.6f);
         if (!Shot("language.png")) return false;
         return CloseTop() && CloseTop();
+    }
+
+    // The profile on both its pages, and the e-mail binding, from the side menu.
+    bool Profile() {
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+        Wait(0.5f);
+        if (!Tap("OnClickProfile")) return false;
+        Wait(0.6f);
+        if (!Shot("profile-avatars.png")) return false;
+        Node* frames = FindNamed(engine_.WorldRoot(), "TabFrame");
+        if (!frames) return false;
+        engine_.TapNode(frames);
+        Wait(0.3f);
+        if (!Shot("profile-frames.png") || !CloseTop()) return false;
+        if (!Tap("OnClickSubscribe")) return false;
+        Wait(0.6f);
+        return Shot("subscribe.png") && CloseTop();
+    }
+
+    // The home with its top bar in each of the seven languages, chosen in the language dialog;
+    // then back to the tour's own.
+    bool EveryLanguage() {
+        auto* language = LanguageManager::Instance();
+        if (!language) return false;
+        LanguageType own = language->Language();
+        GameManager::Instance()->ShowDialog("GUI/Dialogs/Setting/ChangeLanguageDialog");
+        Wait(0.5f);
+        for (const auto& entry : EnumNames(LanguageType{})) {
+            std::string code(entry.name);
+            Node* item = FindNamed(engine_.WorldRoot(), "Language_" + code);
+            if (!item) {
+                std::fprintf(stderr, "tour: no language item for %s\n", code.c_str());
+                return false;
+            }
+            engine_.TapNode(item);
+            Wait(0.2f);
+            if (language->Language() != entry.value) {
+                std::fprintf(stderr, "tour: the language dialog did not choose %s\n", code.c_str());
+                return false;
+            }
+            auto* top = GameManager::Instance()->TopDialog();
+            if (top) top->node().SetActive(false);  // the home alone, as the player sees it after closing
+            Wait(0.1f);
+            if (!Shot(("home-" + code + ".png").c_str())) return false;
+            if (top) top->node().SetActive(true);
+        }
+        language->ChangeLanguage(own);
+        return CloseTop();
     }
 
 private:

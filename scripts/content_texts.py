@@ -774,6 +774,7 @@ TEXTS = {
         "Emailmu sudah diperbarui. Berlian untuk menautkannya sudah kamu terima.",
         "La tua e-mail è aggiornata. I diamanti per il collegamento li hai già ricevuti.",
         "Email đã được cập nhật. Bạn đã nhận kim cương cho việc liên kết rồi."),
+    "UI_menu_subscribe": ("E-mail", "E-Mail", "Correo", "E-mail", "Email", "E-mail", "Email"),
     "UI_msg_notice": ("Notice", "Hinweis", "Aviso", "Avis", "Pemberitahuan", "Avviso", "Thông báo"),
 }
 

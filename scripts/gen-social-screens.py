@@ -174,11 +174,88 @@ def language_dialog():
                  [title("UI_setting_language", -380), grid])
 
 
+def tab(name, index, key, x):
+    return node(name, (x, 0), (270, 80), [image("Art/UI/card"), {"type": "Toggle", "graphic": "On"}],
+                [node("On", size=(270, 80), widgets=[image("Art/UI/button")]),
+                 node("Label", (0, -2), (240, 60), [text("", 30, TITLE, True, wrap=False)],
+                      behaviour={"type": "LanguageItem", "fields": {"txtValue": ""}, "values": {"key": key}})],
+                behaviour={"type": "Tab", "fields": {"txtText": "Label"}, "values": {"tabIndex": index}})
+
+
+def choice_item(behaviour, size):
+    return node("Item", size=(size, size), widgets=[image("Art/UI/item_bg"), button("ClickAvatar")], children=[
+        node("Picture", size=(size - 24, size - 24), widgets=[dict(image(), preserveAspect=True, raycastTarget=False)]),
+        node("Selected", (size / 2 - 16, -size / 2 + 16), (36, 36), [image("Art/Emoji/2705")], active=False),
+    ], behaviour={"type": behaviour, "fields": {"imgAvatar": "Picture", "tranSelected": "Selected"}}, active=False)
+
+
+def grid(cell, columns=4):
+    return {"type": "GridLayout", "cellSize": [cell, cell], "spacing": [16, 16], "columns": columns,
+            "padding": [0, 0], "centerRows": True}
+
+
+def profile_dialog():
+    preview = node("Preview", (-170, -270), (170, 170), children=[
+        # The frame is the plate the avatar stands on.
+        node("Frame", size=(170, 170), widgets=[dict(image("Art/UI/panel"), raycastTarget=False)]),
+        node("Avatar", size=(124, 124), widgets=[dict(image("Art/Emoji/1f468-200d-1f373"), preserveAspect=True)]),
+        node("Expries", (0, 102), (240, 30), [text("", 22, MUTED, wrap=False)]),
+    ], behaviour={"type": "AvatarInfoView", "fields": {"imgAvatar": "Avatar", "txtExpries": "Expries"}})
+    name = node("Name", (110, -290), (320, 150), children=[
+        dict(label("Label", "UI_profile_nickname", (0, -46), (320, 44), 28, BODY),
+             widgets=[text("", 28, BODY, True, align="Left")]),
+        node("Input", (0, 10), (320, 72), [image("Art/UI/input_bg"),
+                                           {"type": "TextInput", "characterLimit": 16, "fontSize": 28,
+                                            "color": BODY}]),
+    ])
+    avatars = node("Avatars", (0, 120), (560, 400), behaviour={
+        "type": "TabAvatar", "fields": {"panel": "", "avatarItem": "Item", "panelAvatar": "Grid"}, "values": {"tabIndex": 0}},
+        children=[choice_item("AvatarItem", 120), node("Grid", size=(560, 400), widgets=[grid(120)])])
+    frames = node("Frames", (0, 120), (560, 400), behaviour={
+        "type": "TabFrame", "fields": {"panel": "", "frameItem": "Item", "panelFrame": "Grid"}, "values": {"tabIndex": 1}},
+        children=[choice_item("FrameItem", 120), node("Grid", size=(560, 400), widgets=[grid(120)])])
+    tabs = node("Tabs", (0, 0), (580, 900), children=[
+        node("Bar", (0, -110), (560, 80), children=[tab("TabAvatar", 0, "UI_profile_tab_avatar", -140),
+                                                    tab("TabFrame", 1, "UI_profile_tab_frame", 140)]),
+        avatars, frames,
+    ], behaviour={"type": "TabBase"})
+    ok = primary("Ok", "ClickOk", (0, 378), [label("Label", "UI_ok", (0, -3), (280, 60), 32)], size=(320, 96),
+                 picture="Art/UI/button_green")
+    return frame("EditProfileDialog", "ProfileDialogs", {"inputNickname": "Panel/Name/Input", "tabBase": "Panel/Tabs",
+                                                     "infoView": "Panel/Preview", "imgFrame": "Panel/Preview/Frame"},
+                 (620, 900), [title("UI_profile_title", -380), preview, name, tabs, ok])
+
+
+def subscribe_dialog():
+    policy = node("Policy", (0, 40), (520, 88), children=[
+        node("Switch", (-216, 0), (72, 72), [image("Art/UI/toggle_bg"), {"type": "Toggle", "graphic": "Check"}],
+             [node("Check", size=(72, 72), widgets=[image("Art/UI/check")])]),
+        dict(label("Label", "UI_bindemail_policy", (44, 0), (420, 80), 26, BODY),
+             widgets=[text("", 26, BODY, False, align="Left")]),
+    ])
+    return frame("SubscribeDialog", "SubscribeDialog",
+                 {"inputEmail": "Panel/Email", "txtContent": "Panel/Content", "tgPolicy": "Panel/Policy/Switch"},
+                 (620, 620), [
+                     title("UI_bindemail_title", -240),
+                     emoji("Gem", "1f48e", (-230, -140), 64),
+                     node("Content", (40, -140), (440, 110), [text("", 28, BODY)]),
+                     node("Email", (0, -40), (520, 72), [image("Art/UI/input_bg"),
+                                                         {"type": "TextInput", "characterLimit": 80, "fontSize": 28,
+                                                          "color": BODY}]),
+                     policy,
+                     primary("Subscribe", "OnClickSubscribe", (0, 200),
+                             [label("Label", "UI_bindemail_button", (0, -3), (280, 60), 32)], size=(320, 96),
+                             picture="Art/UI/button_green"),
+                 ])
+
+
 def main():
     write("GUI/Dialogs/Achievement/AchievementDialog", achievement_dialog())
     write("GUI/Dialogs/Achievement/AchievementUnlockedDialog", unlocked_dialog())
     write("GUI/Dialogs/Setting/SettingDialog", setting_dialog())
     write("GUI/Dialogs/Setting/ChangeLanguageDialog", language_dialog())
+    write("GUI/Dialogs/Profiles/EditProfileDialog", profile_dialog())
+    write("GUI/Dialogs/Subscribe/SubscribeDialog", subscribe_dialog())
 
 
 if __name__ == "__main__":

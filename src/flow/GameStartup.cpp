@@ -26,6 +26,7 @@
 #include "screens/home/HomeTypes.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
 #include "screens/map/MapTypes.h"
+#include "screens/profile/ProfileTypes.h"
 #include "screens/settings/SettingTypes.h"
 #include "screens/tutorial/TutorialTypes.h"
 #include "services/ads/AdsManager.h"
@@ -75,6 +76,7 @@ void RegisterGameTypes() {
     RegisterTutorialTypes();
     RegisterAchievementTypes();
     RegisterSettingTypes();
+    RegisterProfileTypes();
 }
 
 void RegisterScenes(Engine& engine) {

@@ -10,6 +10,7 @@
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/UnlockMapIslandButton.h"
+#include "services/localization/LanguageItem.h"
 #include "services/sound/SoundManager.h"
 
 namespace pantrova {
@@ -62,7 +63,14 @@ bool IslandView::Build(int index, int map, int island, int first, int last, floa
         ground->GetNode()->size.x = width - 24.f;
         ground->color = kGrounds[index % std::size(kGrounds)];
     }
-    if (txtTitle) txtTitle->text = DialogCommon::Text("UI_restaurant_" + std::to_string(map));
+    if (txtTitle) {
+        // A label of its key, so a change of language rewrites it at once.
+        auto* label = txtTitle->node().GetComponent<LanguageItem>();
+        if (!label) label = txtTitle->node().AddComponent<LanguageItem>();
+        label->txtValue = txtTitle;
+        label->SetKey("UI_restaurant_" + std::to_string(map));
+        txtTitle->text = DialogCommon::Text(label->key);
+    }
     if (rewardButton) {
         rewardButton->node().localPosition.x = width * 0.5f - 110.f;
         rewardButton->idMap = map;

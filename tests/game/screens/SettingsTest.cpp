@@ -25,6 +25,7 @@ using namespace pantrova;
 
 namespace {
 
+constexpr const char* kIslandTitle = "Scene/HomeScene/Map/Content/Island5/Panel/Title/Label";
 constexpr const char* kSettingsLabel = "Scene/HomeScene/HomeMenu/Menu/SideMenu/Settings/Label";
 
 std::string Saved(test::DialogWorld& w) {
@@ -95,6 +96,8 @@ TEST(Settings, ChoosingALanguageRelabelsAtOnceAndTheNextStartSpeaksIt) {
         EXPECT_EQ(LanguageManager::Instance()->Language(), LanguageType::vi);
         EXPECT_EQ(LabelText(w, kSettingsLabel), "Cài đặt");
         EXPECT_EQ(settings->txtLanguage->text, "Tiếng Việt");
+        EXPECT_EQ(LabelText(w, kIslandTitle), LanguageManager::Instance()->GetString("UI_restaurant_5"));
+        EXPECT_NE(LabelText(w, kIslandTitle), "Steakhouse");
         EXPECT_FALSE(english->IsOn());
         EXPECT_TRUE(choice->node().Find("Panel/Items/Language_vi")->GetComponent<Toggle>()->IsOn());
         // A tap on the chosen one leaves it chosen.

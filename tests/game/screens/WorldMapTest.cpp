@@ -13,10 +13,10 @@
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"
-#include "platform/widgets/Button.h"
-#include "platform/widgets/Text.h"
 #include "kitchen/boosters/IBooster.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
 #include "screens/dialogs/PlayLevelDialog.h"
 #include "screens/map/IslandView.h"
@@ -87,7 +87,8 @@ struct MapWorld : test::GameWorld {
     }
     // The home menu's world entry, inside its side menu.
     bool OpenWorldChooser() {
-        return TapPath("Scene/HomeScene/HomeMenu/Menu") && TapPath("Scene/HomeScene/HomeMenu/Menu/SideMenu/World");
+        return TapPath("Scene/HomeScene/HomeMenu/Menu") &&
+               TapPath("Scene/HomeScene/HomeMenu/Menu/SideMenu/World");
     }
     template <class T>
     T* Top() {
@@ -206,7 +207,8 @@ TEST(WorldMap, TheDoorSpendsTheKeysPaysTheChestOnceAndOpensTheRound) {
     ASSERT_TRUE(w.TapOnMap(&door->node()));
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/UnlockMapDialog/Panel/Open"));
     ASSERT_NE(w.Top<ChestRewardDialog>(), nullptr);
-    EXPECT_EQ(w.Top<ChestRewardDialog>()->booster->imgBooster->picture, DialogCommon::BoosterPicture(chest.type))
+    EXPECT_EQ(w.Top<ChestRewardDialog>()->booster->imgBooster->picture,
+              DialogCommon::BoosterPicture(chest.type))
         << "the diamonds show their picture";
     EXPECT_EQ(w.Balance(BoosterType::KEY), last5->unlockFragmentCount) << "spent when the chest closes";
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/ChestRewardDialog/Panel/Collect"));
