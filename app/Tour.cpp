@@ -276,6 +276,9 @@ public:
         if (!EnterFirstLevel() || !Shot("play-dialog.png")) return 1;
         if (!Tap("OnClickPlay")) return 1;
         if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
+        // The first level's guided step: the steaks highlighted, the rest shaded, the message beside.
+        Wait(1.f);
+        if (!Shot("tutorial.png")) return 1;
         KitchenBot bot(engine_, seed_);
         Wait(9.f, &bot);  // customers waiting, food on the grill
         if (!Shot("kitchen.png")) return 1;
@@ -289,7 +292,8 @@ public:
         Wait(0.5f);
         // The home screen opens the second level's play dialog by itself, its Play hinted.
         if (!Until([&] { return DialogOpen("OnClickPlay"); }, 3.f, "") && !EnterFirstLevel()) return 1;
-        if (!Tap("OnClickPlay")) return 1;
+        Wait(0.8f);
+        if (!Shot("play-dialog-hint.png") || !Tap("OnClickPlay")) return 1;
         if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen")) return 1;
         // Customers left waiting, each further down their patience: their faces differ.
         if (!Until([&] { return Feelings() >= 3 && SeatedCustomers() >= 4; }, 120.f, "") &&
