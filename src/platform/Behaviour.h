@@ -14,6 +14,7 @@ namespace pantrova {
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+    Behaviour* AsBehaviour() final { return this; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

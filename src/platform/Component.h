@@ -10,6 +10,8 @@ namespace pantrova {
 class Node;
 
 // Something attached to a node: a widget (data the backend draws) or a behaviour (game code).
+class Behaviour;
+
 class Component : public Object {
 public:
     ~Component() override = default;
@@ -19,6 +21,9 @@ public:
 
     // Copy for Node::Clone; null when the component cannot be copied (it is then left out).
     virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+    // This component as a behaviour, or null: the frame loop asks it of every component each
+    // step, far cheaper than a dynamic_cast.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
 private:
     friend class Node;

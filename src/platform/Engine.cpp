@@ -204,15 +204,24 @@ namespace {
 void CollectBehaviours(Node& node, std::vector<Behaviour*>& out) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
     for (auto& c : node.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+        if (auto* b = c->AsBehaviour()) out.push_back(b);
     for (auto& ch : node.Children()) CollectBehaviours(*ch, out);
 }
 }  // namespace
 
 void Engine::UpdateBehaviours(float dt) {
-    updateList_.clear();
-    CollectBehaviours(*world_, updateList_);
-    std::vector<ObjectRef<Behaviour>> refs(updateList_.begin(), updateList_.end());
+    // The lists are kept between steps to spare their allocations; a step run from inside an
+    // update (never in the game, possible in a tool) takes lists of its own.
+    std::vector<Behaviour*> ownList;
+    std::vector<ObjectRef<Behaviour>> ownRefs;
+    bool nested = updating_;
+    auto& list = nested ? ownList : updateList_;
+    auto& refs = nested ? ownRefs : updateRefs_;
+    updating_ = true;
+    list.clear();
+    CollectBehaviours(*world_, list);
+    // Held by reference: an update may destroy what comes after it in the list.
+    refs.assign(list.begin(), list.end());
     // Start runs for everything collected before any Update of the frame.
     for (auto& ref : refs) {
         Behaviour* b = ref.Get();
@@ -226,6 +235,7 @@ void Engine::UpdateBehaviours(float dt) {
         if (b->GetNode()->IsDestroyed()) continue;
         b->Update(dt);
     }
+    updating_ = nested;
 }
 
 uint64_t Engine::AddRoutine(Behaviour* owner, void* address) {

@@ -191,6 +191,8 @@ private:
     std::function<bool()> backHandler_;
     std::function<void(int64_t)> clockHandler_;
     std::function<void(Engine&)> stepObserver_;
+    std::vector<ObjectRef<Behaviour>> updateRefs_;
+    bool updating_ = false;
     bool quitRequested_ = false;
     std::vector<Behaviour*> updateList_;
     Node* lastTapNode_ = nullptr;
