@@ -732,6 +732,8 @@ TEXTS = {
                          "Cài đặt"),
     "UI_setting_sound": ("Sound", "Ton", "Sonido", "Son", "Suara", "Suoni", "Âm thanh"),
     "UI_setting_music": ("Music", "Musik", "Música", "Musique", "Musik", "Musica", "Nhạc"),
+    "UI_setting_relaxed": ("Relaxed kitchen", "Entspannte Küche", "Cocina tranquila", "Cuisine détendue",
+                           "Dapur santai", "Cucina rilassata", "Bếp thong thả"),
     "UI_setting_language": ("Language", "Sprache", "Idioma", "Langue", "Bahasa", "Lingua", "Ngôn ngữ"),
     "UI_setting_version": ("Version %s", "Version %s", "Versión %s", "Version %s", "Versi %s", "Versione %s",
                            "Phiên bản %s"),

@@ -129,30 +129,33 @@ def link_button(name, operation, key, picture="Art/UI/button_blue", **extra):
 
 
 def setting_dialog():
-    language = node("Language", (0, -90), (520, 88), children=[
+    language = node("Language", (0, -55), (520, 88), children=[
         dict(label("Label", "UI_setting_language", (-150, 0), (200, 60), 32, BODY),
              widgets=[text("", 32, BODY, True, align="Left")]),
         primary("Choose", "OnClickLanguage", (110, 0), [node("Name", (0, -3), (260, 60),
                                                             [text("", 30, ON_DARK, True, wrap=False)])],
                 size=(300, 88), picture="Art/UI/button_blue"),
     ])
-    links = node("Links", (0, 110), (420, 300), widgets=[
+    links = node("Links", (0, 140), (420, 300), widgets=[
         {"type": "GridLayout", "cellSize": [420, 88], "spacing": [0, 16], "columns": 1, "padding": [0, 0],
          "centerRows": True}], children=[
         link_button("Email", "ClickEmail", "UI_setting_email"),
         link_button("Contact", "ClickContact", "UI_setting_contact"),
         link_button("StorePage", "ClickLoginFb", "UI_setting_store_page"),
     ])
-    info = [node("Version", (0, 330), (520, 36), [text("", 22, MUTED)]),
-            node("UserId", (0, 370), (520, 36), [text("", 22, MUTED, wrap=False)])]
+    info = [node("Version", (0, 370), (520, 36), [text("", 22, MUTED)]),
+            node("UserId", (0, 410), (520, 36), [text("", 22, MUTED, wrap=False)])]
     return frame("SettingDialog", "SettingDialog",
                  {"txtVersion": "Panel/Version", "txtUserId": "Panel/UserId",
                   "txtLanguage": "Panel/Language/Choose/Name", "txtFacebook": "Panel/Links/StorePage/Label",
                   "tgSound": "Panel/Sound/Switch", "tgMusic": "Panel/Music/Switch",
+                  "tgRelaxed": "Panel/Relaxed/Switch",
                   "btnContact": "Panel/Links/Contact", "btnStorePage": "Panel/Links/StorePage",
                   "btnEmail": "Panel/Links/Email"},
-                 (620, 900), [title("UI_setting_title", -380), toggle_row("Sound", "UI_setting_sound", -290),
-                              toggle_row("Music", "UI_setting_music", -190), language, links] + info)
+                 (620, 960), [title("UI_setting_title", -410), toggle_row("Sound", "UI_setting_sound", -325),
+                              toggle_row("Music", "UI_setting_music", -235),
+                              # Accessibility: customers wait longer, food burns slower.
+                              toggle_row("Relaxed", "UI_setting_relaxed", -145), language, links] + info)
 
 
 # Stored language numbers, in the order the choice lists them.

@@ -3,6 +3,7 @@
 #include "config/LanguageConfigs.h"
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
+#include "data/UserSettingData.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "platform/widgets/Text.h"
@@ -30,6 +31,7 @@ void SettingDialog::Bind(PrefabBinder& b) {
     b.Field("txtFacebook", txtFacebook, false);
     b.Field("tgMusic", tgMusic, false);
     b.Field("tgSound", tgSound, false);
+    b.Field("tgRelaxed", tgRelaxed, false);
     b.Field("btnContact", btnContact, false);
     b.Field("btnStorePage", btnStorePage, false);
     b.Field("btnEmail", btnEmail, false);
@@ -45,11 +47,21 @@ void SettingDialog::Awake() {
     BaseDialog::Awake();
     if (tgSound) soundToken_ = tgSound->onValueChanged.Add([this](bool on) { OnToogleSound(on); });
     if (tgMusic) musicToken_ = tgMusic->onValueChanged.Add([this](bool on) { OnToogleMusic(on); });
+    if (tgRelaxed)
+        relaxedToken_ = tgRelaxed->onValueChanged.Add([](bool on) {
+            // Takes effect at once, in a level too: the kitchen reads it as it goes.
+            if (auto* setting = UserSettingData::Instance()) {
+                setting->relaxedKitchen = on;
+                setting->SaveData();
+            }
+            DialogCommon::PlayClick();
+        });
 }
 
 void SettingDialog::OnDestroy() {
     if (tgSound) tgSound->onValueChanged.Remove(soundToken_);
     if (tgMusic) tgMusic->onValueChanged.Remove(musicToken_);
+    if (tgRelaxed) tgRelaxed->onValueChanged.Remove(relaxedToken_);
 }
 
 void SettingDialog::OnEnable() {
@@ -88,6 +100,8 @@ void SettingDialog::OnShow(std::any newData, std::function<void()> callback) {
 }
 
 void SettingDialog::ShowSwitches() {
+    if (auto* setting = UserSettingData::Instance(); setting && tgRelaxed)
+        tgRelaxed->SetIsOnWithoutNotify(setting->relaxedKitchen);
     auto* sound = SoundManager::HasInstance() ? SoundManager::Instance() : nullptr;
     if (!sound) return;
     // The manager keeps mute flags; a switch shows "on".

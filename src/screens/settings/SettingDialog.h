@@ -25,6 +25,7 @@ public:
     Text* txtFacebook = nullptr;
     Toggle* tgMusic = nullptr;
     Toggle* tgSound = nullptr;
+    Toggle* tgRelaxed = nullptr;  // the relaxed kitchen
     Node* btnContact = nullptr;
     Node* btnStorePage = nullptr;
     Node* btnEmail = nullptr;
@@ -56,6 +57,7 @@ private:
     int languageToken_ = 0;
     int soundToken_ = 0;
     int musicToken_ = 0;
+    int relaxedToken_ = 0;
 };
 
 }  // namespace pantrova

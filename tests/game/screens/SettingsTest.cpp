@@ -183,3 +183,26 @@ TEST(Settings, SoundOffSilencesTheNextLevelAndStaysOffAfterARestart) {
     for (const auto& call : w.audio.Calls()) heard |= call.op == "PlayEffect";
     EXPECT_TRUE(heard);
 }
+
+TEST(Settings, TheRelaxedKitchenSwitchActsAtOnceAndIsKept) {
+    std::string save;
+    {
+        test::DialogWorld w;
+        ASSERT_TRUE(w.reachedHome);
+        SettingDialog* settings = OpenSettings(w);
+        ASSERT_NE(settings, nullptr);
+        ASSERT_FALSE(settings->tgRelaxed->IsOn());
+        EXPECT_EQ(KitchenManager::RelaxedFactor(KitchenManager::kRelaxedPatience), 1.f);
+        ASSERT_TRUE(w.Tap(settings, "Panel/Relaxed/Switch"));
+        w.engine.StepFrames(2);
+        EXPECT_TRUE(UserSettingData::Instance()->relaxedKitchen);
+        EXPECT_EQ(KitchenManager::RelaxedFactor(KitchenManager::kRelaxedPatience), KitchenManager::kRelaxedPatience);
+        save = Saved(w);
+    }
+    test::DialogWorld w("kept", save);
+    ASSERT_TRUE(w.reachedHome);
+    EXPECT_TRUE(UserSettingData::Instance()->relaxedKitchen);
+    SettingDialog* settings = OpenSettings(w);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->tgRelaxed->IsOn());
+}
