@@ -4,8 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
+#include <type_traits>
 #include <utility>
 
 #include "config/AchievementConfigs.h"
@@ -57,6 +60,28 @@ private:
     std::map<Key, std::string> seen_;
 };
 
+// Collects the top-level fields a record reads.
+class FieldNames {
+public:
+    template <class T>
+    void operator()(const char* key, T&, FieldMode = FieldMode::Optional) {
+        names.push_back(key);
+    }
+    std::vector<std::string> names;
+};
+
+// Fields whose text names another content file (a picture, a sound, a prefab).
+bool IsContentPathKey(const std::string& key) {
+    static const std::set<std::string> kKeys = {
+        "picture", "pressedPicture", "disabledPicture", "sprite", "textureName", "shaderAnimation",
+        "image",   "orderImage",     "audio",           "prefab", "clips",       "frames",
+    };
+    auto endsWith = [&](const std::string& tail) {
+        return key.size() >= tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return kKeys.count(key) || key.rfind("spr", 0) == 0 || endsWith("Template");
+}
+
 }  // namespace
 
 struct ContentValidator::MapFile {
@@ -96,6 +121,14 @@ std::unique_ptr<T> ContentValidator::ReadRecord(const std::string& path, const c
                 auto parsed = std::make_unique<T>();
                 if (FromJson(j, *parsed, errors)) out = std::move(parsed);
                 CheckUnknownFields<T>(j, "", errors);
+                // Every part of the global record is read at start-up; a file that leaves one
+                // out (down to `{}`) would start a game with no rounds to play.
+                if constexpr (std::is_same_v<T, GlobalsConfigs>) {
+                    FieldNames fields;
+                    T{}.Visit(fields);
+                    for (auto& name : fields.names)
+                        if (j.is_object() && !j.contains(name)) errors.Add("/" + name, "missing field");
+                }
             }
         } catch (const std::exception& e) {
             errors.Add("", std::string("unreadable: ") + e.what());
@@ -161,7 +194,57 @@ std::vector<std::string> ContentValidator::Run() {
     if (auto globals = ReadRecord<GlobalsConfigs>(GlobalsConfigs::PATH, "GlobalsConfigs", true))
         CheckGlobals(*globals, files_[GlobalsConfigs::PATH]);
     CheckOtherRecords();
+    CheckContentFiles();
     return errors_;
+}
+
+void ContentValidator::CheckContentFiles() {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::recursive_directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    for (auto& path : files) {
+        std::string file = std::filesystem::relative(path, root_, ec).generic_string();
+        if (ec || file.empty()) file = path.generic_string();
+        std::ifstream in(path, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Json j;
+        JsonErrors parseErrors(file, "content");
+        // The records read above report their own syntax errors.
+        if (!ParseJson(text, j, parseErrors)) {
+            if (file.rfind("Games/Configs/", 0) != 0)
+                errors_.insert(errors_.end(), parseErrors.List().begin(), parseErrors.List().end());
+            continue;
+        }
+        CheckContentFile(file, j, "", "");
+    }
+}
+
+void ContentValidator::CheckContentFile(const std::string& file, const Json& j, const std::string& pointer,
+                                        const std::string& key) {
+    if (j.is_object()) {
+        // A scoring icon flies from the seat through these points to the bar; without one it
+        // cannot fly anywhere.
+        if (auto b = j.find("behaviour");
+            b != j.end() && b->is_object() && b->value("type", Json()) == "TargetTypeIcon") {
+            const Json* points = nullptr;
+            if (auto values = b->find("values"); values != b->end() && values->is_object())
+                if (auto p = values->find("points"); p != values->end()) points = &*p;
+            if (!points || !points->is_array() || points->empty())
+                Add(file, "TargetTypeIcon", pointer + "/behaviour/values/points",
+                    "the scoring icon's flight has no points");
+        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+            CheckContentFile(file, it.value(), pointer + "/" + JsonPointerToken(it.key()), it.key());
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) CheckContentFile(file, j[i], Ptr(pointer, i), key);
+    } else if (j.is_string() && IsContentPathKey(key)) {
+        const std::string& path = j.get_ref<const std::string&>();
+        if (!path.empty() && !Resources::IsSafeRelative(path))
+            Add(file, "content path", pointer,
+                "\"" + path + "\" is not a path inside the content folder; the game will not load it");
+    }
 }
 
 void ContentValidator::CheckMap(const MapFile& map) {
@@ -503,7 +586,9 @@ void ContentValidator::CheckGlobals(const GlobalsConfigs& g, const std::string& 
         if (levels.size() == 2 && levels[0] > levels[1])
             Add(f, rec, base + "/levelRegion", "the first level comes after the last");
     }
-    if (!g.rounds.rounds.empty() && !g.rounds.GetFirstRound())
+    if (g.rounds.rounds.empty())
+        Add(f, "RoundMapConfigs", "/rounds/rounds", "no round: a new player would have nothing to play");
+    else if (!g.rounds.GetFirstRound())
         Add(f, "RoundMapConfigs", "/rounds/rounds", "no round has id 0");
     std::sort(order.begin(), order.end());
     int64_t running = 0;

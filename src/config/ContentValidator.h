@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Json.h"
+
 namespace pantrova {
 
 struct MapConfigs;
@@ -39,6 +41,9 @@ private:
     void CheckPriceCycles(const MapFile& map);
     void CheckGlobals(const GlobalsConfigs& globals, const std::string& file);
     void CheckOtherRecords();
+    void CheckContentFiles();
+    void CheckContentFile(const std::string& file, const Json& j, const std::string& pointer,
+                          const std::string& key);
 
     const MapFile* FindMap(int mapid) const;
     bool LevelExists(int map, int level, int state) const;

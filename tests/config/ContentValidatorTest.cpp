@@ -212,6 +212,93 @@ TEST_F(ContentFaultTest, CrossReferenceFaultsOneAtATime) {
     EXPECT_TRUE(ValidateContent(root_).empty()) << "every case restored its file";
 }
 
+// Content the game cannot start or show from, each planted alone: a global record without its
+// parts, a picture or prefab named outside the content folder, a scoring icon with no flight.
+TEST_F(ContentFaultTest, UnplayableGlobalsOutsidePathsAndPointlessFlights) {
+    const std::string map = "Games/Configs/Maps/5.json", globals = "Games/Configs/GlobalsConfigs.json",
+                      scene = "Scenes/GameScene.json";
+    const std::string icon = R"({"name": "Icon", "behaviour": {"type": "TargetTypeIcon", "values": )";
+    struct Expect {
+        std::string record, pointer, what;
+    };
+    struct Case {
+        const char* name;
+        std::string file, text;
+        std::vector<Expect> expect;
+    };
+    auto withUpgradeIcon = [&](const std::string& path) {
+        Json j = Json::parse(Read(map));
+        j["upgrades"]["upgrades"][0]["sprIcon"] = path;
+        return j.dump();
+    };
+    const Case cases[] = {
+        {"an empty global record",
+         globals,
+         "{}",
+         {{"GlobalsConfigs", "/rounds", "missing field"},
+          {"GlobalsConfigs", "/mapconfigs", "missing field"},
+          {"RoundMapConfigs", "/rounds/rounds", "nothing to play"}}},
+        {"a global record of other fields",
+         globals,
+         R"({"a": "b"})",
+         {{"GlobalsConfigs", "/a", "unknown field"}, {"GlobalsConfigs", "/rounds", "missing field"}}},
+        {"no rounds",
+         globals,
+         [&] {
+             Json j = Json::parse(Read(globals));
+             j["rounds"]["rounds"] = Json::array();
+             return j.dump();
+         }(),
+         {{"RoundMapConfigs", "/rounds/rounds", "nothing to play"}}},
+        {"a picture above the content folder",
+         map,
+         withUpgradeIcon("../../etc/passwd"),
+         {{"content path", "/upgrades/upgrades/0/sprIcon", "\"../../etc/passwd\" is not a path inside"}}},
+        {"a picture climbing out midway",
+         map,
+         withUpgradeIcon("Art/../../secret"),
+         {{"content path", "/upgrades/upgrades/0/sprIcon", "not a path inside"}}},
+        {"an absolute picture",
+         map,
+         withUpgradeIcon("/etc/passwd"),
+         {{"content path", "/upgrades/upgrades/0/sprIcon", "not a path inside"}}},
+        {"a scene's picture and prefab outside",
+         scene,
+         R"({"name": "Root", "children": [{"name": "A", "widgets": [{"type": "Image", "picture": "../x"}]},
+                                          {"name": "B", "prefab": "/tmp/B"}]})",
+         {{"content path", "/children/0/widgets/0/picture", "not a path inside"},
+          {"content path", "/children/1/prefab", "not a path inside"}}},
+        {"a scoring icon with an empty flight",
+         scene,
+         icon + R"({"points": []}}})",
+         {{"TargetTypeIcon", "/behaviour/values/points", "flight has no points"}}},
+        {"a scoring icon without flight points",
+         scene,
+         icon + "{}}}",
+         {{"TargetTypeIcon", "/behaviour/values/points", "flight has no points"}}},
+        {"a scene that is not JSON", scene, "{\"name\": ", {{"content", "/", "not valid JSON"}}},
+    };
+    fs::create_directories(root_ / "Scenes");
+    for (auto& c : cases) {
+        std::string original = fs::exists(root_ / c.file) ? Read(c.file) : "";
+        Write(c.file, c.text);
+        auto errors = ValidateContent(root_);
+        for (auto& e : c.expect)
+            EXPECT_TRUE(HasError(errors, c.file, e.record, e.pointer, e.what))
+                << c.name << ": " << e.pointer << " " << e.what << "\nin:\n"
+                << Joined(errors);
+        if (original.empty()) {
+            fs::remove(root_ / c.file);
+        } else {
+            Write(c.file, original);
+        }
+    }
+    // A flight through the icon itself, and in-folder paths, are sound.
+    Write(scene,
+          icon + R"({"points": [""]}}, "widgets": [{"type": "Image", "picture": "Art/./UI/../UI/x"}]})");
+    EXPECT_TRUE(ValidateContent(root_).empty()) << Joined(ValidateContent(root_));
+}
+
 TEST_F(ContentFaultTest, PriceCyclesAndMissingFoldersAreReportedOtherFilesIgnored) {
     const std::string map = "Games/Configs/Maps/5.json";
     // Lettuce and cola, both priced, made of each other: pricing either would loop.
