@@ -1,5 +1,5 @@
 // Fuzzes the content record reader, the rules that read loaded records and the validator.
-// Built and run by scripts/fuzz-config; not part of the test suite.
+// Built with PANTROVA_FUZZ=ON and run briefly by scripts/test --sanitize (scripts/fuzz config).
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
