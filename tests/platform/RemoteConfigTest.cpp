@@ -140,7 +140,8 @@ TEST(RemoteConfig, ReadsTheRecordFromAFileOrAWebAddress) {
 
 TEST(RemoteConfig, AnUnreadableSourceIsAFailureThatSaysWhy) {
     LoopbackServer server("{}");
-    auto folder = std::filesystem::temp_directory_path() / "pantrova-remote-config-test";
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pantrova-remote-config-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "broken.json") << R"({"configs": )";
     std::ofstream(folder / "list.json") << R"(["configs"])";
@@ -172,7 +173,8 @@ TEST(RemoteConfig, AnUnreadableSourceIsAFailureThatSaysWhy) {
 // read; everything else is refused by its path, without reading a byte of it.
 TEST(RemoteConfig, OnlyRegularFilesOfTheDataFolderAreRead) {
     namespace fs = std::filesystem;
-    auto folder = fs::temp_directory_path() / "pantrova-remote-config-special";
+    auto folder =
+        fs::temp_directory_path() / ("pantrova-remote-config-special-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "sub");
     std::ofstream(folder / "sub" / "good.json") << R"({"configs": "{}"})";
@@ -192,7 +194,7 @@ TEST(RemoteConfig, OnlyRegularFilesOfTheDataFolderAreRead) {
         {"zero-link", "not a file in the game's data folder"},
         {"/etc/passwd", "not a file in the game's data folder"},
         {"passwd-link", "not a file in the game's data folder"},
-        {"../pantrova-remote-config-special/../../etc/passwd", "not a file in the game's data folder"},
+        {"../" + folder.filename().string() + "/../../etc/passwd", "not a file in the game's data folder"},
         {"sub", "not a regular file"},
         {"huge.json", "larger than 1048576 bytes"},
     };

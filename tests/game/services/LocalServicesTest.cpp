@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,8 @@ TEST(LocalServiceSettings, BadSettingsAreRefusedNamingTheFileAndField) {
 }
 
 TEST(LocalServices, InstallsItsServicesAndTakesThemBackWhenGone) {
-    auto folder = std::filesystem::temp_directory_path() / "pantrova-local-services-test";
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pantrova-local-services-test-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     {
@@ -71,7 +73,7 @@ TEST(LocalServices, InstallsItsServicesAndTakesThemBackWhenGone) {
 // read (and never blocks the start), an oversized file is refused before it is read.
 TEST(LocalServices, TheSettingsFileIsReadOnlyWhenItIsARegularFileOfItsSize) {
     namespace fs = std::filesystem;
-    auto folder = fs::temp_directory_path() / "pantrova-services-file-test";
+    auto folder = fs::temp_directory_path() / ("pantrova-services-file-test-" + std::to_string(::getpid()));
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
