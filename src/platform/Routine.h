@@ -31,12 +31,19 @@ public:
         uint64_t waitFrame = 0;  // frame in which the current wait began
         std::coroutine_handle<> continuation;
         RoutineRecord* record = nullptr;
+#ifdef PANTROVA_NO_TAIL_CALLS
+        bool startedInline = false;  // run by its parent's co_await, which goes on by itself
+#endif
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#ifdef PANTROVA_NO_TAIL_CALLS
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+#else
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+#endif
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -68,7 +75,11 @@ public:
 
     // Awaiting a routine from another runs the child to its end before the parent goes on.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+#ifdef PANTROVA_NO_TAIL_CALLS
+    bool await_suspend(Handle parent) noexcept;
+#else
     std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+#endif
     void await_resume() noexcept {}
 
 private:
