@@ -1,5 +1,9 @@
 #include "platform/DesktopDevice.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -157,6 +161,11 @@ void DesktopDevice::OpenUrl(const std::string& url) {
         return;
     }
     if (!launchBrowser_) return;
+#ifdef __EMSCRIPTEN__
+    // In a page the link opens in a new tab, never in place of the game; the text is handed
+    // over as a string, never as code.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+#else
     ReapChildren();
     // One argument vector, no shell: the link is never parsed as a command.
     std::string program = "xdg-open";
@@ -168,6 +177,7 @@ void DesktopDevice::OpenUrl(const std::string& url) {
         return;
     }
     children_.push_back(pid);
+#endif
 }
 
 void DesktopDevice::ReapChildren() {

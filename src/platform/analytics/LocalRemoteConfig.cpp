@@ -1,6 +1,10 @@
 #include "platform/analytics/LocalRemoteConfig.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <curl/curl.h>
+#endif
 
 #include <optional>
 
@@ -11,6 +15,7 @@
 namespace pantrova {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 std::once_flag gCurlInit;
 
 struct Download {
@@ -97,6 +102,13 @@ bool ReadWeb(const std::string& url, long timeoutSeconds, const std::atomic<bool
     text = std::move(d.body);
     return true;
 }
+#else
+bool ReadWeb(const std::string&, long, const std::atomic<bool>&, std::string&, std::string& error) {
+    // A page cannot wait for an answer; Fetch asks the browser instead.
+    error = "a web address is read only through the browser";
+    return false;
+}
+#endif
 
 bool ReadFile(const std::string& source, const std::vector<std::filesystem::path>& folders, std::string& text,
               std::string& error) {
@@ -130,6 +142,9 @@ LocalRemoteConfig::LocalRemoteConfig(std::string source, std::vector<std::filesy
 
 LocalRemoteConfig::~LocalRemoteConfig() {
     stop_ = true;
+#ifdef __EMSCRIPTEN__
+    if (request_ >= 0) emscripten_async_wget2_abort(request_);
+#endif
     if (worker_.joinable()) worker_.join();
 }
 
@@ -182,6 +197,20 @@ void LocalRemoteConfig::Fetch(float, std::function<void(FetchCompletion)> done) 
     info_ = FetchInfo{};
     info_.status = LastFetchStatus::Pending;
     std::string source = source_;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: the browser fetches an address; a file is in memory and read
+    // at once. Either way the answer is handed over in Pump, as on the desktop.
+    if (IsWebAddress(source)) {
+        FetchInBrowser(source);
+        return;
+    }
+    Result r;
+    std::string text;
+    r.ok = ReadSource(source, folders_, stop_, text, r.error, timeoutSeconds_) &&
+           ParseValues(text, r.values, r.error);
+    result_ = std::move(r);
+    return;
+#endif
     worker_ = std::thread([this, source] {
         Result r;
         std::string text;
@@ -218,6 +247,32 @@ void LocalRemoteConfig::Pump() {
     done_ = nullptr;
     if (done) done(r->ok ? FetchCompletion::Completed : FetchCompletion::Faulted);
 }
+
+#ifdef __EMSCRIPTEN__
+void LocalRemoteConfig::FetchInBrowser(const std::string& url) {
+    auto loaded = [](unsigned, void* self, void* data, unsigned size) {
+        auto* config = static_cast<LocalRemoteConfig*>(self);
+        config->request_ = -1;
+        Result r;
+        if (size > kMaxBytes) {
+            r.error = "the answer is larger than " + std::to_string(kMaxBytes) + " bytes";
+        } else {
+            std::string text(static_cast<const char*>(data), size);
+            r.ok = ParseValues(text, r.values, r.error);
+        }
+        config->result_ = std::move(r);
+    };
+    auto failed = [](unsigned, void* self, int status, const char* statusText) {
+        auto* config = static_cast<LocalRemoteConfig*>(self);
+        config->request_ = -1;
+        Result r;
+        r.error = status ? "the server answered HTTP " + std::to_string(status) + " " + statusText
+                         : std::string("the address could not be reached");
+        config->result_ = std::move(r);
+    };
+    request_ = emscripten_async_wget2_data(url.c_str(), "GET", "", this, 1, loaded, failed, nullptr);
+}
+#endif
 
 void LocalRemoteConfig::Activate() {
     active_ = fetched_;

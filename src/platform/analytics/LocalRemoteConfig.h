@@ -15,10 +15,11 @@ namespace pantrova {
 
 // The desktop's remote configuration: a JSON object of keys read from a file path or an
 // http(s) address (a setting). A text value is taken as it stands; any other value as its
-// JSON text. The read runs on a worker thread; its answer is handed over in Pump, on the
-// main thread. A file must be a regular file inside one of `folders` (a relative path is
-// taken below the first); anything else is refused by its path alone. A fetch still under
-// way when the object goes (the game quits) is abandoned within kAbandonSeconds.
+// JSON text. The read runs on a worker thread (in a page: through the browser); its answer is
+// handed over in Pump, on the main thread. A file must be a regular file inside one of
+// `folders` (a relative path is taken below the first); anything else is refused by its path
+// alone. A fetch still under way when the object goes (the game quits) is abandoned within
+// kAbandonSeconds.
 class LocalRemoteConfig : public RemoteConfigService {
 public:
     static constexpr size_t kMaxBytes = 1 << 20;
@@ -56,6 +57,11 @@ private:
         std::string error;
         std::map<std::string, std::string> values;
     };
+
+#ifdef __EMSCRIPTEN__
+    void FetchInBrowser(const std::string& url);
+    int request_ = -1;
+#endif
 
     std::string source_;
     std::vector<std::filesystem::path> folders_;
