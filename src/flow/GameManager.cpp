@@ -160,6 +160,10 @@ void GameManager::SetQuitHandler(std::function<void()> handler) {
     QuitHandler() = std::move(handler);
 }
 
+bool GameManager::CanQuit() {
+    return static_cast<bool>(QuitHandler());
+}
+
 void GameManager::Quit() {
     if (QuitHandler()) QuitHandler()();
 }

@@ -62,6 +62,8 @@ public:
     static void SetQuitHandler(std::function<void()> handler);
     // Asked before the back key acts: true keeps it from doing anything (a guided step waits).
     static void SetBackGuard(std::function<bool()> guard);
+    // False where nothing can leave the game (a web page is closed by its tab).
+    static bool CanQuit();
     void Quit();
     BaseDialog* TopDialog() const;
     size_t OpenDialogCount() const { return baseDialogs.size(); }

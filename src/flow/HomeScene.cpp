@@ -16,7 +16,7 @@ void HomeScene::Bind(PrefabBinder& b) {
 
 bool HomeScene::OnBackAction() {
     auto* box = MessageBox::Instance();
-    if (!box) return false;
+    if (!box || !GameManager::CanQuit()) return false;
     auto text = [](const char* key) {
         auto* language = LanguageManager::Instance();
         return language ? language->GetString(key) : std::string(key);

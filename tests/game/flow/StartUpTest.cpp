@@ -128,8 +128,6 @@ TEST(StartUp, AFirstStartSpeaksTheDevicesLanguageWhenTheGameHasIt) {
 
 TEST(StartUp, TheBackKeyAsksBeforeQuittingAtHomeAndPausesTheKitchen) {
     ColdStart w;
-    int quits = 0;
-    GameManager::SetQuitHandler([&quits] { ++quits; });
     ASSERT_TRUE(w.ReachScene(SceneName::HOME));
     auto* gm = GameManager::Instance();
     auto* box = MessageBox::Instance();
@@ -140,6 +138,12 @@ TEST(StartUp, TheBackKeyAsksBeforeQuittingAtHomeAndPausesTheKitchen) {
     w.engine.StepFrames(30);
     EXPECT_FALSE(box->IsShown());
     EXPECT_EQ(gm->TopDialog(), nullptr);
+    // Where the game cannot be left (a web page), back at home asks nothing.
+    EXPECT_FALSE(gm->OnBackAction());
+    w.engine.StepFrames(30);
+    EXPECT_FALSE(box->IsShown());
+    int quits = 0;
+    GameManager::SetQuitHandler([&quits] { ++quits; });
     ASSERT_TRUE(gm->OnBackAction());
     w.engine.StepFrames(30);
     EXPECT_TRUE(box->IsShown());
