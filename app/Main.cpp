@@ -7,7 +7,12 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "AppOptions.h"
+#include "BrowserPage.h"
 #include "GameServices.h"
 #include "RegisterScenes.h"
 #include "Tour.h"
@@ -37,6 +42,9 @@ using namespace pantrova;
 
 namespace {
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
     auto set = [](const char* name) {
@@ -165,6 +173,12 @@ int main(int argc, char** argv) {
         windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
         windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
     }
+#ifdef __EMSCRIPTEN__
+    // The canvas has the design size; the page scales it to the browser window.
+    windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
+    windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
+    windowOptions.audioOnFirstTap = true;
+#endif
     SdlBackend window;
     if (!window.Init(windowOptions, resources)) return 1;
     int frames = options->frames;
@@ -185,6 +199,9 @@ int main(int argc, char** argv) {
     services.pictures = &pictures;
     services.audio =
         window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
+#ifdef __EMSCRIPTEN__
+    if (window.Audio()) services.audio = window.Audio();  // silent until the first tap opens it
+#endif
 
     // A replay, and the rebuilding of a cut level, play on a store of their own: the player's
     // save is never touched by them. A replay also keeps its service files apart.
@@ -208,7 +225,6 @@ int main(int argc, char** argv) {
         LoaderUtility::Instance().Clear();
         return status;
     }
-    GameManager::SetQuitHandler([&window] { window.RequestQuit(); });
 
     InputRecording header;
     header.seed = options->seed;
@@ -257,8 +273,14 @@ int main(int argc, char** argv) {
             services = Services{};
             LoaderUtility::Instance().Clear();
             UtcClock::Install(nullptr);
+#ifdef __EMSCRIPTEN__
+            // A page starts afresh by loading itself again.
+            EM_ASM({ location.reload(); });
+            return 1;
+#else
             execv("/proc/self/exe", argv);
             return 1;
+#endif
         }
         game.AdoptSave();
         GameDataManager::Instance().SaveData(true);
@@ -291,6 +313,12 @@ int main(int argc, char** argv) {
         });
     }
 
+#ifdef __EMSCRIPTEN__
+    // A page is left by closing its tab: the game offers no way out of its own.
+    BrowserPage::Install(engine, [&game] { game.Flush(); });
+    window.RunInBrowser(engine, BrowserPage::EveryFrame);
+#endif
+    GameManager::SetQuitHandler([&window] { window.RequestQuit(); });
     if (replay)
         window.RunSteps(engine, frames > 0 ? static_cast<uint64_t>(frames) : replay->LastStep());
     else

@@ -5,8 +5,12 @@
 set(PANTROVA_CONTENT_OUT ${CMAKE_BINARY_DIR}/content)
 set(PANTROVA_EMOJI_DIR ${CMAKE_SOURCE_DIR}/third_party/node_modules/@twemoji/svg)
 
-find_file(PANTROVA_FONT_REGULAR DejaVuSans.ttf PATH_SUFFIXES share/fonts/truetype/dejavu fonts/truetype/dejavu)
-find_file(PANTROVA_FONT_BOLD DejaVuSans-Bold.ttf PATH_SUFFIXES share/fonts/truetype/dejavu fonts/truetype/dejavu)
+# The browser build's toolchain names the machine's font folder (PANTROVA_FONT_HINTS): its own
+# search paths are those of the page's libraries.
+find_file(PANTROVA_FONT_REGULAR DejaVuSans.ttf HINTS ${PANTROVA_FONT_HINTS}
+  PATH_SUFFIXES share/fonts/truetype/dejavu fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH)
+find_file(PANTROVA_FONT_BOLD DejaVuSans-Bold.ttf HINTS ${PANTROVA_FONT_HINTS}
+  PATH_SUFFIXES share/fonts/truetype/dejavu fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH)
 
 set(content_commands COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/content ${PANTROVA_CONTENT_OUT})
 if(PANTROVA_FONT_REGULAR AND PANTROVA_FONT_BOLD)

@@ -65,6 +65,8 @@ bool SdlAudio::Open() {
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(kPlayers);
     open_ = true;
+    // Music asked for before the device opened (a page opens it on the first tap) starts now.
+    if (!wantedMusic_.empty()) PlayMusic(wantedMusic_, musicVolume_);
     return true;
 }
 
@@ -115,10 +117,12 @@ void SdlAudio::Stop(int id) {
 
 void SdlAudio::PlayMusic(const std::string& path, float volume) {
     musicVolume_ = volume;
+    wantedMusic_ = path;
     if (!open_) return;
     Mix_VolumeMusic(musicMuted_ ? 0 : MixVolume(volume));
     if (path == musicPath_ && Mix_PlayingMusic()) return;
     StopMusic();
+    wantedMusic_ = path;
     auto file = resources_.Resolve(path, kSoundExtensions);
     if (!file) {
         Log::Warning("Audio: no music at '" + path + "'");
@@ -134,6 +138,7 @@ void SdlAudio::PlayMusic(const std::string& path, float volume) {
 }
 
 void SdlAudio::StopMusic() {
+    wantedMusic_.clear();
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);

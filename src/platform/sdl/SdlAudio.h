@@ -59,6 +59,7 @@ private:
     std::vector<Player> players_;
     Mix_Music* music_ = nullptr;
     std::string musicPath_;
+    std::string wantedMusic_;
 };
 
 }  // namespace pantrova

@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -93,7 +97,7 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     SDL_StopTextInput();
     if (options_.audio) {
         audio_ = std::make_unique<SdlAudio>(resources);
-        audio_->Open();  // silent when it fails; the game goes on
+        if (!options_.audioOnFirstTap) audio_->Open();  // silent when it fails; the game goes on
     }
     return true;
 }
@@ -126,6 +130,10 @@ void Queue(Engine& engine, InputEvent::Kind kind, Vec2 point, int pointerId) {
 }  // namespace
 
 void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, int pointerId) {
+    if (audio_ && options_.audioOnFirstTap && phase == PointerPhase::Down) {
+        options_.audioOnFirstTap = false;
+        audio_->Open();
+    }
     // Window points are in window coordinates; the renderer may have more pixels (HiDPI).
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -309,5 +317,32 @@ void SdlBackend::RunSteps(Engine& engine, uint64_t steps) {
         }
     }
 }
+
+#ifdef __EMSCRIPTEN__
+void SdlBackend::RunInBrowser(Engine& engine, std::function<void()> everyFrame) {
+    struct Loop {
+        SdlBackend* window;
+        Engine* engine;
+        std::function<void()> everyFrame;
+        Uint64 last;
+    };
+    static Loop loop;
+    loop = {this, &engine, std::move(everyFrame), SDL_GetPerformanceCounter()};
+    auto frame = [](void* arg) {
+        auto& l = *static_cast<Loop*>(arg);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (l.engine->InBackground()) {
+            l.window->Poll(*l.engine);  // paused: wait for the page to be shown again
+        } else {
+            l.engine->Step(static_cast<float>(now - l.last) / SDL_GetPerformanceFrequency());
+        }
+        l.last = now;
+        if (l.everyFrame) l.everyFrame();
+    };
+    // Frame rate 0: the browser's animation callback paces the frames.
+    emscripten_set_main_loop_arg(frame, &loop, 0, 1);
+    std::abort();  // not reached: the browser runs the loop from here on
+}
+#endif
 
 }  // namespace pantrova

@@ -26,6 +26,9 @@ public:
         bool software = false;  // forced on when offscreen
         bool vsync = true;
         bool audio = true;
+        // A page may make sound only after the player touched it: the sound device opens on
+        // the first tap.
+        bool audioOnFirstTap = false;
         int windowWidth = 0;  // 0: fit the display (the design size when offscreen)
         int windowHeight = 0;
         std::string title = "Pantrova";
@@ -50,6 +53,11 @@ public:
     // Runs until the rules have made `steps` steps in all (a replay's length), at the speed of
     // real play when the window is shown, as fast as it goes offscreen.
     void RunSteps(Engine& engine, uint64_t steps);
+#ifdef __EMSCRIPTEN__
+    // The page's frame loop: one frame each time the browser is about to paint, `everyFrame`
+    // after it. Never returns; what the caller holds on its stack stays alive.
+    [[noreturn]] void RunInBrowser(Engine& engine, std::function<void()> everyFrame);
+#endif
     bool QuitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
 

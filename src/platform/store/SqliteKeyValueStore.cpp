@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/store/BrowserStorage.h"
 
 namespace pantrova {
 namespace {
@@ -243,6 +244,7 @@ bool SqliteKeyValueStore::Flush() {
     }
     pending_.clear();
     lastError_.clear();
+    BrowserStorage::Persist();  // in a page, the commit is durable once the browser holds it
     return true;
 }
 
