@@ -42,14 +42,6 @@ std::string Centre(Node* node) {
     return text;
 }
 
-Node* FindButton(Node& root, const std::string& operation) {
-    if (!root.ActiveSelf()) return nullptr;
-    if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
-    for (auto& child : root.Children())
-        if (Node* n = FindButton(*child, operation)) return n;
-    return nullptr;
-}
-
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     // A hidden page may be closed without another word: what is pending is saved now.
     if (event->hidden && ThePage().flush) ThePage().flush();
@@ -86,7 +78,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* pantrova_centre(const char* path) {
     Page& page = ThePage();
     std::string query = path;
-    Node* node = query.rfind("button:", 0) == 0 ? FindButton(page.engine->WorldRoot(), query.substr(7))
+    Node* node = query.rfind("button:", 0) == 0 ? Button::FindActive(page.engine->WorldRoot(), query.substr(7))
                                                : page.engine->FindNode(query);
     page.answer = Centre(node);
     return page.answer.c_str();

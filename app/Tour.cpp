@@ -41,15 +41,6 @@ namespace {
 
 constexpr float kStep = 1.f / 30.f;
 
-// The first active node below `root` whose button calls `operation`.
-Node* FindButton(Node& root, const std::string& operation) {
-    if (!root.ActiveSelf()) return nullptr;
-    if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
-    for (auto& ch : root.Children())
-        if (Node* n = FindButton(*ch, operation)) return n;
-    return nullptr;
-}
-
 // The first active node below `root` called `name`.
 Node* FindNamed(Node& root, const std::string& name) {
     if (!root.ActiveSelf()) return nullptr;
@@ -99,7 +90,7 @@ public:
         return ok;
     }
     bool Tap(const std::string& operation) {
-        Node* n = FindButton(engine_.WorldRoot(), operation);
+        Node* n = Button::FindActive(engine_.WorldRoot(), operation);
         if (!n) {
             std::fprintf(stderr, "tour: no button for %s\n", operation.c_str());
             return false;
@@ -145,7 +136,7 @@ public:
         return n;
     }
     bool DialogOpen(const std::string& operation) {
-        return FindButton(engine_.WorldRoot(), operation) != nullptr;
+        return Button::FindActive(engine_.WorldRoot(), operation) != nullptr;
     }
 
     // The button of running level `running` on restaurant `map`'s island of the world map.

@@ -79,4 +79,12 @@ std::unique_ptr<Component> Button::CloneComponent() const {
     return c;
 }
 
+Node* Button::FindActive(Node& root, const std::string& operation) {
+    if (!root.ActiveSelf()) return nullptr;
+    if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
+    for (auto& child : root.Children())
+        if (Node* n = FindActive(*child, operation)) return n;
+    return nullptr;
+}
+
 }  // namespace pantrova

@@ -46,6 +46,10 @@ public:
     static void SetCuePlayer(std::function<void(const std::string& path)> player);
     static void PlayCue(const std::string& path);
 
+    // The first active node at or below `root` whose button calls `operation`; none when no
+    // such button is shown.
+    static Node* FindActive(Node& root, const std::string& operation);
+
 private:
     void ShowPicture(const std::string& picture);
     bool Useful() const { return !operation.empty() || !onClick.Empty(); }
