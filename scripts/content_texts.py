@@ -585,6 +585,21 @@ TEXTS = {
         "niente di questa sessione verrà salvato.",
         "Dữ liệu đã lưu đang được chương trình khác dùng và được giữ nguyên. Bạn vẫn chơi được, "
         "nhưng lượt chơi này sẽ không được lưu."),
+    "UI_save_unreadable": (
+        "Your saved game could not be read and was left as it is. You can play, but nothing of "
+        "this session will be saved.",
+        "Dein Spielstand konnte nicht gelesen werden und bleibt unverändert. Du kannst spielen, "
+        "aber nichts aus dieser Runde wird gespeichert.",
+        "No se pudo leer tu partida guardada y no se ha tocado. Puedes jugar, pero no se guardará "
+        "nada de esta sesión.",
+        "Votre sauvegarde n'a pas pu être lue et n'a pas été touchée. Vous pouvez jouer, mais rien "
+        "de cette session ne sera enregistré.",
+        "Simpanan gamemu tidak bisa dibaca dan tidak diubah. Kamu bisa bermain, tetapi sesi ini "
+        "tidak akan disimpan.",
+        "Non è stato possibile leggere il tuo salvataggio, che è rimasto com'era. Puoi giocare, ma "
+        "niente di questa sessione verrà salvato.",
+        "Không đọc được dữ liệu đã lưu nên dữ liệu được giữ nguyên. Bạn vẫn chơi được, nhưng lượt "
+        "chơi này sẽ không được lưu."),
     "UI_save_restored": (
         "Your saved game could not be read. Your progress was restored from its backup copy, and "
         "the unreadable copy was kept.",

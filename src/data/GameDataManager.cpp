@@ -108,6 +108,7 @@ void GameDataManager::LoadData() {
     }
     quarantined_.clear();
     readOnly_ = false;
+    accessAtLoad_ = store->Access();
     if (store->Access() != StoreAccess::Ready) {
         // Whatever the store holds could not be read: a new player over it would be written
         // in place of the real record.
@@ -115,9 +116,7 @@ void GameDataManager::LoadData() {
                    (store->Access() == StoreAccess::Busy ? "held by another program" : "unavailable") +
                    "): this session is not saved");
         readOnly_ = true;
-        datas_ = std::make_unique<GameDatas>();
-        loadSource_ = LoadSource::NewPlayer;
-        CreateUser();
+        StartNewPlayer();  // in the device's language; nothing is written
         return;
     }
     const std::string mainKey = GameDefine::USER_DATA;

@@ -79,6 +79,8 @@ public:
     const std::vector<std::string>& QuarantinedKeys() const { return quarantined_; }
     // Nothing of this run reaches the store (it could not be read at start).
     bool IsReadOnly() const { return readOnly_; }
+    // How the store answered at the last load (Ready unless this session is read-only).
+    StoreAccess AccessAtLoad() const { return accessAtLoad_; }
     // The start-up load is waiting for a store another process holds.
     bool IsWaitingForStore() const { return waitingForStore_; }
 
@@ -104,6 +106,7 @@ private:
     LoadSource loadSource_ = LoadSource::None;
     std::vector<std::string> quarantined_;
     bool readOnly_ = false;
+    StoreAccess accessAtLoad_ = StoreAccess::Ready;
     bool waitingForStore_ = false;
 };
 

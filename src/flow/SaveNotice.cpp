@@ -17,7 +17,8 @@ std::string Localized(const std::string& key) {
 }  // namespace
 
 std::string SaveNotice::MessageKey(const GameDataManager& data) {
-    if (data.IsReadOnly()) return "UI_save_read_only";
+    if (data.IsReadOnly())
+        return data.AccessAtLoad() == StoreAccess::Busy ? "UI_save_read_only" : "UI_save_unreadable";
     if (data.LastLoadSource() == GameDataManager::LoadSource::Backup) return "UI_save_restored";
     if (!data.QuarantinedKeys().empty()) return "UI_save_new_game";
     return "";

@@ -29,8 +29,13 @@ public:
     // As if another process held the file: nothing reads and every flush fails until `retries`
     // calls of Retry have been made (never, when negative).
     void SimulateHeld(int retries) { heldRetries_ = retries; }
+    // As if the file could not be read at all: nothing reads and every flush fails.
+    void SimulateUnreadable() { unreadable_ = true; }
 
-    StoreAccess Access() const override { return heldRetries_ != 0 ? StoreAccess::Busy : StoreAccess::Ready; }
+    StoreAccess Access() const override {
+        if (unreadable_) return StoreAccess::Unavailable;
+        return heldRetries_ != 0 ? StoreAccess::Busy : StoreAccess::Ready;
+    }
     StoreAccess Retry() override;
 
 private:
@@ -40,6 +45,7 @@ private:
     int flushCount_ = 0;
     bool failFlushes_ = false;
     int heldRetries_ = 0;
+    bool unreadable_ = false;
 };
 
 }  // namespace pantrova

@@ -7,10 +7,13 @@
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
+#include "data/UserSettingData.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Services.h"
 #include "platform/widgets/Text.h"
 #include "services/localization/LanguageManager.h"
 #include "support/GameWorld.h"
@@ -131,18 +134,21 @@ TEST(SaveAtStart, PlantedRecordsKeepTheProgressAndTellThePlayer) {
 }
 
 // Another program holds the save at start: the load waits for it, and one that stays held gives
-// a session that never writes, so the record is there for the next start.
-TEST(SaveAtStart, AHeldStoreIsWaitedForAndThenLeftUntouched) {
+// a session that never writes, so the record is there for the next start. So does a store that
+// cannot be read at all (a browser whose store would not open), and the player is told which.
+TEST(SaveAtStart, HeldAndUnreadableStoresAreLeftUntouched) {
     const std::string good = GoodRecord();
     struct Case {
         const char* name;
         int retries;  // Retry calls until the other program lets go; negative: never
+        bool unreadable;
         bool readOnly;
         int64_t coins;
     };
     const Case cases[] = {
-        {"let go after a second", 4, false, 4321},
-        {"held for the whole start", -1, true, 0},
+        {"let go after a second", 4, false, false, 4321},
+        {"held for the whole start", -1, false, true, 0},
+        {"unreadable", 0, true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,15 +156,24 @@ TEST(SaveAtStart, AHeldStoreIsWaitedForAndThenLeftUntouched) {
             Plant(store, GameDefine::USER_DATA, good);
             Plant(store, GameDataManager::BACKUP_KEY, good);
             store.SimulateHeld(c.retries);
+            if (c.unreadable) store.SimulateUnreadable();
         });
-        ASSERT_TRUE(w.engine.StepUntil([] { return GameDataManager::Instance().IsWaitingForStore(); }, 60));
+        // A session that cannot read the save still speaks the player's language: the device's.
+        DesktopDevice phone(::testing::TempDir());
+        phone.SetPreferredLanguage("de");
+        Services::Get().device = &phone;
+        if (!c.unreadable) {
+            ASSERT_TRUE(w.engine.StepUntil([] { return GameDataManager::Instance().IsWaitingForStore(); }, 60));
+        }
         ASSERT_TRUE(w.ReachHome());
         auto& data = GameDataManager::Instance();
         EXPECT_FALSE(data.IsWaitingForStore());
         EXPECT_EQ(data.IsReadOnly(), c.readOnly);
+        EXPECT_EQ(UserSettingData::Instance()->language, LanguageType::de);
         EXPECT_EQ(UserDatas::Instance()->Balance(BoosterType::COIN), c.coins);
         if (c.readOnly) {
-            EXPECT_EQ(w.Message(), LanguageManager::Instance()->GetString("UI_save_read_only"));
+            EXPECT_EQ(w.Message(), LanguageManager::Instance()->GetString(c.unreadable ? "UI_save_unreadable"
+                                                                                       : "UI_save_read_only"));
             int flushes = w.store.FlushCount();
             UserDatas::Instance()->AddValueCommodiy(BoosterType::COIN, 50);
             w.store.SimulateHeld(0);  // the other program lets go later in the session
@@ -169,5 +184,6 @@ TEST(SaveAtStart, AHeldStoreIsWaitedForAndThenLeftUntouched) {
         } else {
             EXPECT_EQ(w.Message(), std::nullopt);
         }
+        Services::Get().device = nullptr;
     }
 }
