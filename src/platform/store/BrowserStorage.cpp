@@ -14,4 +14,12 @@ void Persist() {
 #endif
 }
 
+bool Readable() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return Module.pantrovaSaves && Module.pantrovaSaves.readable ? 1 : 0; }) != 0;
+#else
+    return true;
+#endif
+}
+
 }  // namespace pantrova::BrowserStorage

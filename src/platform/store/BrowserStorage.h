@@ -9,6 +9,9 @@ namespace BrowserStorage {
 // Starts writing the save folder to the browser's store; a write asked for while one runs
 // follows it, so the last state always lands.
 void Persist();
+// False in a page whose browser store could not be read: the save folder is then empty, and
+// what the player has stays in the browser, not to be written over. True outside a page.
+bool Readable();
 }  // namespace BrowserStorage
 
 }  // namespace pantrova

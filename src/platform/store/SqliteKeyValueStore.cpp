@@ -30,6 +30,12 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
     : path_(std::move(path)), options_(options) {
+    if (!BrowserStorage::Readable()) {
+        lastError_ = "save store " + Quoted(path_) + ": the browser's store could not be read";
+        Log::Error(lastError_);
+        access_ = StoreAccess::Unavailable;
+        return;
+    }
     if (Open(options_.busyTimeout)) {
         access_ = StoreAccess::Ready;
     } else {
