@@ -160,6 +160,25 @@ class Browser {
     await this.click(at);
   }
 
+  // Closes what greets the player at home (the daily reward on a new day) with its close
+  // button, as a player who wants to play would; the number closed.
+  async dismissGreetings() {
+    let closed = 0;
+    for (let wait = 3000; closed < 5; wait = 1000) {
+      const deadline = Date.now() + wait;
+      let shown = false;
+      while (!shown && Date.now() < deadline) {
+        shown = !!(await this.call('pantrova_centre', 'string', ['string'], ['button:ClickCloseDialog']));
+        if (!shown) await sleep(100);
+      }
+      if (!shown) break;
+      await this.tap('button:ClickCloseDialog');
+      closed++;
+      await sleep(700);
+    }
+    return closed;
+  }
+
   async shot(name) {
     const file = path.join(shotsDir, name);
     await this.page.screenshot({ path: file });
@@ -216,6 +235,7 @@ async function main() {
     log(`home screen ${cold.toFixed(1)} s after opening the page`);
     await b.shot('home.png');
     if ((await b.stars()) !== 0) throw new Failure('a fresh browser profile already has the first level won');
+    log(`closed ${await b.dismissGreetings()} greeting dialog(s)`);
     await b.tap(FIRST_LEVEL);
     await b.tap('button:OnClickPlay');
     await b.waitLine(sceneLine('GameScene'), LOAD_SECONDS, 'the kitchen');
@@ -253,6 +273,7 @@ async function main() {
     const warm = await b.load(null, 'reload');
     const stars = await b.stars();
     if (stars < 1) throw new Failure('after the reload the first level is not won');
+    await b.dismissGreetings();
     await b.shot('home-after-reload.png');
     log(`after the reload the first level shows ${stars} star(s) (home screen in ${warm.toFixed(1)} s)`);
 
@@ -278,8 +299,8 @@ async function main() {
     await b.savesSettled();
     await b.close();
 
-    // 5. A browser store that cannot be read: the game plays as a new player, in the
-    // browser's language, and what the store holds is never overwritten by this visit.
+    // 5. A browser store that cannot be read: the game says so in the browser's language and
+    // plays a session that writes nothing, so what the store holds is left as it was.
     b.expectErrors = true;
     await b.open({
       locale: 'de-DE',
@@ -290,10 +311,10 @@ async function main() {
     await b.load(url, 'a browser store that cannot be read');
     if (!b.lines.some((l) => /browser store could not be read/.test(l)))
       throw new Failure('an unreadable browser store was not reported');
-    await b.tap(FIRST_LEVEL);
-    await b.centre('button:OnClickPlay', STEP_SECONDS);
+    await b.centre('button:OnClickOk', STEP_SECONDS);
     await sleep(1000);
-    await b.shot('play-dialog-de.png');
+    await b.shot('save-unreadable-de.png');
+    await b.tap('button:OnClickOk');
     await b.close();
     b.expectErrors = false;
     await b.open();
