@@ -36,7 +36,7 @@ const SPOILED = '{"spoiled": ';
 
 // Lines the game logs at error level on every normal run (the flow's own trace, kept as the
 // game words it); anything else at error level fails the run.
-const GAME_TRACE = [/^\[error\] (MOVE OUT|FINISH GAME|LOAD LOCAL DATA)$/];
+const GAME_TRACE = [/^\[error\] (MOVE OUT|FINISH GAME|LOAD LOCAL DATA|CLEAR COMPLETE LEVEL)$/];
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream' };
@@ -264,6 +264,7 @@ async function main() {
     log(`level won with ${clicks} clicks at stations`);
     await sleep(1000);
     await b.shot('won.png');
+    b.lines = [];  // the home screen to wait for is the one after the kitchen
     await b.tap('button:OnClickNext');
     await b.waitLine(sceneLine('HomeScene'), LOAD_SECONDS, 'the home screen after the win');
     if ((await b.stars()) < 1) throw new Failure('the save does not record the win');
