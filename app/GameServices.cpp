@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/GameDataManager.h"
+#include "data/SaveCodec.h"
 #include "flow/GameManager.h"
 #include "flow/GameStartup.h"
 #include "platform/Log.h"
@@ -38,7 +39,11 @@ void GameServices::AdoptSave() {
     if (!save) return;
     active_ = save;
     Services::Get().store = save;
-    GameDataManager::Instance().SetStore(save);
+    auto& data = GameDataManager::Instance();
+    data.SetStore(save);
+    // The rebuilt record read and checked as it was made: it is the backup from now on, as a
+    // start's record that read would be.
+    if (const GameDatas* datas = data.Datas()) save->SetText(GameDataManager::BACKUP_KEY, SaveCodec::Write(*datas));
 }
 
 bool GameServices::Start(Engine& engine, const Resources& resources, const Setup& setup) {

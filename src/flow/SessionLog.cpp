@@ -37,14 +37,17 @@ void SessionLog::AfterStep(Engine& engine) {
     bool background = engine.InBackground();
     bool lostFocus = background && !wasInBackground_;
     wasInBackground_ = background;
-    if (lostFocus) {
+    // Leaving a level is kept at once: a start soon after must not rebuild a level that ended.
+    bool inLevel = engine.ActiveSceneName() == SceneName::GAME;
+    bool leftLevel = keptInLevel_ && !inLevel;
+    if (lostFocus || leftLevel) {
         Keep(engine);
         return;
     }
     // Outside a level nothing needs rebuilding: the log is kept when it grew, not while the
     // player sits on the map.
     bool due = engine.Time().frameCount >= keptStep_ + kKeepEverySteps;
-    if (due && (changed_ || engine.ActiveSceneName() == SceneName::GAME || keptInLevel_)) Keep(engine);
+    if (due && (changed_ || inLevel)) Keep(engine);
 }
 
 void SessionLog::Keep(Engine& engine) {

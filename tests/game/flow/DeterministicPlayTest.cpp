@@ -16,6 +16,7 @@
 #include "flow/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
+#include "flow/SessionLog.h"
 #include "flow/StateHash.h"
 #include "kitchen/CustomerOrder.h"
 #include "kitchen/KitchenManager.h"
@@ -252,4 +253,36 @@ TEST(DeterministicPlay, LeavingTheGameMidLevelPausesItAndTheAbsenceCostsNoPatien
     s.TapButton("OnClickCoutinue");
     s.Run(1.f);
     EXPECT_EQ(KitchenManager::Instance()->State(), GameState::PLAYING) << "the player's tap resumes";
+}
+
+TEST(SessionLog, AnUnfinishedLevelIsOfferedOnlyWhileItRunsAndAnIdleMapCostsNoWrites) {
+    Session s(5, kNewYearsEve);
+    SessionLog log;
+    InputRecording header;
+    header.seed = 5;
+    header.clockUnix = kNewYearsEve;
+    log.Begin(s.store, header);
+    s.engine.SetInputObserver([&](const InputEvent& e, uint64_t step) { log.Record(e, step); });
+    s.engine.SetStepObserver([&](Engine& e) { log.AfterStep(e); });
+    s.Start();
+    ASSERT_TRUE(s.OpenFirstLevel());
+    s.Run(3.f);
+    auto unfinished = SessionLog::FindUnfinished(s.store);
+    ASSERT_TRUE(unfinished) << "a running level is kept as unfinished";
+    EXPECT_GE(unfinished->mark.step, s.engine.Time().frameCount - SessionLog::kKeepEverySteps);
+    EXPECT_FALSE(unfinished->recording.events.empty());
+
+    // Back home: the very step the kitchen is gone, the mark says so.
+    GameManager::Instance()->OnLoadScene(SceneName::HOME);
+    ASSERT_TRUE(s.Until([&] { return s.engine.ActiveSceneName() != SceneName::GAME; }, 10.f));
+    s.engine.Step(Engine::kStepSeconds);
+    EXPECT_FALSE(SessionLog::FindUnfinished(s.store)) << "a level that ended is not offered";
+
+    ASSERT_TRUE(s.Until([&] { return s.InScene(SceneName::HOME); }, 10.f));
+    s.Run(1.f);
+    int flushes = s.store.FlushCount();
+    s.Run(10.f);  // idle on the map
+    EXPECT_EQ(s.store.FlushCount(), flushes);
+    s.engine.SetInputObserver(nullptr);
+    s.engine.SetStepObserver(nullptr);
 }
