@@ -51,11 +51,12 @@ void Tab::Init(TabBase* owner) {
     if (!toggle_) {
         toggle_ = node().GetComponent<Toggle>();
         if (toggle_) token_ = toggle_->onValueChanged.Add([this](bool on) { OnSwitch(on); });
+        toggleRef_ = toggle_;
     }
 }
 
 void Tab::OnDestroy() {
-    if (toggle_) toggle_->onValueChanged.Remove(token_);
+    if (Toggle* t = toggleRef_.Get()) t->onValueChanged.Remove(token_);
     toggle_ = nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Object.h"
+#include "platform/widgets/Toggle.h"
 #include "platform/Math.h"
 #include "platform/prefab/PrefabBinder.h"
 
@@ -55,6 +57,7 @@ protected:
 private:
     void OnSwitch(bool on);
     Toggle* toggle_ = nullptr;
+    ObjectRef<Toggle> toggleRef_;  // the switch may be destroyed first
     int token_ = 0;
 };
 

@@ -28,11 +28,12 @@ void SubscribeDialog::Awake() {
     if (tgPolicy) {
         tgPolicy->SetIsOnWithoutNotify(false);
         policyToken_ = tgPolicy->onValueChanged.Add([this](bool on) { OnPolicy(on); });
+        policyRef_ = tgPolicy;
     }
 }
 
 void SubscribeDialog::OnDestroy() {
-    if (tgPolicy) tgPolicy->onValueChanged.Remove(policyToken_);
+    if (Toggle* policy = policyRef_.Get()) policy->onValueChanged.Remove(policyToken_);
 }
 
 void SubscribeDialog::OnShow(std::any newData, std::function<void()> callback) {

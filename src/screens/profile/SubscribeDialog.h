@@ -2,6 +2,8 @@
 #include <string>
 
 #include "flow/BaseDialog.h"
+#include "platform/Object.h"
+#include "platform/widgets/Toggle.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
@@ -37,6 +39,8 @@ protected:
 private:
     void Tell(const std::string& key, std::function<void()> onOk = {});
     int policyToken_ = 0;
+    // The switch dies with the dialog's children, which may go first.
+    ObjectRef<Toggle> policyRef_;
 };
 
 }  // namespace pantrova

@@ -45,6 +45,9 @@ void SettingDialog::Bind(PrefabBinder& b) {
 
 void SettingDialog::Awake() {
     BaseDialog::Awake();
+    soundRef_ = tgSound;
+    musicRef_ = tgMusic;
+    relaxedRef_ = tgRelaxed;
     if (tgSound) soundToken_ = tgSound->onValueChanged.Add([this](bool on) { OnToogleSound(on); });
     if (tgMusic) musicToken_ = tgMusic->onValueChanged.Add([this](bool on) { OnToogleMusic(on); });
     if (tgRelaxed)
@@ -59,9 +62,9 @@ void SettingDialog::Awake() {
 }
 
 void SettingDialog::OnDestroy() {
-    if (tgSound) tgSound->onValueChanged.Remove(soundToken_);
-    if (tgMusic) tgMusic->onValueChanged.Remove(musicToken_);
-    if (tgRelaxed) tgRelaxed->onValueChanged.Remove(relaxedToken_);
+    if (Toggle* t = soundRef_.Get()) t->onValueChanged.Remove(soundToken_);
+    if (Toggle* t = musicRef_.Get()) t->onValueChanged.Remove(musicToken_);
+    if (Toggle* t = relaxedRef_.Get()) t->onValueChanged.Remove(relaxedToken_);
 }
 
 void SettingDialog::OnEnable() {

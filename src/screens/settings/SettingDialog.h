@@ -2,6 +2,8 @@
 #include <string>
 
 #include "flow/BaseDialog.h"
+#include "platform/Object.h"
+#include "platform/widgets/Toggle.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
@@ -58,6 +60,8 @@ private:
     int soundToken_ = 0;
     int musicToken_ = 0;
     int relaxedToken_ = 0;
+    // The switches die with the dialog's children, which may go first.
+    ObjectRef<Toggle> soundRef_, musicRef_, relaxedRef_;
 };
 
 }  // namespace pantrova
