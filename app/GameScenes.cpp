@@ -1,6 +1,6 @@
 #include "RegisterScenes.h"
 
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 
 namespace pantrova {
 

@@ -6,7 +6,7 @@
 #include "data/GameDataManager.h"
 #include "data/SaveCodec.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"

@@ -22,7 +22,7 @@
 #include "flow/GameManager.h"
 #include "flow/SessionLog.h"
 #include "flow/StateHash.h"
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 #include "platform/Clock.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Engine.h"

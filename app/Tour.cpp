@@ -18,7 +18,7 @@
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenTable.h"
 #include "kitchen/bot/KitchenBot.h"
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 #include "kitchen/stations/TrayPlacement.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -3,7 +3,7 @@
 // days after. The target is under a minute for 365 days.
 #include <benchmark/benchmark.h>
 
-#include "flow/CareerRunner.h"
+#include "game/CareerRunner.h"
 #include "platform/Log.h"
 
 using namespace pantrova;

@@ -13,7 +13,7 @@
 
 #include "config/MapConfigs.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "flow/LoadingManager.h"
 #include "flow/SceneName.h"

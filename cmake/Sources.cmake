@@ -19,9 +19,10 @@ target_link_libraries(config PUBLIC platform)
 pantrova_library(data ${CMAKE_SOURCE_DIR}/src/data)
 target_link_libraries(data PUBLIC config platform)
 
-# The game: flow, services, kitchen, screens share one library.
+# The game: flow, services, kitchen, screens and, on top, game/ (the composition root and the
+# whole-game drivers that need every layer) share one library.
 set(game_srcs)
-foreach(sub flow services kitchen screens)
+foreach(sub flow services kitchen screens game)
   file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${sub}/*.cpp)
   list(APPEND game_srcs ${s})
 endforeach()

@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "platform/Json.h"
 #include "platform/LoaderUtility.h"

@@ -8,7 +8,7 @@
 #include "data/UserProfile.h"
 #include "flow/BaseDialog.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/SceneName.h"
 #include "support/GameWorld.h"
 #include "support/TestAds.h"

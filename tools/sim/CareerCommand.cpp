@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "flow/CareerRunner.h"
+#include "game/CareerRunner.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "sim/SimCommands.h"

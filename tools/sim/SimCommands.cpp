@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 #include "data/SaveCodec.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"

@@ -13,7 +13,7 @@
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "flow/SessionLog.h"

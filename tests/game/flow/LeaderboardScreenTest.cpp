@@ -4,7 +4,7 @@
 
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/HomeScene.h"
 #include "flow/SceneName.h"
 #include "platform/leaderboard/LocalLeaderboard.h"

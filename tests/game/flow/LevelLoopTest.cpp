@@ -10,7 +10,7 @@
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"

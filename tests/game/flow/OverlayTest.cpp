@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/Notification.h"
 #include "platform/widgets/Text.h"

@@ -9,7 +9,7 @@
 #include "data/UserDatas.h"
 #include "data/UserSettingData.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "platform/DesktopDevice.h"

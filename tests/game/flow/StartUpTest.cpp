@@ -5,7 +5,7 @@
 #include "data/UserEnergyFreeTime.h"
 #include "data/UserSettingData.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/LoadingManager.h"
 #include "flow/MessageBox.h"

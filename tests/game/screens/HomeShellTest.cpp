@@ -12,7 +12,7 @@
 #include "data/UserDatas.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/SceneName.h"
 #include "platform/Clock.h"
 #include "platform/analytics/LocalAnalyticsService.h"

@@ -11,7 +11,7 @@
 #include "data/UserEnergyFreeTime.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenLinks.h"

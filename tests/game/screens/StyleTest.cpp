@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "kitchen/Customer.h"
 #include "platform/Json.h"
 #include "platform/prefab/Prefab.h"

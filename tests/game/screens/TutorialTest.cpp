@@ -7,7 +7,7 @@
 
 #include "data/LevelDatas.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "flow/StateHash.h"

@@ -12,7 +12,7 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/Notification.h"
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 #include "platform/Log.h"
 #include "platform/widgets/GridLayout.h"
 #include "platform/widgets/Text.h"

@@ -9,7 +9,7 @@
 #include "data/UserDatas.h"
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"

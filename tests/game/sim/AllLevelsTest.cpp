@@ -10,7 +10,7 @@
 #include "config/ContentValidator.h"
 #include "config/GlobalsConfigs.h"
 #include "kitchen/bot/KitchenBot.h"
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 #include "platform/Json.h"
 #include "platform/Resources.h"
 

@@ -8,7 +8,7 @@
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
-#include "flow/CareerRunner.h"
+#include "game/CareerRunner.h"
 
 using namespace pantrova;
 

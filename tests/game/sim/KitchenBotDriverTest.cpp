@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"

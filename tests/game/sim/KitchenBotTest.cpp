@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "kitchen/bot/KitchenBot.h"
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 #include "kitchen/stations/Placement.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"

@@ -2,7 +2,7 @@
 
 #include "config/LevelTypes.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"

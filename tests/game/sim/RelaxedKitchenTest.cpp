@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 
 using namespace pantrova;
 

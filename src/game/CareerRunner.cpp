@@ -1,4 +1,4 @@
-#include "flow/CareerRunner.h"
+#include "game/CareerRunner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "flow/SceneName.h"
 #include "kitchen/KitchenManager.h"

@@ -1,4 +1,4 @@
-#include "flow/GameScene.h"
+#include "kitchen/GameScene.h"
 
 #include "kitchen/KitchenManager.h"
 

@@ -1,4 +1,4 @@
-#include "kitchen/bot/LevelRunner.h"
+#include "game/LevelRunner.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +14,7 @@
 #include "data/UserSettingData.h"
 #include "data/UpgradeDatas.h"
 #include "flow/GameManager.h"
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"

@@ -1,9 +1,9 @@
-#include "flow/GameStartup.h"
+#include "game/GameStartup.h"
 
 #include "flow/FlowServiceUi.h"
 #include "flow/DayWatcher.h"
 #include "flow/GameManager.h"
-#include "flow/GameScene.h"
+#include "kitchen/GameScene.h"
 #include "flow/HomeScene.h"
 #include "flow/Invoker.h"
 #include "flow/JoinGameHelper.h"
