@@ -28,8 +28,10 @@ const char* AppOptions::Usage() {
            "  --language CODE    speak this language (de, en, es, fr, id, it, vi) on a first start and in "
            "the tour\n"
            "  --autoplay         play the first level with the autoplay bot and print the result line\n"
-           "  --record FILE      write every input with its rules step to FILE (JSON lines, see docs/replays.md)\n"
-           "  --replay FILE      play the input recorded in FILE, from the save, seed and clock it began with\n"
+           "  --record FILE      write every input with its rules step to FILE (JSON lines, see "
+           "docs/replays.md)\n"
+           "  --replay FILE      play the input recorded in FILE, from the save, seed and clock it began "
+           "with\n"
            "                     (headless without a display; --frames N stops after N steps)\n"
            "  --input FILE       play the events of FILE (a recording's lines) as the player's input\n"
            "                     in a normal session, on the player's own save\n"
@@ -114,9 +116,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     bool anyRun = !o.record.empty() || !o.replay.empty();
     if (clash(!o.record.empty(), !o.replay.empty(), "--record and --replay cannot be used together") ||
         clash(!o.replay.empty(), o.seedGiven, "--replay plays with the recording's seed; leave out --seed") ||
-        clash(!o.replay.empty(), o.clock.has_value(), "--replay plays with the recording's clock; leave out --clock") ||
-        clash(anyRun, o.autoplay || !o.tour.empty(), "--record and --replay cannot be used with --autoplay or --tour") ||
-        clash(!o.replay.empty(), !o.scene.empty(), "--replay starts where its recording started; leave out --scene") ||
+        clash(!o.replay.empty(), o.clock.has_value(),
+              "--replay plays with the recording's clock; leave out --clock") ||
+        clash(anyRun, o.autoplay || !o.tour.empty(),
+              "--record and --replay cannot be used with --autoplay or --tour") ||
+        clash(!o.replay.empty(), !o.scene.empty(),
+              "--replay starts where its recording started; leave out --scene") ||
         clash(!o.replay.empty(), !o.input.empty(), "--replay plays its own input; leave out --input"))
         return std::nullopt;
     return o;

@@ -13,14 +13,14 @@ struct AppOptions {
     uint32_t seed = 1;
     bool seedGiven = false;
     bool help = false;
-    std::string tour;       // folder for the screenshot tour
-    std::string language;   // the tour's language, and a first start's (de, en, es, fr, id, it, vi)
-    bool autoplay = false;  // play the first level with the bot, headless, and print the result
-    std::string record;     // write the session's input to this file
-    std::string replay;     // play the input of this file instead of the player's
-    std::string input;      // feed the events of this file to a normal session as the player's
+    std::string tour;              // folder for the screenshot tour
+    std::string language;          // the tour's language, and a first start's (de, en, es, fr, id, it, vi)
+    bool autoplay = false;         // play the first level with the bot, headless, and print the result
+    std::string record;            // write the session's input to this file
+    std::string replay;            // play the input of this file instead of the player's
+    std::string input;             // feed the events of this file to a normal session as the player's
     std::optional<int64_t> clock;  // the UTC clock's start (seconds since 1970); advances with the steps
-    bool stateHash = false;  // print "state-hash <hex>" at the end
+    bool stateHash = false;        // print "state-hash <hex>" at the end
 
     // Null with `error` set for an unknown option or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

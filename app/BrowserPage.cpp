@@ -78,8 +78,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* pantrova_centre(const char* path) {
     Page& page = ThePage();
     std::string query = path;
-    Node* node = query.rfind("button:", 0) == 0 ? Button::FindActive(page.engine->WorldRoot(), query.substr(7))
-                                               : page.engine->FindNode(query);
+    Node* node = query.rfind("button:", 0) == 0
+                     ? Button::FindActive(page.engine->WorldRoot(), query.substr(7))
+                     : page.engine->FindNode(query);
     page.answer = Centre(node);
     return page.answer.c_str();
 }
@@ -95,7 +96,8 @@ EMSCRIPTEN_KEEPALIVE void pantrova_bot_start(int seed) {
             if (!page.botTaps.empty()) page.botTaps += ";";
             page.botTaps += c;
         },
-        [&page] { return static_cast<double>(page.engine->Time().unscaledTime); }, static_cast<uint32_t>(seed));
+        [&page] { return static_cast<double>(page.engine->Time().unscaledTime); },
+        static_cast<uint32_t>(seed));
 }
 
 // The centres the bot asked for since the last call, "x,y;x,y".

@@ -43,7 +43,8 @@ void GameServices::AdoptSave() {
     data.SetStore(save);
     // The rebuilt record read and checked as it was made: it is the backup from now on, as a
     // start's record that read would be.
-    if (const GameDatas* datas = data.Datas()) save->SetText(GameDataManager::BACKUP_KEY, SaveCodec::Write(*datas));
+    if (const GameDatas* datas = data.Datas())
+        save->SetText(GameDataManager::BACKUP_KEY, SaveCodec::Write(*datas));
 }
 
 bool GameServices::Start(Engine& engine, const Resources& resources, const Setup& setup) {

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0) {
         std::printf(
             "usage: pantrova-sim COMMAND [ARGS] [--verbose]\n  check [CONTENT_DIR]  validate content\n"
-            "  play LEVEL_ID [--seed S] [--save FILE] [--screenshot-at SECONDS FILE] [--trace]  play a level with the bot;\n"
+            "  play LEVEL_ID [--seed S] [--save FILE] [--screenshot-at SECONDS FILE] [--trace]  play a level "
+            "with the bot;\n"
             "    --trace writes every order and tap (station kind, food item held) to stderr;\n"
             "    --save starts from a save record, the text the game stores\n"
             "  levels MAP [--seed S] [--json] [--upgrades LEVEL]  play every level of a restaurant\n"

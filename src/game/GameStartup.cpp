@@ -1,9 +1,8 @@
 #include "game/GameStartup.h"
 
-#include "flow/FlowServiceUi.h"
 #include "flow/DayWatcher.h"
+#include "flow/FlowServiceUi.h"
 #include "flow/GameManager.h"
-#include "kitchen/GameScene.h"
 #include "flow/HomeScene.h"
 #include "flow/Invoker.h"
 #include "flow/JoinGameHelper.h"
@@ -14,6 +13,7 @@
 #include "flow/SaveNotice.h"
 #include "flow/SaveTicker.h"
 #include "flow/SceneName.h"
+#include "kitchen/GameScene.h"
 #include "kitchen/KitchenTypes.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"

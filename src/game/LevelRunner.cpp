@@ -11,13 +11,13 @@
 #include "config/UpgradeConfigs.h"
 #include "data/GameDataManager.h"
 #include "data/GameDefine.h"
-#include "data/UserSettingData.h"
 #include "data/UpgradeDatas.h"
+#include "data/UserSettingData.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/HeadlessWorld.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenCombo.h"
@@ -221,10 +221,12 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     if (KitchenTable* table = km->Table())
         for (Placement* p : table->placements) {
             auto* cooker = dynamic_cast<CookPlacement*>(p);
-            if (!cooker || !cooker->isUnlock || !cooker->node().ActiveInHierarchy() || !cooker->cookConfig) continue;
+            if (!cooker || !cooker->isUnlock || !cooker->node().ActiveInHierarchy() || !cooker->cookConfig)
+                continue;
             const auto& times = cooker->cookConfig->phaseTime1;
             int lv = cooker->level;
-            double seconds = lv >= 0 && lv < static_cast<int>(times.size()) ? times[static_cast<size_t>(lv)] : -1;
+            double seconds =
+                lv >= 0 && lv < static_cast<int>(times.size()) ? times[static_cast<size_t>(lv)] : -1;
             result.cookers.push_back({cooker->node().Name(), lv, seconds});
         }
 

@@ -175,8 +175,7 @@ Routine Customer::Walk(float targetX, float duration, std::function<void()> onSt
         float t = std::min(1.f, elapsed / duration);
         node().SetWorldPosition({from.x + (targetX - from.x) * t, from.y});
         if (look)
-            look->localPosition.y =
-                -kBobPixels * std::abs(std::sin(elapsed * kBobsPerSecond * 3.14159265f));
+            look->localPosition.y = -kBobPixels * std::abs(std::sin(elapsed * kBobsPerSecond * 3.14159265f));
     }
     node().SetWorldPosition({targetX, from.y});
     if (look) look->localPosition.y = 0.f;

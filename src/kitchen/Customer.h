@@ -43,10 +43,10 @@ public:
     static constexpr const char* kAngrySound = "Sounds/Games/snd_CustomerAngry";
 
     bool isBussy = false;
-    Node* look = nullptr;   // what bobs and punches: body, face and mark
+    Node* look = nullptr;  // what bobs and punches: body, face and mark
     Image* body = nullptr;
     Image* face = nullptr;
-    Node* mark = nullptr;   // shown over the head while angry
+    Node* mark = nullptr;  // shown over the head while angry
     std::vector<std::string> bodies;
     // Faces by feeling, from delighted to content, waiting, impatient and angry, then the face
     // of a customer walking in and of one served.

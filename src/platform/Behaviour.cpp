@@ -21,7 +21,9 @@ void Behaviour::SetEnabled(bool enabled) {
     SetLive(enabled);
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return live_; }
+bool Behaviour::IsActiveAndEnabled() const {
+    return live_;
+}
 
 void Behaviour::SetLive(bool live) {
     if (live_ == live) return;

@@ -11,8 +11,12 @@ SystemUtcClock gSystemClock;
 UtcClock* gClock = &gSystemClock;
 }  // namespace
 
-UtcClock& UtcClock::Current() { return *gClock; }
-void UtcClock::Install(UtcClock* clock) { gClock = clock ? clock : &gSystemClock; }
+UtcClock& UtcClock::Current() {
+    return *gClock;
+}
+void UtcClock::Install(UtcClock* clock) {
+    gClock = clock ? clock : &gSystemClock;
+}
 
 int64_t SystemUtcClock::NowUnixSeconds() const {
     using namespace std::chrono;
@@ -79,7 +83,8 @@ std::optional<int64_t> ParseUtcInstant(std::string_view s) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     if (d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return std::nullopt;
-    return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 + mi * 60 + se;
+    return DaysFromCivil(y, static_cast<unsigned>(mo), static_cast<unsigned>(d)) * 86400 + h * 3600 +
+           mi * 60 + se;
 }
 
 std::string FormatUtcInstant(int64_t t) {
@@ -89,8 +94,8 @@ std::string FormatUtcInstant(int64_t t) {
     unsigned m, d;
     CivilFromDays(days, y, m, d);
     char text[64];
-    std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lldZ", static_cast<long long>(y), m, d,
-                  static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
+    std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02lld:%02lld:%02lldZ", static_cast<long long>(y), m,
+                  d, static_cast<long long>(rest / 3600), static_cast<long long>(rest / 60 % 60),
                   static_cast<long long>(rest % 60));
     return text;
 }

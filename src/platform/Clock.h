@@ -13,7 +13,9 @@ constexpr int64_t kTicksPerSecond = 10'000'000;
 // Seconds between 1601-01-01 and 1970-01-01.
 constexpr int64_t kUnixEpochSeconds = 11'644'473'600;
 
-constexpr int64_t FromUnixSeconds(int64_t unixSeconds) { return (unixSeconds + kUnixEpochSeconds) * kTicksPerSecond; }
+constexpr int64_t FromUnixSeconds(int64_t unixSeconds) {
+    return (unixSeconds + kUnixEpochSeconds) * kTicksPerSecond;
+}
 // Floors toward minus infinity so times before 1970 convert consistently.
 constexpr int64_t ToUnixSeconds(int64_t fileTime) {
     int64_t q = fileTime / kTicksPerSecond;

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Device.h"

@@ -5,9 +5,9 @@
 #include "platform/Behaviour.h"
 #include "platform/InputBlocker.h"
 #include "platform/Log.h"
+#include "platform/PointerInput.h"
 #include "platform/RoutineRecord.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/PointerInput.h"
 #include "platform/widgets/Clip.h"
 #include "platform/widgets/TextInput.h"
 

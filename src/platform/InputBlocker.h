@@ -12,9 +12,7 @@ class InputBlocker : public Component, public TapHandler {
 public:
     Rect hole{0.f, 0.f, 0.f, 0.f};
 
-    bool HoleContains(Vec2 point) const {
-        return hole.w > 0.f && hole.h > 0.f && hole.Contains(point);
-    }
+    bool HoleContains(Vec2 point) const { return hole.w > 0.f && hole.h > 0.f && hole.Contains(point); }
     // A swallowed tap does nothing at all: the game below must not change.
     void OnTap() override {}
 };

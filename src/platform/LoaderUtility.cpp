@@ -39,7 +39,8 @@ bool LoaderUtility::HasAsset(const std::string& path) const {
 }
 
 bool LoaderUtility::HasAsset(const std::string& scene, const std::string& path) const {
-    return std::any_of(loadeds_.begin(), loadeds_.end(), [&](auto& e) { return e.path == path && e.scene == scene; });
+    return std::any_of(loadeds_.begin(), loadeds_.end(),
+                       [&](auto& e) { return e.path == path && e.scene == scene; });
 }
 
 void LoaderUtility::UnLoad(const std::string& path) {

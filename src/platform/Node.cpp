@@ -36,7 +36,9 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     return raw;
 }
 
-Node* Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::CreateChild(std::string name) {
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 bool Node::SetParent(Node* newParent) {
     if (newParent == parent_) {
@@ -102,7 +104,9 @@ void Node::SetSiblingIndex(int index) {
 void Node::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
 }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Node* Node::Find(std::string_view path) const {
     const Node* cur = this;
@@ -285,7 +289,8 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
 }
 
 void Node::RemoveComponent(Component* component) {
-    auto it = std::find_if(components_.begin(), components_.end(), [component](auto& p) { return p.get() == component; });
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [component](auto& p) { return p.get() == component; });
     if (it == components_.end()) return;
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         if (b->live_) b->SetLive(false);

@@ -35,8 +35,12 @@ public:
         bool startedInline = false;  // run by its parent's co_await, which goes on by itself
 #endif
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept {
+            return {};
+        }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
 #ifdef PANTROVA_NO_TAIL_CALLS
@@ -46,7 +50,9 @@ public:
 #endif
             void await_resume() noexcept {}
         };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept {
+            return {};
+        }
         void return_void() {}
         void unhandled_exception();
     };
@@ -54,7 +60,9 @@ public:
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = {}; }
+    Routine(Routine&& o) noexcept : handle_(o.handle_) {
+        o.handle_ = {};
+    }
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
             Reset();
@@ -64,9 +72,13 @@ public:
         return *this;
     }
     Routine(const Routine&) = delete;
-    ~Routine() { Reset(); }
+    ~Routine() {
+        Reset();
+    }
 
-    bool Valid() const { return static_cast<bool>(handle_); }
+    bool Valid() const {
+        return static_cast<bool>(handle_);
+    }
     Handle Release() {
         Handle h = handle_;
         handle_ = {};
@@ -74,7 +86,9 @@ public:
     }
 
     // Awaiting a routine from another runs the child to its end before the parent goes on.
-    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    bool await_ready() const noexcept {
+        return !handle_ || handle_.done();
+    }
 #ifdef PANTROVA_NO_TAIL_CALLS
     bool await_suspend(Handle parent) noexcept;
 #else
@@ -108,12 +122,20 @@ struct WaitAwaiter {
 };
 
 // Resumes in the next frame's routine step.
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.f, {}}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0.f, {}};
+}
 // Resumes after this frame has been drawn.
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame, 0.f, {}}; }
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0.f, {}};
+}
 // Resumes in the first frame by which `seconds` of game time have passed.
-inline WaitAwaiter WaitSeconds(float seconds) { return {WaitKind::Seconds, seconds, {}}; }
+inline WaitAwaiter WaitSeconds(float seconds) {
+    return {WaitKind::Seconds, seconds, {}};
+}
 // Checks once per frame; resumes in the first frame the condition holds.
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) { return {WaitKind::Until, 0.f, std::move(condition)}; }
+inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
+    return {WaitKind::Until, 0.f, std::move(condition)};
+}
 
 }  // namespace pantrova

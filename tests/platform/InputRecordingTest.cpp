@@ -25,9 +25,18 @@ TEST(InputRecording, EveryKindOfEventSurvivesItsLine) {
         text += InputRecording::EventLine(e, step) + "\n";
     };
     event(InputEvent::Kind::Tap, 1, [](InputEvent& e) { e.point = {100.25f, 1.f / 3.f}; });
-    event(InputEvent::Kind::Down, 2, [](InputEvent& e) { e.point = {5, 6}; e.pointer = 2; });
-    event(InputEvent::Kind::Move, 2, [](InputEvent& e) { e.point = {7, 8}; e.pointer = 2; });
-    event(InputEvent::Kind::Up, 3, [](InputEvent& e) { e.point = {9, 10}; e.pointer = 2; });
+    event(InputEvent::Kind::Down, 2, [](InputEvent& e) {
+        e.point = {5, 6};
+        e.pointer = 2;
+    });
+    event(InputEvent::Kind::Move, 2, [](InputEvent& e) {
+        e.point = {7, 8};
+        e.pointer = 2;
+    });
+    event(InputEvent::Kind::Up, 3, [](InputEvent& e) {
+        e.point = {9, 10};
+        e.pointer = 2;
+    });
     event(InputEvent::Kind::TapPath, 4, [](InputEvent& e) { e.text = "Scene/Home/Play"; });
     event(InputEvent::Kind::Back, 5, [](InputEvent& e) { e.flag = true; });
     event(InputEvent::Kind::Focus, 6, [](InputEvent& e) { e.flag = false; });
@@ -65,13 +74,18 @@ TEST(InputRecording, AMalformedLineIsRefusedWithItsNumber) {
         {kStart + "\n\n{\"step\":1,\"type\":\"tap\",\"x\":1,\"y\":2", "line 3: not a JSON object"},
         {kStart + "\n{\"step\":0,\"type\":\"back\"}", "line 2: \"step\" must be 1 or more"},
         {kStart + "\n{\"step\":-4,\"type\":\"back\"}", "line 2: \"step\" is negative"},
-        {kStart + "\n{\"step\":5,\"type\":\"back\"}\n{\"step\":4,\"type\":\"back\"}", "line 3: steps must not go back"},
+        {kStart + "\n{\"step\":5,\"type\":\"back\"}\n{\"step\":4,\"type\":\"back\"}",
+         "line 3: steps must not go back"},
         {kStart + "\n{\"step\":1,\"type\":\"swipe\"}", "line 2: unknown event type \"swipe\""},
-        {kStart + "\n{\"step\":1,\"type\":\"key\",\"key\":\"f1\"}", "line 2: \"key\" must be backspace, enter or escape"},
+        {kStart + "\n{\"step\":1,\"type\":\"key\",\"key\":\"f1\"}",
+         "line 2: \"key\" must be backspace, enter or escape"},
         {kStart + "\n" + kStart, "line 2: a second start line"},
-        {kStart + "\n{\"step\":3,\"type\":\"end\"}\n{\"step\":4,\"type\":\"back\"}", "line 3: nothing may follow the end line"},
-        {R"({"type":"start","version":2,"seed":4,"clock":"2026-12-31T23:59:00Z"})", "line 1: version 2 is not known"},
-        {R"({"type":"start","version":1,"seed":4,"clock":"2026-02-30T00:00:00Z"})", "line 1: \"clock\" must read like"},
+        {kStart + "\n{\"step\":3,\"type\":\"end\"}\n{\"step\":4,\"type\":\"back\"}",
+         "line 3: nothing may follow the end line"},
+        {R"({"type":"start","version":2,"seed":4,"clock":"2026-12-31T23:59:00Z"})",
+         "line 1: version 2 is not known"},
+        {R"({"type":"start","version":1,"seed":4,"clock":"2026-02-30T00:00:00Z"})",
+         "line 1: \"clock\" must read like"},
     };
     for (const auto& c : cases) {
         std::string error;

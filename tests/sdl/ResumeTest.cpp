@@ -61,18 +61,23 @@ pid_t StartGame(const std::filesystem::path& data, const std::vector<std::string
 }  // namespace
 
 TEST(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
-    auto folder = std::filesystem::path(::testing::TempDir()) / ("pantrova-resume-" + std::to_string(getpid()));
+    auto folder =
+        std::filesystem::path(::testing::TempDir()) / ("pantrova-resume-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     // Level 1 from the map, Play, then the kitchen runs on its own.
     std::ofstream(folder / "input.jsonl")
-        << R"({"type":"start","version":1,"seed":1,"clock":"2026-12-31T23:59:00Z"})" "\n"
-        << R"({"step":200,"type":"tapPath","path":"Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1"})" "\n"
-        << R"({"step":300,"type":"tapPath","path":"Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play"})" "\n";
+        << R"({"type":"start","version":1,"seed":1,"clock":"2026-12-31T23:59:00Z"})"
+           "\n"
+        << R"({"step":200,"type":"tapPath","path":"Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1"})"
+           "\n"
+        << R"({"step":300,"type":"tapPath","path":"Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play"})"
+           "\n";
     auto db = folder / "data" / "save.db";
 
-    pid_t game = StartGame(folder / "data", {"--input", (folder / "input.jsonl").string(), "--frames", "200000"},
-                           folder / "first.log");
+    pid_t game =
+        StartGame(folder / "data", {"--input", (folder / "input.jsonl").string(), "--frames", "200000"},
+                  folder / "first.log");
     ASSERT_GT(game, 0);
     nlohmann::json mark;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -86,7 +91,8 @@ TEST(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed: " << ReadAll(folder / "first.log.err");
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended before it was killed: "
+                                     << ReadAll(folder / "first.log.err");
     // What the database kept is what the game must come back to (the kill may have come after
     // the mark read above).
     mark = nlohmann::json::parse(ReadKey(db, "SESSION_MARK").value_or(""), nullptr, false);
@@ -95,8 +101,9 @@ TEST(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
     pid_t again = StartGame(folder / "data", {"--frames", "30"}, folder / "second.log");
     waitpid(again, &status, 0);
     std::string out = ReadAll(folder / "second.log");
-    std::string expected = "pantrova: resumed the level at step " + std::to_string(mark["step"].get<uint64_t>()) +
-                           " (state-hash " + mark["hash"].get<std::string>() + ")";
+    std::string expected = "pantrova: resumed the level at step " +
+                           std::to_string(mark["step"].get<uint64_t>()) + " (state-hash " +
+                           mark["hash"].get<std::string>() + ")";
     EXPECT_NE(out.find(expected), std::string::npos) << out << ReadAll(folder / "second.log.err");
     // The rebuilt level goes on being kept: the next start offers it again.
     auto after = nlohmann::json::parse(ReadKey(db, "SESSION_MARK").value_or(""), nullptr, false);

@@ -8,8 +8,8 @@
 #include "data/UserProfile.h"
 #include "flow/BaseDialog.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "support/GameWorld.h"
 #include "support/TestAds.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/LevelRunner.h"
 #include "data/SaveCodec.h"
+#include "game/LevelRunner.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
 #include "platform/Resources.h"

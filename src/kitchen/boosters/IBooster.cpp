@@ -70,7 +70,8 @@ void IBooster::ShowPicture() {
     const BoosterConfig* record = assets ? assets->GetBooster(booster.type) : nullptr;
     // Currencies (coins, diamonds, keys, energy) have only a reward picture; a booster
     // without either keeps no stale picture.
-    const RewardSpriteConfig* reward = assets && !record ? assets->GetRewardSpriteConfig(booster.type) : nullptr;
+    const RewardSpriteConfig* reward =
+        assets && !record ? assets->GetRewardSpriteConfig(booster.type) : nullptr;
     imgBooster->picture = record ? record->spr : reward ? reward->sprite : "";
 }
 

@@ -146,7 +146,8 @@ void KitchenBot::Tap(Placement* station, double now, const std::string& why, int
                 for (Placement* p : km->Table()->placements) {
                     auto* machine = dynamic_cast<CookPlacement*>(p);
                     if (machine && machine->IsAutoStart() &&
-                        std::find(p->placements.begin(), p->placements.end(), station) != p->placements.end()) {
+                        std::find(p->placements.begin(), p->placements.end(), station) !=
+                            p->placements.end()) {
                         tap.filledBy = ReadableTypeName(typeid(*machine));
                         break;
                     }

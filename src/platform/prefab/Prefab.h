@@ -21,8 +21,8 @@ namespace pantrova {
 // its named children override the grafted children of the same name.
 // Widgets (fields as in their classes): Image (picture, color "#rrggbb[aa]", imageType
 // Simple/Filled/Sliced, fillMethod, fillOrigin, fillAmount, fillClockwise, preserveAspect,
-// sliceBorder), Text, Button (operation, pressedPicture, disabledPicture, sound, pressMotion), Toggle (graphic, isOn), TextInput, GridLayout,
-// FadeGroup, AudioSource; behaviours come from TypeRegistry.
+// sliceBorder), Text, Button (operation, pressedPicture, disabledPicture, sound, pressMotion), Toggle
+// (graphic, isOn), TextInput, GridLayout, FadeGroup, AudioSource; behaviours come from TypeRegistry.
 //
 // Every type, field, child path and operation is checked when the file loads; an error
 // names the file, the node's path and the JSON pointer. A button's operation comes from the

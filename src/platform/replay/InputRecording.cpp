@@ -1,7 +1,7 @@
 #include "platform/replay/InputRecording.h"
 
-#include <nlohmann/json.hpp>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/Clock.h"
@@ -15,9 +15,9 @@ struct KindName {
     Kind kind;
     const char* name;
 };
-constexpr KindName kKinds[] = {{Kind::Tap, "tap"},   {Kind::Down, "down"},       {Kind::Move, "move"},
-                               {Kind::Up, "up"},     {Kind::TapPath, "tapPath"}, {Kind::Back, "back"},
-                               {Kind::Focus, "focus"}, {Kind::Text, "text"},     {Kind::Key, "key"},
+constexpr KindName kKinds[] = {{Kind::Tap, "tap"},     {Kind::Down, "down"},       {Kind::Move, "move"},
+                               {Kind::Up, "up"},       {Kind::TapPath, "tapPath"}, {Kind::Back, "back"},
+                               {Kind::Focus, "focus"}, {Kind::Text, "text"},       {Kind::Key, "key"},
                                {Kind::Clock, "clock"}};
 
 const char* NameOf(Kind kind) {
@@ -47,8 +47,10 @@ bool Field(const Json& j, const char* key, T& out, std::string& error, bool opti
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!it->is_number()) throw std::invalid_argument("not a number");
         } else {
-            if (!it->is_number_integer() && !it->is_number_unsigned()) throw std::invalid_argument("not a whole number");
-            if (it->is_number_integer() && it->template get<int64_t>() < 0) throw std::invalid_argument("negative");
+            if (!it->is_number_integer() && !it->is_number_unsigned())
+                throw std::invalid_argument("not a whole number");
+            if (it->is_number_integer() && it->template get<int64_t>() < 0)
+                throw std::invalid_argument("negative");
         }
         out = it->template get<T>();
     } catch (const std::exception& e) {
@@ -142,8 +144,9 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
             started = true;
             int64_t version = 0;
             std::string clock;
-            if (!Field(j, "version", version, why) || !Field(j, "seed", r.seed, why) || !Field(j, "clock", clock, why) ||
-                !Field(j, "deviceId", r.deviceId, why, true) || !Field(j, "language", r.language, why, true))
+            if (!Field(j, "version", version, why) || !Field(j, "seed", r.seed, why) ||
+                !Field(j, "clock", clock, why) || !Field(j, "deviceId", r.deviceId, why, true) ||
+                !Field(j, "language", r.language, why, true))
                 return fail(why);
             if (version != kVersion) return fail("version " + std::to_string(version) + " is not known");
             if (auto it = j.find("utcOffset"); it != j.end()) {
@@ -163,7 +166,8 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
         if (!started) return fail("the first line must be the start line");
         if (type == "end") {
             if (!Field(j, "step", r.endStep, why)) return fail(why);
-            if (!r.events.empty() && r.endStep < r.events.back().step) return fail("the end comes before the last event");
+            if (!r.events.empty() && r.endStep < r.events.back().step)
+                return fail("the end comes before the last event");
             ended = true;
             continue;
         }
@@ -179,7 +183,8 @@ std::optional<InputRecording> InputRecording::Parse(const std::string& text, std
     return r;
 }
 
-std::optional<InputRecording> InputRecording::ReadFile(const std::filesystem::path& file, std::string& error) {
+std::optional<InputRecording> InputRecording::ReadFile(const std::filesystem::path& file,
+                                                       std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
         error = file.string() + ": not a readable file";
@@ -221,15 +226,26 @@ std::string InputRecording::EventLine(const InputEvent& e, uint64_t step) {
         if (e.kind != Kind::Tap || e.pointer) j["pointer"] = e.pointer;
     }
     switch (e.kind) {
-        case Kind::TapPath: j["path"] = e.text; break;
+        case Kind::TapPath:
+            j["path"] = e.text;
+            break;
         case Kind::Back:
             if (e.flag) j["phone"] = true;
             break;
-        case Kind::Focus: j["focused"] = e.flag; break;
-        case Kind::Text: j["text"] = e.text; break;
-        case Kind::Key: j["key"] = e.text; break;
-        case Kind::Clock: j["seconds"] = e.value; break;
-        default: break;
+        case Kind::Focus:
+            j["focused"] = e.flag;
+            break;
+        case Kind::Text:
+            j["text"] = e.text;
+            break;
+        case Kind::Key:
+            j["key"] = e.text;
+            break;
+        case Kind::Clock:
+            j["seconds"] = e.value;
+            break;
+        default:
+            break;
     }
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -245,7 +261,8 @@ InputRecorder::~InputRecorder() {
     if (engine_) engine_->SetInputObserver(nullptr);
 }
 
-bool InputRecorder::Open(const std::filesystem::path& file, const InputRecording& header, std::string& error) {
+bool InputRecorder::Open(const std::filesystem::path& file, const InputRecording& header,
+                         std::string& error) {
     out_.open(file, std::ios::binary | std::ios::trunc);
     if (!out_) {
         error = file.string() + ": cannot be written";

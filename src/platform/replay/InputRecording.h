@@ -22,13 +22,13 @@ struct InputRecording {
     };
 
     uint32_t seed = 1;
-    int64_t clockUnix = 0;               // the UTC clock at step 0
-    int32_t localOffset = 0;             // local time minus UTC, in seconds, for the whole run
-    std::optional<std::string> save;     // the stored record it began from; none: a new player
-    std::string deviceId;                // the device id a new player takes
-    std::string language;                // the device's language a new player starts in
-    std::vector<Event> events;           // in step order
-    uint64_t endStep = 0;                // the last step played; 0 when the recording was cut
+    int64_t clockUnix = 0;            // the UTC clock at step 0
+    int32_t localOffset = 0;          // local time minus UTC, in seconds, for the whole run
+    std::optional<std::string> save;  // the stored record it began from; none: a new player
+    std::string deviceId;             // the device id a new player takes
+    std::string language;             // the device's language a new player starts in
+    std::vector<Event> events;        // in step order
+    uint64_t endStep = 0;             // the last step played; 0 when the recording was cut
 
     // Every line is checked before anything is kept; `error` names the line and what is wrong.
     static std::optional<InputRecording> Parse(const std::string& text, std::string& error);

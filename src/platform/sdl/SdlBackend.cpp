@@ -153,7 +153,6 @@ void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, i
     Queue(engine, InputEvent::Kind::Down, p, pointerId);
 }
 
-
 void SdlBackend::Poll(Engine& engine) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -206,7 +205,8 @@ void SdlBackend::Poll(Engine& engine) {
                 PointerPhase phase = ev.type == SDL_FINGERDOWN ? PointerPhase::Down
                                      : ev.type == SDL_FINGERUP ? PointerPhase::Up
                                                                : PointerPhase::Move;
-                Pointer(engine, phase, {ev.tfinger.x * ww, ev.tfinger.y * wh}, FingerPointer(ev.tfinger.fingerId));
+                Pointer(engine, phase, {ev.tfinger.x * ww, ev.tfinger.y * wh},
+                        FingerPointer(ev.tfinger.fingerId));
                 break;
             }
             case SDL_TEXTINPUT:

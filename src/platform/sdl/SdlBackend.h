@@ -58,16 +58,28 @@ public:
     // after it. Never returns; what the caller holds on its stack stays alive.
     [[noreturn]] void RunInBrowser(Engine& engine, std::function<void()> everyFrame);
 #endif
-    bool QuitRequested() const { return quit_; }
-    void RequestQuit() { quit_ = true; }
+    bool QuitRequested() const {
+        return quit_;
+    }
+    void RequestQuit() {
+        quit_ = true;
+    }
 
     // Draws the current tree and writes it as PNG, read back before the frame is presented.
     bool SaveScreenshot(Engine& engine, const std::string& file);
 
-    SdlAudio* Audio() { return audio_.get(); }
-    SDL_Renderer* Renderer() { return renderer_; }
-    SdlRenderer* Drawer() { return drawer_.get(); }
-    const Viewport& View() const { return viewport_; }
+    SdlAudio* Audio() {
+        return audio_.get();
+    }
+    SDL_Renderer* Renderer() {
+        return renderer_;
+    }
+    SdlRenderer* Drawer() {
+        return drawer_.get();
+    }
+    const Viewport& View() const {
+        return viewport_;
+    }
     // Poll input without stepping (also used while paused).
     void Poll(Engine& engine);
     void Render(Engine& engine, bool present = true);

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
-#include "platform/Object.h"
-#include "platform/widgets/Toggle.h"
 #include "platform/Math.h"
+#include "platform/Object.h"
 #include "platform/prefab/PrefabBinder.h"
+#include "platform/widgets/Toggle.h"
 
 namespace pantrova {
 

@@ -118,7 +118,8 @@ void DailyRewardDialog::ClaimReward(bool x2) {
                 d->TakeDailyReward(watched, !(watched && claimDialog));
             else if (!watched)
                 UserProfile::Instance().AddBooster(reward);
-            LogClaim(watched ? LogParameterEvent::DAILY_REWARD_CLAIM_X2 : LogParameterEvent::DAILY_REWARD_CLAIM);
+            LogClaim(watched ? LogParameterEvent::DAILY_REWARD_CLAIM_X2
+                             : LogParameterEvent::DAILY_REWARD_CLAIM);
         }
         if (auto* dialog = self.Get()) {
             dialog->waitingVideo_ = false;

@@ -58,7 +58,8 @@ void PlayLevelDialog::OnShow(std::any newData, std::function<void()> callback) {
 void PlayLevelDialog::OnCompleteShow() {
     BaseDialog::OnCompleteShow();
     if (IsFilled())
-        if (auto* tutorials = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) tutorials->PlayLevelTutorial(level, panelPlay, panelUpgrade);
+        if (auto* tutorials = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr)
+            tutorials->PlayLevelTutorial(level, panelPlay, panelUpgrade);
 }
 
 void PlayLevelDialog::ParseData(int island, int map, int lv, int state, int newLevelUI) {

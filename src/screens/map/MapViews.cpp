@@ -237,8 +237,9 @@ void MapViews::ScrollPage(int direction) {
     if (!panelMap || !scroll || direction == 0) return;
     scroll->StopMovement();
     float page = node().size.x * 0.75f;
-    float x = scroll->ClampPosition({panelMap->localPosition.x - static_cast<float>(direction) * page,
-                                     panelMap->localPosition.y})
+    float x = scroll
+                  ->ClampPosition({panelMap->localPosition.x - static_cast<float>(direction) * page,
+                                   panelMap->localPosition.y})
                   .x;
     DoKill(panelMap);
     DoMoveX(panelMap, x, scrollSeconds * 0.4f).SetEase(EaseType::OutSine);

@@ -3,8 +3,8 @@
 
 #include "flow/BaseDialog.h"
 #include "platform/Object.h"
-#include "platform/widgets/Toggle.h"
 #include "platform/prefab/PrefabBinder.h"
+#include "platform/widgets/Toggle.h"
 
 namespace pantrova {
 

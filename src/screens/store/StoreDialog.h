@@ -18,7 +18,7 @@ public:
 
     TabBase* tabBase = nullptr;
     Node* wallet = nullptr;  // the balances, shown where no top bar shows them
-    Vec2 localPos;  // where the panel rests
+    Vec2 localPos;           // where the panel rests
 
     void Bind(PrefabBinder& b) override;
     void OnShow(std::any data, std::function<void()> callback) override;

@@ -16,7 +16,8 @@ void TutorialDo::End() {
 }
 
 void TutorialDo::Message(const std::string& msg) {
-    if (auto* message = TutorialMessage::HasInstance() ? TutorialMessage::Instance() : nullptr) message->SetMessage(msg);
+    if (auto* message = TutorialMessage::HasInstance() ? TutorialMessage::Instance() : nullptr)
+        message->SetMessage(msg);
 }
 
 void TutorialDo::StartClock() {
@@ -86,7 +87,8 @@ void KitchenTutorialDoPlacement::Begin() {
     }
     placement_ = ObjectRef<Placement>(placement);
     clicksAtBegin_ = placement->TakenClicks();
-    if (auto* t = TutorialTarget::HasInstance() ? TutorialTarget::Instance() : nullptr) t->SetTarget(&placement->node());
+    if (auto* t = TutorialTarget::HasInstance() ? TutorialTarget::Instance() : nullptr)
+        t->SetTarget(&placement->node());
 }
 
 Node* KitchenTutorialDoPlacement::Target() const {

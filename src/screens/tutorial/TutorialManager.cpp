@@ -118,7 +118,8 @@ void TutorialManager::Tutorial() {
         LevelItem* eleven = map->GetLevel(kMap, 11);
         if (eleven && eleven->GetNode()->ActiveInHierarchy()) {
             map->MoveToCurrentLevel(eleven->GetNode());
-            StartStep(std::make_unique<TutorialReplayLevelDo>(eleven->GetNode(), nullptr, "New_Tutorial_text_501"));
+            StartStep(
+                std::make_unique<TutorialReplayLevelDo>(eleven->GetNode(), nullptr, "New_Tutorial_text_501"));
         }
     }
 }

@@ -16,7 +16,8 @@ std::unique_ptr<KitchenTutorialDoPlacement> Station(int areaId) {
 // Shows its message when it begins, so the text sits beside the first highlight.
 class MessageStationStep : public KitchenTutorialDoPlacement {
 public:
-    MessageStationStep(int areaId, const char* message) : KitchenTutorialDoPlacement(areaId), message_(message) {}
+    MessageStationStep(int areaId, const char* message)
+        : KitchenTutorialDoPlacement(areaId), message_(message) {}
     void Begin() override {
         KitchenTutorialDoPlacement::Begin();
         Message(message_);

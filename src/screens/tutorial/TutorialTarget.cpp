@@ -59,7 +59,8 @@ Rect TutorialTarget::Hole() const {
 void TutorialTarget::SetTarget(Node* target) {
     if (!panel || !target) return;
     target_ = ObjectRef<Node>(target);
-    if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) manager->PlaceAbove(*target);
+    if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr)
+        manager->PlaceAbove(*target);
     panel->SetActive(true);
     Layout();
     if (mask) {
@@ -67,8 +68,9 @@ void TutorialTarget::SetTarget(Node* target) {
         tweens.KillTarget(mask);
         mask->localScale = {1.f, 1.f};
         Node* m = mask;
-        tweens.To([m] { return m->localScale; }, [m](Vec2 s) { m->localScale = s; },
-                  Vec2{kPulseScale, kPulseScale}, kPulseSeconds)
+        tweens
+            .To([m] { return m->localScale; }, [m](Vec2 s) { m->localScale = s; },
+                Vec2{kPulseScale, kPulseScale}, kPulseSeconds)
             .SetEase(EaseType::InOutSine)
             .SetLoops(-1, LoopType::Yoyo)
             .SetTarget(m);

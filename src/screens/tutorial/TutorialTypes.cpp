@@ -16,10 +16,12 @@ void RegisterTutorialTypes() {
     r.RegisterBehaviour<TutorialTarget>("TutorialTarget");
     r.RegisterBehaviour<TutorialMessage>("TutorialMessage");
     GameKitchenLinks::SetTutorialStarter([](const TutorialConfig& config) {
-        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) manager->StartKitchenTutorial(config);
+        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr)
+            manager->StartKitchenTutorial(config);
     });
     HomeScene::SetTutorialHook([] {
-        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr) manager->Tutorial();
+        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr)
+            manager->Tutorial();
     });
     GameManager::SetBackGuard(
         [] { return TutorialManager::HasInstance() && TutorialManager::Instance()->BlocksBack(); });

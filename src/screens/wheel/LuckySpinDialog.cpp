@@ -169,9 +169,9 @@ void LuckySpinDialog::CompleteSpin() {
     if (auto* gm = GameManager::Instance())
         if (auto* shown = gm->OnShowDialog<LuckySpinReward>(kRewardPath)) {
             shown->ParseData(*reward);
-            TopMenuUI::CollectReward(reward->booster.type, shown->imgIcon ? shown->imgIcon->GetNode() : nullptr,
-                                     static_cast<int>(std::min<int64_t>(reward->booster.value,
-                                                                        TopMenuUI::kMaxFlyingIcons)));
+            TopMenuUI::CollectReward(
+                reward->booster.type, shown->imgIcon ? shown->imgIcon->GetNode() : nullptr,
+                static_cast<int>(std::min<int64_t>(reward->booster.value, TopMenuUI::kMaxFlyingIcons)));
         }
     reward = nullptr;
     LogSpin(LogParameterEvent::WHEEL_SPIN_REWARD);

@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
 #include "flow/SessionLog.h"
 #include "flow/StateHash.h"
+#include "game/GameStartup.h"
 #include "kitchen/CustomerOrder.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
@@ -86,7 +86,9 @@ struct Session : test::GameWorld {
     bool Playing() {
         return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
     }
-    bool Has(const std::string& operation) { return test::FindButton(engine.WorldRoot(), operation) != nullptr; }
+    bool Has(const std::string& operation) {
+        return test::FindButton(engine.WorldRoot(), operation) != nullptr;
+    }
     // A first start is greeted by the daily reward: the back key closes it.
     bool CloseGreeting() {
         auto* gm = GameManager::Instance();
@@ -166,8 +168,9 @@ TEST(Replay, ARecordedSessionReplaysToItsStateAndAMovedTapDoesNot) {
     // the cooking everything after it builds on (a later one may fall where it changes nothing).
     InputRecording moved = *recording;
     size_t tap = 0;
-    while (tap < moved.events.size() && (moved.events[tap].input.kind != InputEvent::Kind::TapPath ||
-                                         moved.events[tap].input.text.find("/Kitchen/Table/") == std::string::npos))
+    while (tap < moved.events.size() &&
+           (moved.events[tap].input.kind != InputEvent::Kind::TapPath ||
+            moved.events[tap].input.text.find("/Kitchen/Table/") == std::string::npos))
         ++tap;
     ASSERT_LT(tap + 1, moved.events.size());
     moved.events[tap].step = moved.events[tap + 1].step;

@@ -4,9 +4,9 @@
 
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/HomeScene.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "platform/leaderboard/LocalLeaderboard.h"
 #include "platform/widgets/Text.h"
 #include "screens/leaderboard/LeaderboardDialog.h"

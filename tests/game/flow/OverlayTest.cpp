@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/Notification.h"
+#include "game/GameStartup.h"
 #include "platform/widgets/Text.h"
 #include "support/GameWorld.h"
 

@@ -9,9 +9,9 @@
 #include "data/UserDatas.h"
 #include "data/UserSettingData.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Services.h"
 #include "platform/widgets/Text.h"
@@ -163,7 +163,8 @@ TEST(SaveAtStart, HeldAndUnreadableStoresAreLeftUntouched) {
         phone.SetPreferredLanguage("de");
         Services::Get().device = &phone;
         if (!c.unreadable) {
-            ASSERT_TRUE(w.engine.StepUntil([] { return GameDataManager::Instance().IsWaitingForStore(); }, 60));
+            ASSERT_TRUE(
+                w.engine.StepUntil([] { return GameDataManager::Instance().IsWaitingForStore(); }, 60));
         }
         ASSERT_TRUE(w.ReachHome());
         auto& data = GameDataManager::Instance();
@@ -172,8 +173,8 @@ TEST(SaveAtStart, HeldAndUnreadableStoresAreLeftUntouched) {
         EXPECT_EQ(UserSettingData::Instance()->language, LanguageType::de);
         EXPECT_EQ(UserDatas::Instance()->Balance(BoosterType::COIN), c.coins);
         if (c.readOnly) {
-            EXPECT_EQ(w.Message(), LanguageManager::Instance()->GetString(c.unreadable ? "UI_save_unreadable"
-                                                                                       : "UI_save_read_only"));
+            EXPECT_EQ(w.Message(), LanguageManager::Instance()->GetString(
+                                       c.unreadable ? "UI_save_unreadable" : "UI_save_read_only"));
             int flushes = w.store.FlushCount();
             UserDatas::Instance()->AddValueCommodiy(BoosterType::COIN, 50);
             w.store.SimulateHeld(0);  // the other program lets go later in the session

@@ -72,12 +72,14 @@ TEST(CustomerMood, TheFaceFollowsPatienceDownToAnUnmistakableAnger) {
     PlayDressed(s);
     Customer* walker = nullptr;
     float lowest = 0.f;
-    ASSERT_TRUE(s.StepUntil([&] {
-        for (Customer* f : s.figures)
-            if (f->IsWalking()) walker = f;
-        if (walker) lowest = std::min(lowest, walker->look->localPosition.y);
-        return walker && !walker->IsWalking();
-    }, 30.f));
+    ASSERT_TRUE(s.StepUntil(
+        [&] {
+            for (Customer* f : s.figures)
+                if (f->IsWalking()) walker = f;
+            if (walker) lowest = std::min(lowest, walker->look->localPosition.y);
+            return walker && !walker->IsWalking();
+        },
+        30.f));
     EXPECT_LT(lowest, -3.f) << "the figure bobs while it walks";
     EXPECT_GE(lowest, -Customer::kBobPixels - 1e-3f);
     EXPECT_FLOAT_EQ(walker->look->localPosition.y, 0.f) << "and stands still once seated";
@@ -88,11 +90,14 @@ TEST(CustomerMood, TheFaceFollowsPatienceDownToAnUnmistakableAnger) {
     EXPECT_EQ(figure->body->picture.rfind("body", 0), 0u);
     std::vector<std::string> shown;
     bool markBeforeAnger = false;
-    ASSERT_TRUE(s.StepUntil([&] {
-        if (shown.empty() || shown.back() != figure->FacePicture()) shown.push_back(figure->FacePicture());
-        if (figure->FacePicture() != "angry" && figure->mark->ActiveSelf()) markBeforeAnger = true;
-        return !seat->isWaiting;
-    }, 25.f));
+    ASSERT_TRUE(s.StepUntil(
+        [&] {
+            if (shown.empty() || shown.back() != figure->FacePicture())
+                shown.push_back(figure->FacePicture());
+            if (figure->FacePicture() != "angry" && figure->mark->ActiveSelf()) markBeforeAnger = true;
+            return !seat->isWaiting;
+        },
+        25.f));
     EXPECT_EQ(shown, (std::vector<std::string>{"delighted", "content", "waiting", "impatient", "angry"}));
     EXPECT_FALSE(markBeforeAnger);
     EXPECT_TRUE(figure->mark->ActiveSelf()) << "the angry one leaves with the mark over the head";

@@ -314,14 +314,16 @@ TEST(KitchenManagerDisplays, ACoinServeFliesTheIconAlongTheCurveToTheBar) {
     Vec2 last = coin->WorldPosition(), end = point->WorldPosition();
     float highest = last.y;
     bool punched = false;
-    ASSERT_TRUE(s.StepUntil([&] {
-        if (Node* n = coin.Get()) {
-            last = n->WorldPosition();
-            highest = std::min(highest, last.y);
-        }
-        punched = punched || s.bar->node().localScale.x > 1.f;
-        return !coin;
-    }, LevelPassItem::kPopSeconds + LevelPassItem::kFlightSeconds + 0.2f));
+    ASSERT_TRUE(s.StepUntil(
+        [&] {
+            if (Node* n = coin.Get()) {
+                last = n->WorldPosition();
+                highest = std::min(highest, last.y);
+            }
+            punched = punched || s.bar->node().localScale.x > 1.f;
+            return !coin;
+        },
+        LevelPassItem::kPopSeconds + LevelPassItem::kFlightSeconds + 0.2f));
     EXPECT_NEAR(last.x, end.x, 0.5f);
     EXPECT_NEAR(last.y, end.y, 0.5f) << "it ends at the bar's last point";
     EXPECT_LT(highest, end.y - LevelPassItem::kRise / 2.f) << "on a curve, not a straight line";

@@ -196,7 +196,8 @@ TEST(Settings, TheRelaxedKitchenSwitchActsAtOnceAndIsKept) {
         ASSERT_TRUE(w.Tap(settings, "Panel/Relaxed/Switch"));
         w.engine.StepFrames(2);
         EXPECT_TRUE(UserSettingData::Instance()->relaxedKitchen);
-        EXPECT_EQ(KitchenManager::RelaxedFactor(KitchenManager::kRelaxedPatience), KitchenManager::kRelaxedPatience);
+        EXPECT_EQ(KitchenManager::RelaxedFactor(KitchenManager::kRelaxedPatience),
+                  KitchenManager::kRelaxedPatience);
         save = Saved(w);
     }
     test::DialogWorld w("kept", save);

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "data/LevelDatas.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "flow/StateHash.h"
+#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "kitchen/stations/Placement.h"
@@ -37,7 +37,8 @@ struct Game : test::GameWorld {
     SteppedUtcClock stepped;
 
     explicit Game(uint32_t seed = 5)
-        : GameWorld(PANTROVA_SOURCE_CONTENT, seed), stepped(kStart, [this] { return engine.Time().unscaledTime; }) {
+        : GameWorld(PANTROVA_SOURCE_CONTENT, seed),
+          stepped(kStart, [this] { return engine.Time().unscaledTime; }) {
         UtcClock::Install(&stepped);
         GameStartup::RegisterGameTypes();
         GameStartup::RegisterScenes(engine);
@@ -75,7 +76,9 @@ struct Game : test::GameWorld {
         }
         return condition();
     }
-    void Run(float seconds) { Until([] { return false; }, seconds); }
+    void Run(float seconds) {
+        Until([] { return false; }, seconds);
+    }
     bool Has(const std::string& op) { return test::FindButton(engine.WorldRoot(), op) != nullptr; }
     bool TapButton(const std::string& op) {
         Node* n = test::FindButton(engine.WorldRoot(), op);
@@ -184,7 +187,8 @@ TEST(Tutorial, TheFirstLevelGuidesThroughItsStepsBlocksEverythingElseAndReplaysT
         EXPECT_FALSE(TutorialTarget::Instance()->IsShown());
         EXPECT_FALSE(TutorialManager::Instance()->panel->ActiveSelf());
 
-        KitchenBot bot([&g](Node* n) { g.TapPath(n->Path()); }, [&g] { return g.engine.Time().unscaledTime; }, 3);
+        KitchenBot bot([&g](Node* n) { g.TapPath(n->Path()); }, [&g] { return g.engine.Time().unscaledTime; },
+                       3);
         ASSERT_TRUE(g.Until([&] { return g.Won(); }, 600.f, &bot)) << "the first level was not won";
         recorder.Finish();
         recorded = StateHash::Compute(g.engine);

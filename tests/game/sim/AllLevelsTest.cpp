@@ -9,8 +9,8 @@
 #include "config/ConfigLoader.h"
 #include "config/ContentValidator.h"
 #include "config/GlobalsConfigs.h"
-#include "kitchen/bot/KitchenBot.h"
 #include "game/LevelRunner.h"
+#include "kitchen/bot/KitchenBot.h"
 #include "platform/Json.h"
 #include "platform/Resources.h"
 
@@ -58,7 +58,8 @@ std::optional<Json> ReadContent(const std::string& path, const std::string& what
 
 std::map<std::string, std::string> StationKinds(int map) {
     std::map<std::string, std::string> out;
-    if (auto table = ReadContent("Kitchen/Tables/" + std::to_string(map), "KitchenTable")) CollectKinds(*table, out);
+    if (auto table = ReadContent("Kitchen/Tables/" + std::to_string(map), "KitchenTable"))
+        CollectKinds(*table, out);
     return out;
 }
 
@@ -69,7 +70,8 @@ std::set<std::string> ItemKinds(int map) {
     if (!record || !record->contains("foods")) return out;
     std::set<std::string> templates;
     for (auto& food : (*record)["foods"].value("foods", Json::array()))
-        if (food.is_object() && food.contains("foodTemplate")) templates.insert(food.value("foodTemplate", ""));
+        if (food.is_object() && food.contains("foodTemplate"))
+            templates.insert(food.value("foodTemplate", ""));
     for (auto& path : templates)
         if (auto item = ReadContent(path, "FoodTemplate"); item && item->contains("behaviour"))
             out.insert((*item)["behaviour"].value("type", std::string()));
@@ -133,7 +135,8 @@ TEST_P(AllLevels, TheBotWinsEveryLevelWithAShrinkingMarginAndTapsEveryKindOfStat
         EXPECT_TRUE(tapped.count(kind)) << "the bot never tapped a " << kind << " (" << name << ")";
     const std::set<std::string> items = ItemKinds(map);
     EXPECT_FALSE(items.empty()) << "restaurant " << map << " names no food template";
-    for (auto& kind : items) EXPECT_TRUE(tapped.count(kind)) << "the bot never tapped a station holding a " << kind;
+    for (auto& kind : items)
+        EXPECT_TRUE(tapped.count(kind)) << "the bot never tapped a station holding a " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedRestaurants, AllLevels, testing::ValuesIn(ShippedMaps()),

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBotDriver.h"
 #include "support/GameWorld.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "kitchen/bot/KitchenBot.h"
 #include "game/LevelRunner.h"
+#include "kitchen/bot/KitchenBot.h"
 #include "kitchen/stations/Placement.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"

@@ -2,9 +2,9 @@
 
 #include "config/LevelTypes.h"
 #include "flow/GameManager.h"
-#include "game/GameStartup.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/KitchenTable.h"
