@@ -42,7 +42,7 @@ void HomeScene::OnParseData() {
         // stays.
         auto* scene = self.Get();
         if (!scene || !join->IsCompleteLevel()) return;
-        Log::Error("CLEAR COMPLETE LEVEL");
+        Log::Debug("CLEAR COMPLETE LEVEL");
         join->Clear();
         scene->Arrive();
     };

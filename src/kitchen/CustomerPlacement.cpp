@@ -147,7 +147,7 @@ std::string CustomerPlacement::GetAnimationNameMoveOut() const {
 }
 
 void CustomerPlacement::MoveOut() {
-    Log::Error("MOVE OUT");
+    Log::Debug("MOVE OUT");
     servesInFlight_ = 0;
     foodOrders.clear();
     isFree = true;

@@ -235,7 +235,7 @@ Routine KitchenManager::FinishWait(uint64_t epoch) {
 void KitchenManager::FinishGame() {
     if (state_ != GameState::PLAYING || settled_) return;
     auto& links = KitchenLinks::Get();
-    Log::Error("FINISH GAME");
+    Log::Debug("FINISH GAME");
     SetState(GameState::FINISHING);
     settled_ = true;
     ++playEpoch_;
@@ -311,7 +311,7 @@ void KitchenManager::AddMoreTime() {
 
 void KitchenManager::ContinueUseMoreBooster() {
     if (settled_ || state_ != GameState::FINISHING) return;
-    Log::Error("CONTINUE");
+    Log::Debug("CONTINUE");
     ++playEpoch_;
     SetState(GameState::PLAYING);
     callbackEndGames_->Invoke(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "config/MapConfigs.h"
 #include "data/GameDefine.h"
@@ -14,6 +15,7 @@
 #include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
+#include "platform/Log.h"
 #include "platform/widgets/Button.h"
 #include "support/GameWorld.h"
 
@@ -74,6 +76,11 @@ struct PlayedGame : test::GameWorld {
 }  // namespace
 
 TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
+    // A level played through is routine: the kitchen's progress lines are debug, never errors.
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error) errors.push_back(line);
+    });
     PlayedGame g;
     ASSERT_TRUE(g.StartFirstLevel());
     const LevelConfig level = *KitchenManager::Instance()->LevelData()->level;
@@ -114,6 +121,9 @@ TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
     EXPECT_EQ(g.Balance(BoosterType::COIN), coins + earned);  // paid once
     EXPECT_EQ(g.Balance(BoosterType::FLASH), energy);         // a win costs no energy
     EXPECT_EQ(LevelDatas::Instance()->GetStateByLevel(5, 1), 2);
+    Log::RemoveSink(sink);
+    EXPECT_TRUE(errors.empty()) << errors.size()
+                                << " lines, first: " << (errors.empty() ? "" : errors.front());
 }
 
 TEST(LevelLoop, ALostLevelChargesOneEnergyOnTheWayHome) {
