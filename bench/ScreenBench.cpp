@@ -13,10 +13,10 @@
 
 #include "config/MapConfigs.h"
 #include "flow/GameManager.h"
-#include "flow/HeadlessWorld.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "game/GameStartup.h"
+#include "game/HeadlessWorld.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "platform/Engine.h"

@@ -6,10 +6,10 @@
 #include <ctime>
 
 #include "flow/GameManager.h"
-#include "flow/HeadlessWorld.h"
 #include "flow/LoadingManager.h"
 #include "flow/SceneName.h"
 #include "game/GameStartup.h"
+#include "game/HeadlessWorld.h"
 #include "platform/Log.h"
 
 using namespace pantrova;

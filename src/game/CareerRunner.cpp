@@ -17,9 +17,8 @@
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
-#include "flow/HeadlessWorld.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
+#include "game/HeadlessWorld.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/boosters/CanBuyBooster.h"
@@ -157,10 +156,6 @@ struct Session {
         Steps(8);
         return true;
     }
-    bool InScene(const char* name) {
-        return world.engine.ActiveSceneName() == name && GameManager::HasInstance() &&
-               !GameManager::Instance()->IsLoadingScene();
-    }
     BaseDialog* Top() { return GameManager::HasInstance() ? GameManager::Instance()->TopDialog() : nullptr; }
     int64_t Balance(BoosterType type) {
         UserDatas* user = UserDatas::Instance();
@@ -235,13 +230,11 @@ void Career::Pay(const std::string& what, BoosterType type, int64_t expected, in
 }
 
 bool Career::StartSession(Session& s) {
-    GameStartup::RegisterGameTypes();
-    GameStartup::RegisterScenes(s.world.engine);
-    GameStartup::BuildManagers(s.world.engine);
+    s.world.Boot();
     if (!save_.empty()) s.world.store.SetText(GameDefine::USER_DATA, save_);
     s.world.store.Flush();
     s.world.engine.LoadSceneAsync(SceneName::LOADING);
-    if (!s.Until([&] { return s.InScene(SceneName::HOME) && MapViews::Current(); }, 120.f)) {
+    if (!s.Until([&] { return s.world.InScene(SceneName::HOME) && MapViews::Current(); }, 120.f)) {
         r_.error = "the game did not reach the home screen";
         return false;
     }
@@ -491,7 +484,7 @@ bool Career::PlayLevel(Session& s, LevelItem* item) {
         return s.Balance(BoosterType::FLASH) > 0;
     }
     auto playing = [&] {
-        return s.InScene(SceneName::GAME) && KitchenManager::HasInstance() &&
+        return s.world.InScene(SceneName::GAME) && KitchenManager::HasInstance() &&
                KitchenManager::Instance()->State() == GameState::PLAYING;
     };
     if (!s.Until(playing, 60.f)) {
@@ -554,7 +547,7 @@ bool Career::PlayLevel(Session& s, LevelItem* item) {
     } else if (lost) {
         s.Tap("OnClickHome");
     }
-    if (!s.Until([&] { return s.InScene(SceneName::HOME) && MapViews::Current(); }, 60.f)) {
+    if (!s.Until([&] { return s.world.InScene(SceneName::HOME) && MapViews::Current(); }, 60.f)) {
         Fault("level " + std::to_string(id) + " did not return to the home screen");
         return false;
     }

@@ -14,10 +14,9 @@
 #include "data/UpgradeDatas.h"
 #include "data/UserSettingData.h"
 #include "flow/GameManager.h"
-#include "flow/HeadlessWorld.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
+#include "game/HeadlessWorld.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenCombo.h"
@@ -159,9 +158,7 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     } keepAssets{assets_};
     const float frame = options.frameSeconds > 0.f ? options.frameSeconds : 1.f / 20.f;
     const int sceneFrames = static_cast<int>(120.f / frame);
-    GameStartup::RegisterGameTypes();
-    GameStartup::RegisterScenes(world.engine);
-    GameStartup::BuildManagers(world.engine);
+    world.Boot();
     if (!options.saveRecord.empty()) world.store.SetText(GameDefine::USER_DATA, options.saveRecord);
     world.engine.LoadSceneAsync(SceneName::LOADING);
     if (!world.ReachScene(SceneName::HOME, sceneFrames, frame)) {

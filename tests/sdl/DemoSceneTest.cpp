@@ -29,8 +29,8 @@ TEST(DemoScene, RendersOffscreenToAPngThatHoldsItsWidgets) {
     Offscreen o;
     ASSERT_TRUE(o.ok);
     RegisterScenes(o.engine());
-    ASSERT_TRUE(o.headless.LoadScene(DemoScene::kName));
-    o.headless.RunFrames(30);
+    ASSERT_TRUE(o.world.LoadScene(DemoScene::kName));
+    o.world.RunFrames(30);
     auto file = TempPng("demo");
     ASSERT_TRUE(o.window.SaveScreenshot(o.engine(), file.string()));
 
@@ -75,23 +75,22 @@ TEST(DemoScene, TappingAFoodCountsPunchesAndPlaysTheSound) {
     Offscreen o;
     ASSERT_TRUE(o.ok);
     RegisterScenes(o.engine());
-    ASSERT_TRUE(o.headless.LoadScene(DemoScene::kName));
+    ASSERT_TRUE(o.world.LoadScene(DemoScene::kName));
     const char* item = "Scene/Demo/Items/Item3";
-    ASSERT_TRUE(o.headless.Tap(item));
-    ASSERT_TRUE(o.headless.Tap(item));
-    EXPECT_EQ(o.headless.SoundsPlayed(),
-              (std::vector<std::string>{DemoScene::kTapSound, DemoScene::kTapSound}));
+    ASSERT_TRUE(o.world.Tap(item));
+    ASSERT_TRUE(o.world.Tap(item));
+    EXPECT_EQ(o.world.SoundsPlayed(), (std::vector<std::string>{DemoScene::kTapSound, DemoScene::kTapSound}));
     EXPECT_EQ(o.engine().FindNode("Scene/Demo/Counter/Value")->GetComponent<Text>()->text, "2");
     Node* n = o.engine().FindNode(item);
     EXPECT_NE(n->localScale, (Vec2{1, 1}));
-    o.headless.RunFrames(40);
+    o.world.RunFrames(40);
     EXPECT_EQ(n->localScale, (Vec2{1, 1}));
 
     // A real tap at the screen point of the node reaches it too.
     EXPECT_TRUE(o.engine().TapAt(n->WorldPosition()));
-    EXPECT_EQ(o.headless.SoundsPlayed().size(), 3u);
+    EXPECT_EQ(o.world.SoundsPlayed().size(), 3u);
 
     // Turning the sound toggle off mutes effects.
-    ASSERT_TRUE(o.headless.Tap("Scene/Demo/SoundToggle"));
-    EXPECT_TRUE(o.headless.GetAudio().EffectsMuted());
+    ASSERT_TRUE(o.world.Tap("Scene/Demo/SoundToggle"));
+    EXPECT_TRUE(o.world.GetAudio().EffectsMuted());
 }

@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "flow/HeadlessWorld.h"
 #include "game/GameStartup.h"
+#include "game/HeadlessWorld.h"
 #include "platform/Json.h"
 #include "platform/LoaderUtility.h"
 #include "platform/prefab/Prefab.h"

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/headless/HeadlessBackend.h"
+#include "game/HeadlessWorld.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace pantrova::test {
 
-// The headless loop drawn by the SDL backend offscreen (dummy video, software renderer),
+// The headless world drawn by the SDL backend offscreen (dummy video, software renderer),
 // with the built content folder (art, font, sounds).
 struct Offscreen {
-    HeadlessBackend headless;
+    HeadlessWorld world;
     SdlBackend window;
     bool ok = false;
 
@@ -20,11 +20,11 @@ struct Offscreen {
         SdlBackend::Options o;
         o.offscreen = true;
         o.audio = false;
-        ok = window.Init(o, headless.GetResources());
-        if (ok) window.Attach(headless.GetEngine());
+        ok = window.Init(o, world.resources);
+        if (ok) window.Attach(world.engine);
     }
-    ~Offscreen() { window.Detach(headless.GetEngine()); }
-    Engine& engine() { return headless.GetEngine(); }
+    ~Offscreen() { window.Detach(world.engine); }
+    Engine& engine() { return world.engine; }
 };
 
 struct Rgb {

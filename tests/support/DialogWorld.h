@@ -9,7 +9,6 @@
 #include "flow/BaseDialog.h"
 #include "flow/GameManager.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "support/GameWorld.h"
 #include "support/TestAds.h"
 
@@ -26,18 +25,10 @@ struct DialogWorld : GameWorld {
             store.SetText(GameDefine::USER_DATA, *save);
             store.Flush();
         }
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
-        engine.LoadSceneAsync(SceneName::LOADING);
+        Start();
         reachedHome = ReachScene(SceneName::HOME);
     }
     ~DialogWorld() { engine.Clear(); }
-    bool ReachScene(const char* name, int maxFrames = 1200) {
-        return engine.StepUntil(
-            [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
-            maxFrames);
-    }
     template <class T>
     T* Show(const std::string& path, std::any data = {}) {
         T* dialog = GameManager::Instance()->OnShowDialog<T>(path, std::move(data));

@@ -14,17 +14,19 @@ HeadlessBackend::HeadlessBackend(Options options)
     : engine_(std::make_unique<Engine>(options.seed)),
       pointer_(std::make_unique<PointerInput>(*engine_)),
       resources_(options.contentRoot) {
-    std::string folder = options.dataFolder;
-    if (folder.empty()) {
-        std::error_code ec;
-        std::random_device rd;
-        tempFolder_ =
-            std::filesystem::temp_directory_path(ec) / ("pantrova-headless-" + std::to_string(rd()));
-        std::filesystem::create_directories(tempFolder_, ec);
-        folder = tempFolder_.string();
+    if (options.device) {
+        std::string folder = options.dataFolder;
+        if (folder.empty()) {
+            std::error_code ec;
+            std::random_device rd;
+            tempFolder_ =
+                std::filesystem::temp_directory_path(ec) / ("pantrova-headless-" + std::to_string(rd()));
+            std::filesystem::create_directories(tempFolder_, ec);
+            folder = tempFolder_.string();
+        }
+        device_ = std::make_unique<DesktopDevice>(folder);
+        device_->SetLaunchBrowser(false);
     }
-    device_ = std::make_unique<DesktopDevice>(folder);
-    device_->SetLaunchBrowser(false);
 
     previousServices_ = Services::Get();
     Services::Get().audio = &audio_;

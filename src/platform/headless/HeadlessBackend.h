@@ -26,6 +26,9 @@ public:
         std::filesystem::path contentRoot = Resources::DefaultRoot();
         // Where the device keeps its id; a fresh temporary folder when empty.
         std::string dataFolder;
+        // Without a device nothing of the machine (its id, language, network) reaches the
+        // game, so a run is the same everywhere.
+        bool device = true;
     };
 
     HeadlessBackend();
@@ -36,7 +39,7 @@ public:
 
     Engine& GetEngine() { return *engine_; }
     SilentAudio& GetAudio() { return audio_; }
-    DesktopDevice& GetDevice() { return *device_; }
+    DesktopDevice* GetDevice() { return device_.get(); }
     MemoryKeyValueStore& GetStore() { return store_; }
     Resources& GetResources() { return resources_; }
 
@@ -57,7 +60,9 @@ public:
     PointerInput& Pointer() { return *pointer_; }
 
     std::vector<std::string> SoundsPlayed() const { return audio_.PlayedPaths(); }
-    const std::vector<std::string>& LinksOpened() const { return device_->OpenedUrls(); }
+    std::vector<std::string> LinksOpened() const {
+        return device_ ? device_->OpenedUrls() : std::vector<std::string>{};
+    }
 
 private:
     std::unique_ptr<Engine> engine_;

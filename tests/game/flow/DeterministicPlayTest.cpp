@@ -17,7 +17,6 @@
 #include "flow/SceneName.h"
 #include "flow/SessionLog.h"
 #include "flow/StateHash.h"
-#include "game/GameStartup.h"
 #include "kitchen/CustomerOrder.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
@@ -45,13 +44,11 @@ struct Session : test::GameWorld {
         : GameWorld(PANTROVA_SOURCE_CONTENT, seed),
           stepped(clockStart, [this] { return engine.Time().unscaledTime; }) {
         UtcClock::Install(&stepped);
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
+        Boot();
     }
     ~Session() { UtcClock::Install(&clock); }
 
-    void Start() { engine.LoadSceneAsync(SceneName::LOADING); }
+    void Load() { engine.LoadSceneAsync(SceneName::LOADING); }
     void TapPath(const std::string& path) {
         InputEvent e;
         e.kind = InputEvent::Kind::TapPath;
@@ -78,10 +75,6 @@ struct Session : test::GameWorld {
     }
     void Run(float seconds, KitchenBot* bot = nullptr) {
         Until([] { return false; }, seconds, bot);
-    }
-    bool InScene(const char* name) {
-        return engine.ActiveSceneName() == name && GameManager::HasInstance() &&
-               !GameManager::Instance()->IsLoadingScene();
     }
     bool Playing() {
         return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;
@@ -110,7 +103,7 @@ struct Session : test::GameWorld {
         if (recording.save) store.SetText(GameDefine::USER_DATA, *recording.save);
         InputReplayer replayer(recording);
         replayer.Attach(engine);
-        Start();
+        Load();
         while (engine.Time().frameCount < recording.LastStep()) engine.Step(Engine::kStepSeconds);
         replayer.Detach();
         return StateHash::Compute(engine);
@@ -133,7 +126,7 @@ uint64_t RecordSession(const std::filesystem::path& file) {
     std::string error;
     EXPECT_TRUE(recorder.Open(file, header, error)) << error;
     recorder.Attach(s.engine);
-    s.Start();
+    s.Load();
     EXPECT_TRUE(s.OpenFirstLevel());
     KitchenBot bot([&s](Node* n) { s.TapPath(n->Path()); }, [&s] { return s.engine.Time().unscaledTime; }, 3);
     s.Run(12.f, &bot);
@@ -185,7 +178,7 @@ TEST(DeterministicPlay, ALevelWithoutItsKitchenShowsAMessageChargesNothingAndSta
     AssetBundleHelper::SetStreamingAssetPath(empty);
     {
         Session s(5, kNewYearsEve);
-        s.Start();
+        s.Load();
         ASSERT_TRUE(s.Until([&] { return s.InScene(SceneName::HOME); }, 30.f));
         ASSERT_TRUE(s.CloseGreeting());
         s.TapPath(kLevel1);
@@ -210,7 +203,7 @@ TEST(DeterministicPlay, ALevelWithoutItsKitchenShowsAMessageChargesNothingAndSta
 TEST(DeterministicPlay, AGameLeftOpenOverMidnightStartsTheNewDayInItsSave) {
     // 2026-12-31T23:59:50Z on a clock that advances with the rules steps, as --clock runs it.
     Session s(5, kNewYearsEve + 50);
-    s.Start();
+    s.Load();
     ASSERT_TRUE(s.Until([&] { return s.InScene(SceneName::HOME); }, 5.f));
     auto daily = [&] {
         auto record = nlohmann::json::parse(s.store.GetText(GameDefine::USER_DATA), nullptr, false);
@@ -233,7 +226,7 @@ void CollectPatience(Node& node, std::vector<float>& out) {
 
 TEST(DeterministicPlay, LeavingTheGameMidLevelPausesItAndTheAbsenceCostsNoPatience) {
     Session s(5, kNewYearsEve);
-    s.Start();
+    s.Load();
     ASSERT_TRUE(s.OpenFirstLevel());
     s.Run(8.f);  // customers sit and wait
     std::vector<float> before;
@@ -267,7 +260,7 @@ TEST(SessionLog, AnUnfinishedLevelIsOfferedOnlyWhileItRunsAndAnIdleMapCostsNoWri
     log.Begin(s.store, header);
     s.engine.SetInputObserver([&](const InputEvent& e, uint64_t step) { log.Record(e, step); });
     s.engine.SetStepObserver([&](Engine& e) { log.AfterStep(e); });
-    s.Start();
+    s.Load();
     ASSERT_TRUE(s.OpenFirstLevel());
     s.Run(3.f);
     auto unfinished = SessionLog::FindUnfinished(s.store);

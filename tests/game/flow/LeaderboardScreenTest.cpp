@@ -6,7 +6,6 @@
 #include "flow/GameManager.h"
 #include "flow/HomeScene.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "platform/leaderboard/LocalLeaderboard.h"
 #include "platform/widgets/Text.h"
 #include "screens/leaderboard/LeaderboardDialog.h"
@@ -27,16 +26,8 @@ TEST(LeaderboardScreen, TheHomeButtonShowsTheBestScoresWithTheNickname) {
         local.Leaderboard().onShowLeaderboard = [](const std::string&) {
             GameManager::Instance()->ShowDialog(LeaderboardDialog::kPath);
         };
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(w.engine);
-        GameStartup::BuildManagers(w.engine);
-        w.engine.LoadSceneAsync(SceneName::LOADING);
-        ASSERT_TRUE(w.engine.StepUntil(
-            [&] {
-                return w.engine.ActiveSceneName() == SceneName::HOME &&
-                       !GameManager::Instance()->IsLoadingScene();
-            },
-            1200));
+        w.Start();
+        ASSERT_TRUE(w.ReachScene(SceneName::HOME));
         auto* board = LeaderboardManager::Instance();
         ASSERT_TRUE(w.engine.StepUntil([&] { return board->IsAuthenticated(); }, 120));
         board->PostScore(7);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "config/MapConfigs.h"
+#include "data/GameDataManager.h"
 #include "data/GameDefine.h"
 #include "data/LevelDatas.h"
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
 #include "flow/GameManager.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "platform/Log.h"
@@ -28,12 +28,7 @@ namespace {
 struct PlayedGame : test::GameWorld {
     static constexpr float kStep = 1.f / 20.f;
 
-    PlayedGame() {
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
-        engine.LoadSceneAsync(SceneName::LOADING);
-    }
+    PlayedGame() { Start(); }
 
     static Node* FindButton(Node& root, const std::string& operation) {
         if (!root.ActiveSelf()) return nullptr;
@@ -55,9 +50,6 @@ struct PlayedGame : test::GameWorld {
             engine.Step(kStep);
         }
         return condition();
-    }
-    bool InScene(const char* name) {
-        return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene();
     }
     bool Playing() {
         return KitchenManager::HasInstance() && KitchenManager::Instance()->State() == GameState::PLAYING;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "config/LanguageConfigs.h"
+#include "data/GameDataManager.h"
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
 #include "data/UserDatas.h"
@@ -11,7 +12,6 @@
 #include "flow/GameManager.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Services.h"
 #include "platform/widgets/Text.h"
@@ -26,19 +26,11 @@ namespace {
 struct StartOn : test::GameWorld {
     explicit StartOn(const std::function<void(MemoryKeyValueStore&)>& plant) {
         plant(store);
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
-        engine.LoadSceneAsync(SceneName::LOADING);
+        Start();
     }
     // Home, and a few frames more for the message box to come up.
     bool ReachHome() {
-        bool home = engine.StepUntil(
-            [&] {
-                return engine.ActiveSceneName() == SceneName::HOME &&
-                       !GameManager::Instance()->IsLoadingScene();
-            },
-            1200);
+        bool home = ReachScene(SceneName::HOME);
         engine.StepFrames(3);
         return home;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/GameDataManager.h"
 #include "data/UserSettingData.h"
 #include "platform/widgets/Text.h"
 #include "services/localization/LanguageItem.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/GameDataManager.h"
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "data/UserEnergyFreeTime.h"
@@ -9,7 +10,6 @@
 #include "flow/LoadingManager.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Log.h"
@@ -24,17 +24,7 @@ namespace {
 
 // The whole game from a cold start, headless, on the shipped content.
 struct ColdStart : test::GameWorld {
-    ColdStart() {
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
-        engine.LoadSceneAsync(SceneName::LOADING);
-    }
-    bool ReachScene(const char* name, int maxFrames = 1200) {
-        return engine.StepUntil(
-            [&] { return engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
-            maxFrames);
-    }
+    ColdStart() { Start(); }
 };
 
 }  // namespace

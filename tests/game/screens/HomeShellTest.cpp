@@ -13,7 +13,6 @@
 #include "data/UserProfile.h"
 #include "flow/GameManager.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "platform/Clock.h"
 #include "platform/analytics/LocalAnalyticsService.h"
 #include "platform/analytics/RemoteServices.h"
@@ -56,16 +55,8 @@ struct HomeWorld : test::GameWorld {
         if (save) store.SetText(GameDefine::USER_DATA, *save);
         store.Flush();
         RemoteServices::Get().analytics = &analytics;
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
-        engine.LoadSceneAsync(SceneName::LOADING);
-        reachedHome = engine.StepUntil(
-            [&] {
-                return engine.ActiveSceneName() == SceneName::HOME &&
-                       !GameManager::Instance()->IsLoadingScene();
-            },
-            1200);
+        Start();
+        reachedHome = ReachScene(SceneName::HOME);
         RemoteServicesManager::Instance()->servicesInitialized = true;
         analytics.SetCollectionEnabled(true);
         engine.StepFrames(30);

@@ -13,7 +13,6 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/boosters/IBooster.h"

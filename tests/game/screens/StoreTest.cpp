@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/StoreConfigs.h"
+#include "data/GameDataManager.h"
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
 #include "data/UserEnergyFreeTime.h"

@@ -10,7 +10,6 @@
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "flow/StateHash.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "kitchen/stations/Placement.h"
@@ -40,9 +39,7 @@ struct Game : test::GameWorld {
         : GameWorld(PANTROVA_SOURCE_CONTENT, seed),
           stepped(kStart, [this] { return engine.Time().unscaledTime; }) {
         UtcClock::Install(&stepped);
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
+        Boot();
     }
     ~Game() { UtcClock::Install(&clock); }
 
@@ -84,10 +81,6 @@ struct Game : test::GameWorld {
         Node* n = test::FindButton(engine.WorldRoot(), op);
         if (n) TapPath(n->Path());
         return n != nullptr;
-    }
-    bool InScene(const char* name) {
-        return engine.ActiveSceneName() == name && GameManager::HasInstance() &&
-               !GameManager::Instance()->IsLoadingScene();
     }
     KitchenManager* Kitchen() { return KitchenManager::Current(); }
     bool Playing() { return Kitchen() && Kitchen()->State() == GameState::PLAYING; }

@@ -11,7 +11,6 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/boosters/IBooster.h"
 #include "platform/widgets/Button.h"
@@ -44,10 +43,7 @@ struct MapWorld : test::GameWorld {
     bool reachedHome = false;
 
     MapWorld() {
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(engine);
-        GameStartup::BuildManagers(engine);
-        engine.LoadSceneAsync(SceneName::LOADING);
+        Start();
         reachedHome = ReachHome();
     }
     ~MapWorld() { engine.Clear(); }

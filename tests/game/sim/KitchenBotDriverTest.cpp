@@ -3,7 +3,6 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBotDriver.h"
 #include "support/GameWorld.h"
@@ -14,25 +13,18 @@ using namespace pantrova;
 // keeps its hands off while no kitchen plays.
 TEST(KitchenBotDriver, PlaysTheLevelTheGameEntersAndWaitsOutsideIt) {
     test::GameWorld w;
-    GameStartup::RegisterGameTypes();
-    GameStartup::RegisterScenes(w.engine);
-    GameStartup::BuildManagers(w.engine);
+    w.Boot();
     auto* driver = w.engine.PersistentRoot().CreateChild("Autoplay")->AddComponent<KitchenBotDriver>();
     driver->engine = &w.engine;
     driver->seed = 5;
     w.engine.LoadSceneAsync(SceneName::LOADING);
-    auto reach = [&](const char* name) {
-        return w.engine.StepUntil(
-            [&] { return w.engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene(); },
-            1200);
-    };
-    ASSERT_TRUE(reach(SceneName::HOME));
+    ASSERT_TRUE(w.ReachScene(SceneName::HOME));
     ASSERT_NE(driver->Bot(), nullptr);
     EXPECT_EQ(driver->Bot()->Taps(), 0);
 
     auto* join = JoinGameHelper::Instance();
     join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 1, 1), 1, {});
-    ASSERT_TRUE(reach(SceneName::GAME));
+    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
     ASSERT_TRUE(w.engine.StepUntil(
         [] { return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING; },
         600));

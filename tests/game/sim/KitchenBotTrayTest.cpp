@@ -4,7 +4,6 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/KitchenTable.h"
@@ -26,21 +25,11 @@ TEST(KitchenBot, ClearsATrayNobodyWantsOnlyWhereWasteIsAllowed) {
     };
     for (const Case& c : {Case{1, LevelFailType::NONE, true}, Case{3, LevelFailType::NO_TRASH, false}}) {
         test::GameWorld w;
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(w.engine);
-        GameStartup::BuildManagers(w.engine);
-        w.engine.LoadSceneAsync(SceneName::LOADING);
-        auto reach = [&](const char* name) {
-            return w.engine.StepUntil(
-                [&] {
-                    return w.engine.ActiveSceneName() == name && !GameManager::Instance()->IsLoadingScene();
-                },
-                1200);
-        };
-        ASSERT_TRUE(reach(SceneName::HOME));
+        w.Start();
+        ASSERT_TRUE(w.ReachScene(SceneName::HOME));
         auto* join = JoinGameHelper::Instance();
         join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 1, c.level), 1, {});
-        ASSERT_TRUE(reach(SceneName::GAME));
+        ASSERT_TRUE(w.ReachScene(SceneName::GAME));
         ASSERT_TRUE(w.engine.StepUntil(
             [] {
                 return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING;
