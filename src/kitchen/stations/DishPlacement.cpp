@@ -1,7 +1,6 @@
 #include "kitchen/stations/DishPlacement.h"
 
 #include "config/MapConfigs.h"
-#include "kitchen/CustomerManager.h"
 #include "kitchen/KitchenMotion.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/StationContent.h"
@@ -104,25 +103,7 @@ FoodItem* DishPlacement::TakeFood() {
 bool DishPlacement::OfferToCustomers() {
     FoodItem* food = CurrentFood();
     if (!food || food->isServe) return false;
-    auto* customers = CustomerManager::Current();
-    ObjectRef<FoodItem> served(food);
-    return customers && customers->OrderPlacement(food, [this, served] { ClearServed(served); });
-}
-
-void DishPlacement::ClearServed(ObjectRef<FoodItem> served) {
-    FoodItem* food = served.Get();
-    if (!food) return;
-    if (CurrentFood() == food) SetCurrentFood(nullptr);
-    food->node().Destroy();
-}
-
-void DishPlacement::ClearFood() {
-    if (FoodItem* food = CurrentFood()) {
-        SetCurrentFood(nullptr);
-        food->node().Destroy();
-        return;
-    }
-    if (auto* stray = node().GetComponentInChildren<FoodItem>(true)) stray->node().Destroy();
+    return HandToCustomers(food);
 }
 
 }  // namespace pantrova

@@ -34,12 +34,6 @@ protected:
     // The shared serve of the spots that hand their food to a customer: false when empty,
     // already on its way, or nobody ordered it.
     bool OfferToCustomers();
-    // The serve's end: the food that flew to the customer goes.
-    void ClearServed(ObjectRef<FoodItem> served);
-
-public:
-    // Destroys the held food, or when nothing is held the first food item left below.
-    void ClearFood();
 
 private:
     uint64_t punchRoutine_ = 0;

@@ -2,7 +2,6 @@
 
 #include "config/FormulaConfig.h"
 #include "config/UpgradeConfig.h"
-#include "kitchen/CustomerManager.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/PlacementItem.h"
 #include "kitchen/stations/StationContent.h"
@@ -62,9 +61,7 @@ void Map4BeerMachine::SoundClick() {
 bool Map4BeerMachine::OnClicked() {
     if (!isUnlock) return false;
     FoodItem* drink = CurrentFood();
-    auto* customers = CustomerManager::Current();
-    ObjectRef<FoodItem> served(drink);
-    if (!drink || !customers || !customers->OrderPlacement(drink, [this, served] { ClearServed(served); })) {
+    if (!drink || !HandToCustomers(drink)) {
         SoundClick();
         return false;
     }
@@ -74,23 +71,6 @@ bool Map4BeerMachine::OnClicked() {
     OnStartCooking();
     SoundClick();
     return true;
-}
-
-void Map4BeerMachine::ClearServed(ObjectRef<FoodItem> served) {
-    // Only the drink that was served: with instant brewing the next one may already be here.
-    FoodItem* food = served.Get();
-    if (!food) return;
-    if (CurrentFood() == food) SetCurrentFood(nullptr);
-    food->node().Destroy();
-}
-
-void Map4BeerMachine::ClearFood() {
-    if (FoodItem* food = CurrentFood()) {
-        SetCurrentFood(nullptr);
-        food->node().Destroy();
-        return;
-    }
-    if (auto* stray = node().GetComponentInChildren<FoodItem>(true)) stray->node().Destroy();
 }
 
 }  // namespace pantrova

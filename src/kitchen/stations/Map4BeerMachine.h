@@ -15,11 +15,6 @@ public:
     void OnCompleteCooking() override;
     bool OnClicked() override;
     virtual void SoundClick();
-    // The serve's end: the drink that flew to the customer goes.
-    void ClearFood();
-
-private:
-    void ClearServed(ObjectRef<FoodItem> served);
 };
 
 }  // namespace pantrova

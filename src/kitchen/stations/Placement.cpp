@@ -1,6 +1,7 @@
 #include "kitchen/stations/Placement.h"
 
 #include "config/FoodConfig.h"
+#include "kitchen/CustomerManager.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenTable.h"
@@ -20,6 +21,29 @@ FoodItem* Placement::CurrentFood() const {
 }
 void Placement::SetCurrentFood(FoodItem* food) {
     currentFood_ = food;
+}
+
+bool Placement::HandToCustomers(FoodItem* food) {
+    auto* customers = CustomerManager::Current();
+    ObjectRef<FoodItem> served(food);
+    return customers && customers->OrderPlacement(food, [this, served] { ClearServed(served); });
+}
+
+void Placement::ClearServed(ObjectRef<FoodItem> served) {
+    // Only the food that was served: a station that refills at once may hold the next already.
+    FoodItem* food = served.Get();
+    if (!food) return;
+    if (CurrentFood() == food) SetCurrentFood(nullptr);
+    food->node().Destroy();
+}
+
+void Placement::ClearFood() {
+    if (FoodItem* food = CurrentFood()) {
+        SetCurrentFood(nullptr);
+        food->node().Destroy();
+        return;
+    }
+    if (auto* stray = node().GetComponentInChildren<FoodItem>(true)) stray->node().Destroy();
 }
 
 void Placement::Bind(PrefabBinder& b) {

@@ -61,6 +61,11 @@ public:
 
     FoodItem* CurrentFood() const;
     void SetCurrentFood(FoodItem* food);
+    // Offers `food` to the waiting customers; once it has flown to the one who ordered it, it
+    // goes from here. False when nobody takes it.
+    bool HandToCustomers(FoodItem* food);
+    // Destroys the held food, or when nothing is held the first food item left below.
+    void ClearFood();
     bool IsInitialised() const { return initialised_; }
     // The anchor food items are placed under (the station itself when the layout names none).
     Node* FoodAnchor() { return common.panelFood ? common.panelFood : &node(); }
@@ -74,6 +79,8 @@ protected:
     ObjectRef<FoodItem> currentFood_;
 
 private:
+    void ClearServed(ObjectRef<FoodItem> served);
+
     bool initialised_ = false;
     ObjectRef<Component> subscribedTo_;
     int pauseToken_ = 0;

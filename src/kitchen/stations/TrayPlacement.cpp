@@ -4,7 +4,6 @@
 
 #include "config/MapConfigs.h"
 #include "flow/UIClickHandler.h"
-#include "kitchen/CustomerManager.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenMotion.h"
 #include "kitchen/stations/FoodItem.h"
@@ -156,9 +155,7 @@ bool TrayPlacement::SeverFood() {
         return false;
     }
     if (food->isServe) return false;
-    auto* customers = CustomerManager::Current();
-    ObjectRef<FoodItem> served(food);
-    if (!customers || !customers->OrderPlacement(food, [this, served] { ClearServed(served); })) {
+    if (!HandToCustomers(food)) {
         Log::Debug("KHONG CO CUSTOMER ODER FOOD: " + std::to_string(food->foodID()));
         return false;
     }
@@ -174,22 +171,6 @@ bool TrayPlacement::OnDoubleClicled() {
     if (!food) return false;
     if (food->isServe) return true;
     return ThrowAway();
-}
-
-void TrayPlacement::ClearServed(ObjectRef<FoodItem> served) {
-    FoodItem* food = served.Get();
-    if (!food) return;
-    if (CurrentFood() == food) SetCurrentFood(nullptr);
-    food->node().Destroy();
-}
-
-void TrayPlacement::ClearFood() {
-    if (FoodItem* food = CurrentFood()) {
-        SetCurrentFood(nullptr);
-        food->node().Destroy();
-        return;
-    }
-    if (auto* stray = node().GetComponentInChildren<FoodItem>(true)) stray->node().Destroy();
 }
 
 Placement* TrayPlacement::FreePlacement() {

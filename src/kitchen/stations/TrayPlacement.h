@@ -35,7 +35,6 @@ public:
     bool OnDoubleClicled() override;
     Placement* FreePlacement() override;
     bool SeverFood();
-    void ClearFood();
     void CustomUpdate(float dt) override;
     // Throws the food away (counted against the level); false when there is none to throw.
     bool ThrowAway();
@@ -45,7 +44,6 @@ public:
 private:
     void BindClickHandler();
     void ShowMarker(bool show);
-    void ClearServed(ObjectRef<FoodItem> served);
 
     ObjectRef<UIClickHandler> clickHandler_;
     int clickToken_ = 0;
