@@ -30,9 +30,8 @@
 #include "platform/ads/LocalMediationAdSdk.h"
 #include "platform/widgets/Button.h"
 #include "screens/dialogs/CompleteLevelDialog.h"
-#include "screens/dialogs/FailMissionDialog.h"
-#include "screens/dialogs/MoreCustomersOrTimeDialog.h"
 #include "screens/dialogs/PlayLevelDialog.h"
+#include "screens/dialogs/SecondChanceOffer.h"
 #include "screens/map/IslandView.h"
 #include "screens/map/LevelItem.h"
 #include "screens/map/MapViews.h"
@@ -530,10 +529,8 @@ bool Career::PlayLevel(Session& s, LevelItem* item) {
         } else {
             // A second chance: taken with a booster the player owns, otherwise given up.
             BoosterType offered = BoosterType::NONE;
-            if (auto* more = dynamic_cast<MoreCustomersOrTimeDialog*>(top); more && more->moreBooster)
-                offered = more->moreBooster->booster.type;
-            if (auto* fail = dynamic_cast<FailMissionDialog*>(top); fail && fail->moreBooster)
-                offered = fail->moreBooster->booster.type;
+            if (auto* offer = dynamic_cast<SecondChanceOffer*>(top); offer && offer->moreBooster)
+                offered = offer->moreBooster->booster.type;
             bool take = offered != BoosterType::NONE && s.Balance(offered) > 0;
             if (!(take && s.Tap(s.Has("OnClickOk") ? "OnClickOk" : "ClickBuyContinue")))
                 s.Tap("ClickCloseDialog");

@@ -1,15 +1,11 @@
 #include "screens/dialogs/FailMissionDialog.h"
 
 #include "config/GameAssetConfigs.h"
-#include "data/GameDefine.h"
-#include "data/UserProfile.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/boosters/CanBuyBooster.h"
-#include "platform/Log.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
-#include "screens/store/StoreType.h"
 
 namespace pantrova {
 
@@ -56,22 +52,7 @@ void FailMissionDialog::ParseData(LevelFailType failType, std::function<void()> 
 }
 
 void FailMissionDialog::ClickBuyContinue() {
-    if (answered_) return;
-    BoosterType type = moreBooster ? moreBooster->booster.type : BoosterType::NONE;
-    auto& profile = UserProfile::Instance();
-    if (type != BoosterType::NONE && profile.UserBooster(type, 1)) {
-        Log::Debug("Continue game");
-    } else if (!profile.UserBooster(BoosterType::DIAMOND, GameDefine::DIAMOND_SECOND_CHANCE)) {
-        // Nothing spent: the player may buy diamonds and come back to this offer.
-        DialogCommon::OpenDialog(DialogCommon::kStorePath, StoreType::DIAMOND);
-        DialogCommon::PlayClick();
-        return;
-    }
-    answered_ = true;
-    auto onContinue = callbackContinue;
-    if (onContinue) onContinue();
-    OnCloseDialog();
-    DialogCommon::PlayClick();
+    BuyContinue();
 }
 
 void FailMissionDialog::ClickCloseDialog() {

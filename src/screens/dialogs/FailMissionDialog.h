@@ -2,23 +2,19 @@
 #include <functional>
 
 #include "config/LevelTypes.h"
-#include "flow/BaseDialog.h"
-#include "platform/prefab/PrefabBinder.h"
+#include "screens/dialogs/SecondChanceOffer.h"
 
 namespace pantrova {
 
-class CanBuyDiamondBooster;
 class Image;
 class Text;
 
 // A broken fail rule: forgive it for the dialog's booster or diamonds, or give up.
 // Shown with the kitchen's KitchenDialogRequest; exactly one of its two actions runs.
-class FailMissionDialog : public BaseDialog, public Bindable {
+class FailMissionDialog : public SecondChanceOffer {
 public:
-    CanBuyDiamondBooster* moreBooster = nullptr;
     Image* imgMissionFail = nullptr;
     Text* txtTitle = nullptr;
-    std::function<void()> callbackContinue;
     std::function<void()> callbackFail;
 
     void Bind(PrefabBinder& b) override;
@@ -27,9 +23,6 @@ public:
 
     void ParseData(LevelFailType failType, std::function<void()> onContinue, std::function<void()> onFail);
     void ClickBuyContinue();
-
-private:
-    bool answered_ = false;
 };
 
 }  // namespace pantrova

@@ -1,16 +1,12 @@
 #include "screens/dialogs/MoreCustomersOrTimeDialog.h"
 
 #include "config/GameAssetConfigs.h"
-#include "data/GameDefine.h"
-#include "data/UserProfile.h"
 #include "flow/JoinGameHelper.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/boosters/CanBuyBooster.h"
-#include "platform/Log.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
-#include "screens/store/StoreType.h"
 
 namespace pantrova {
 
@@ -47,24 +43,7 @@ void MoreCustomersOrTimeDialog::ParseEvents(std::function<void()> onContinue, st
 }
 
 void MoreCustomersOrTimeDialog::OnClickOk() {
-    if (answered_) return;
-    Log::Debug("Ok");
-    BoosterType type = moreBooster ? moreBooster->booster.type : BoosterType::NONE;
-    auto& profile = UserProfile::Instance();
-    if (type != BoosterType::NONE && profile.UserBooster(type, 1)) {
-        Log::Debug("Continue game");
-    } else if (!profile.UserBooster(BoosterType::DIAMOND, GameDefine::DIAMOND_SECOND_CHANCE)) {
-        // Nothing spent: rather than a button that does nothing, the store's diamonds, and
-        // this offer still open behind it.
-        DialogCommon::OpenDialog(DialogCommon::kStorePath, StoreType::DIAMOND);
-        DialogCommon::PlayClick();
-        return;
-    }
-    answered_ = true;
-    auto onContinue = callbackContinue;
-    if (onContinue) onContinue();
-    OnCloseDialog();
-    DialogCommon::PlayClick();
+    BuyContinue();
 }
 
 void MoreCustomersOrTimeDialog::ClickCloseDialog() {

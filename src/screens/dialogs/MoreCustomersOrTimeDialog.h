@@ -2,28 +2,24 @@
 #include <functional>
 #include <string>
 
-#include "flow/BaseDialog.h"
-#include "platform/prefab/PrefabBinder.h"
+#include "screens/dialogs/SecondChanceOffer.h"
 
 namespace pantrova {
 
-class CanBuyDiamondBooster;
 class Image;
 class Text;
 
 // A missed target: three more customers or thirty more seconds for the dialog's booster or
 // diamonds, or give up. One class behind two assets; the booster and text key come from the
 // asset. Exactly one of its two actions runs.
-class MoreCustomersOrTimeDialog : public BaseDialog, public Bindable {
+class MoreCustomersOrTimeDialog : public SecondChanceOffer {
 public:
     static constexpr int kMoreCustomers = 3;
     static constexpr int kMoreSeconds = 30;
 
-    CanBuyDiamondBooster* moreBooster = nullptr;
     Text* txtContent = nullptr;
     std::string keyLangueContent;
     std::function<void()> callbackClose;
-    std::function<void()> callbackContinue;
 
     void Bind(PrefabBinder& b) override;
     void OnShow(std::any data, std::function<void()> callback) override;
@@ -33,9 +29,6 @@ public:
     void OnClickOk();
     // The content text with "%s" filled in for the dialog's booster.
     std::string ContentText() const;
-
-protected:
-    bool answered_ = false;
 };
 
 // The same offer in the words of the level's fail rule.
