@@ -14,6 +14,7 @@
 #include "kitchen/stations/Placement.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
+#include "services/ads/InterstitialRule.h"
 #include "services/bundle/AssetBundleHelper.h"
 
 namespace pantrova {
@@ -140,20 +141,15 @@ void KitchenManager::StartGame() {
     }
     links.StartTutorial(levelData_->current);
 
-    isShowAds_ = false;
-    if (IsCanShowAds()) {
-        int progress = links.ProgressLevel();
-        if (links.Level() >= progress && links.LevelShowAds() != progress) {
-            links.ShowAds(progress);
-            isShowAds_ = true;
-        }
-    }
-}
-
-bool KitchenManager::IsCanShowAds() const {
-    auto& links = KitchenLinks::Get();
-    if (links.HasLevelData(5, 6) && links.ProgressLevel() % 3 == 0) return true;
-    return levelData_ && levelData_->current.map == 5 && levelData_->current.levelLegion == 6;
+    // Decided as play starts, shown as it ends.
+    int progress = links.ProgressLevel();
+    bool gate = InterstitialRule::IsCanShowAds(
+        links.HasLevelData(InterstitialRule::kGateMap, InterstitialRule::kGateLevel), progress,
+        levelData_->current.map, levelData_->current.levelLegion);
+    InterstitialRule::Decision ads =
+        InterstitialRule::Decide(gate, links.Level(), progress, links.LevelShowAds());
+    isShowAds_ = ads.isShowAds;
+    if (isShowAds_) links.ShowAds(ads.levelShowAds);
 }
 
 void KitchenManager::Update(float dt) {

@@ -89,7 +89,6 @@ public:
     void RemoveAllFoodBurn();
     void ContinueUseMoreBooster();
 
-    bool IsCanShowAds() const;
     // True while a finish wait has not yet settled (or been dropped).
     bool IsFinishWaitPending() const { return finishWaitPending_; }
 

@@ -5,7 +5,7 @@ namespace pantrova {
 bool InterstitialRule::IsCanShowAds(bool hasLevel6OfMap5, int progressLevel, int playedMapId,
                                     int playedLevel) {
     if (hasLevel6OfMap5 && progressLevel % 3 == 0) return true;
-    return playedMapId == 5 && playedLevel == 6;
+    return playedMapId == kGateMap && playedLevel == kGateLevel;
 }
 
 InterstitialRule::Decision InterstitialRule::Decide(bool gate, int playedLevel, int progressLevel,

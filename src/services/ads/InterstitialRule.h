@@ -5,6 +5,10 @@ namespace pantrova {
 // Which level plays end with an interstitial. The kitchen decides at the start of a play
 // and shows the ad when that play ends.
 struct InterstitialRule {
+    // The level whose reaching opens the gate.
+    static constexpr int kGateMap = 5;
+    static constexpr int kGateLevel = 6;
+
     // The gate: the player has reached level 6 of restaurant 5 and the progress level is a
     // multiple of 3, or the level being played is level 6 of restaurant 5.
     static bool IsCanShowAds(bool hasLevel6OfMap5, int progressLevel, int playedMapId, int playedLevel);
