@@ -210,18 +210,24 @@ void CollectBehaviours(Node& node, std::vector<Behaviour*>& out) {
 }  // namespace
 
 void Engine::UpdateBehaviours(float dt) {
-    // The lists are kept between steps to spare their allocations; a step run from inside an
-    // update (never in the game, possible in a tool) takes lists of its own.
-    std::vector<Behaviour*> ownList;
+    // The list is walked again only after a tree changed; between changes it is the same walk.
+    // A step run from inside an update (never in the game, possible in a tool) walks a list of
+    // its own, leaving the one being iterated alone.
     std::vector<ObjectRef<Behaviour>> ownRefs;
     bool nested = updating_;
-    auto& list = nested ? ownList : updateList_;
     auto& refs = nested ? ownRefs : updateRefs_;
+    if (nested || !updateListValid_ || updateVersion_ != Node::TreeVersion()) {
+        updateList_.clear();
+        CollectBehaviours(*world_, updateList_);
+        // Held by reference: an update may destroy what comes after it in the list.
+        refs.assign(updateList_.begin(), updateList_.end());
+        if (!nested) {
+            updateVersion_ = Node::TreeVersion();
+            updateListValid_ = true;
+            ++updateListWalks_;
+        }
+    }
     updating_ = true;
-    list.clear();
-    CollectBehaviours(*world_, list);
-    // Held by reference: an update may destroy what comes after it in the list.
-    refs.assign(list.begin(), list.end());
     // Start runs for everything collected before any Update of the frame.
     for (auto& ref : refs) {
         Behaviour* b = ref.Get();
@@ -485,7 +491,7 @@ bool Engine::InjectTap(std::string_view path) {
 }
 
 bool Engine::IsBehindBlocker(Node* node) {
-    if (!node) return false;
+    if (!node || InputBlocker::Instances() == 0) return false;
     std::vector<Node*> order;
     CollectDrawOrder(order);
     auto at = std::find(order.begin(), order.end(), node);

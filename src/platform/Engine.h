@@ -153,6 +153,8 @@ public:
     void StopRoutine(uint64_t id);
     void StopRoutinesOf(Behaviour* owner);
     size_t RunningRoutineCount() const;
+    // Times the behaviour list was walked anew (it is kept while no tree changes).
+    uint64_t BehaviourListWalks() const { return updateListWalks_; }
 
     // Node bookkeeping (used by Node).
     void NodeDestroyed(Node* node);
@@ -194,7 +196,10 @@ private:
     std::vector<ObjectRef<Behaviour>> updateRefs_;
     bool updating_ = false;
     bool quitRequested_ = false;
-    std::vector<Behaviour*> updateList_;
+    std::vector<Behaviour*> updateList_;  // scratch for the walk
+    uint64_t updateVersion_ = 0;          // Node::TreeVersion() when updateRefs_ was walked
+    bool updateListValid_ = false;
+    uint64_t updateListWalks_ = 0;
     Node* lastTapNode_ = nullptr;
     std::weak_ptr<char> lastTapToken_;
     double lastTapTime_ = -1.0;

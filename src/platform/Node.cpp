@@ -8,13 +8,16 @@
 
 namespace pantrova {
 
+uint64_t Node::treeVersion_ = 0;
+
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
     // Children first, so a behaviour's OnDestroy still finds its parent.
     while (!children_.empty()) children_.pop_back();
+    TreeChanged();
     for (auto& c : components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->AsBehaviour()) {
             if (b->live_) b->SetLive(false);
             if (b->awoken_ && !b->destroyedCalled_) {
                 b->destroyedCalled_ = true;
@@ -32,6 +35,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     bool wasActive = raw->ActiveInHierarchy();
     raw->parent_ = this;
     children_.push_back(std::move(child));
+    TreeChanged();
     raw->PropagateActive(wasActive);
     return raw;
 }
@@ -55,6 +59,7 @@ bool Node::SetParent(Node* newParent) {
         if (it == sib.end()) return false;
         self = std::move(*it);
         sib.erase(it);
+        TreeChanged();
     } else {
         return false;  // a root is owned by whoever made it; it cannot be moved this way
     }
@@ -77,6 +82,7 @@ std::unique_ptr<Node> Node::DetachChild(Node* child) {
     bool wasActive = child->ActiveInHierarchy();
     std::unique_ptr<Node> out = std::move(*it);
     children_.erase(it);
+    TreeChanged();
     out->parent_ = nullptr;
     out->PropagateActive(wasActive);
     return out;
@@ -99,6 +105,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(sib[from]);
     sib.erase(sib.begin() + from);
     sib.insert(sib.begin() + index, std::move(self));
+    TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -172,6 +179,7 @@ void Node::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    TreeChanged();
     PropagateActive(wasActive);
 }
 
@@ -187,7 +195,7 @@ void Node::NotifyEnabled(bool enabled) {
     if (!activeSelf_ && enabled) return;
     std::vector<Behaviour*> behaviours;
     for (auto& c : components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.push_back(b);
+        if (auto* b = c->AsBehaviour()) behaviours.push_back(b);
     for (auto* b : behaviours) {
         ObjectRef<Behaviour> ref(b);
         if (enabled) {
@@ -212,6 +220,7 @@ void Node::NotifyEnabled(bool enabled) {
 
 void Node::MarkDestroyed() {
     destroyed_ = true;
+    TreeChanged();
     for (auto& ch : children_) ch->MarkDestroyed();
 }
 
@@ -279,7 +288,8 @@ Component* Node::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
-    if (auto* b = dynamic_cast<Behaviour*>(raw); b && ActiveInHierarchy()) {
+    TreeChanged();
+    if (auto* b = raw->AsBehaviour(); b && ActiveInHierarchy()) {
         ObjectRef<Behaviour> ref(b);
         b->awoken_ = true;
         b->Awake();
@@ -292,7 +302,8 @@ void Node::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [component](auto& p) { return p.get() == component; });
     if (it == components_.end()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    TreeChanged();
+    if (auto* b = component->AsBehaviour()) {
         if (b->live_) b->SetLive(false);
         if (b->awoken_ && !b->destroyedCalled_) {
             b->destroyedCalled_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,11 +125,18 @@ public:
     // A deep copy: transform, names, active flags and every component that can clone itself.
     std::unique_ptr<Node> Clone() const;
 
+    // Moves on every change of any tree's shape, active flags or components, so lists built
+    // from a walk (the behaviours the frame loop updates) know when to walk again.
+    static uint64_t TreeVersion() { return treeVersion_; }
+
 private:
     friend class Engine;
     void PropagateActive(bool wasActive);
     void MarkDestroyed();
     void NotifyEnabled(bool enabled);
+    static void TreeChanged() { ++treeVersion_; }
+
+    static uint64_t treeVersion_;
 
     std::string name_;
     Node* parent_ = nullptr;
