@@ -15,7 +15,7 @@ AudioSource* SoundBase::GetSoundEffect() {
     return player;
 }
 
-AudioSource* SoundBase::Start(const std::string& key, bool looping) {
+AudioSource* SoundBase::StartClip(const std::string& key, bool looping) {
     if (key.empty()) return nullptr;
     AudioSource* player = GetSoundEffect();
     // A missing clip still starts the player: it just plays nothing.
@@ -27,11 +27,11 @@ AudioSource* SoundBase::Start(const std::string& key, bool looping) {
 }
 
 AudioSource* SoundBase::Play(const std::string& key) {
-    return Start(key, false);
+    return StartClip(key, false);
 }
 
 AudioSource* SoundBase::PlayLoop(const std::string& key, int) {
-    return Start(key, true);
+    return StartClip(key, true);
 }
 
 AudioSource* SoundBase::PlayLoop(const std::string&, float) {

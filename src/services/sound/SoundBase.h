@@ -28,7 +28,7 @@ public:
     std::map<std::string, std::vector<AudioSource*>> sounds;
 
 private:
-    AudioSource* Start(const std::string& key, bool looping);
+    AudioSource* StartClip(const std::string& key, bool looping);
     void SetMuteAll(bool mute);
     bool mute_ = false;
 };

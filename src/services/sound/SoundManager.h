@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "flow/CallbackEventObject.h"
-#include "flow/Singleton.h"
+#include "platform/CallbackEventObject.h"
+#include "platform/Singleton.h"
 #include "services/sound/SoundBase.h"
 
 namespace pantrova {
