@@ -8,9 +8,9 @@
 
 #include "flow/BaseDialog.h"
 #include "flow/BaseScene.h"
-#include "flow/Singleton.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "flow/Singleton.h"
 #include "platform/Object.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 

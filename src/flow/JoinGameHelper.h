@@ -9,7 +9,7 @@
 #include "config/MapConfigs.h"
 #include "config/ScheduleLevel.h"
 #include "data/LevelCurrentData.h"
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 

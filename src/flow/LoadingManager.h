@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "flow/Singleton.h"
 #include "platform/Node.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

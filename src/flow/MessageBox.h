@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

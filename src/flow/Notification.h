@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

@@ -5,11 +5,11 @@
 
 #include "config/BoosterType.h"
 #include "config/LevelTypes.h"
-#include "flow/Singleton.h"
 #include "kitchen/KitchenCommon.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/LevelCurrentData.h"
 #include "platform/Event.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

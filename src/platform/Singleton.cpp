@@ -1,4 +1,4 @@
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 

@@ -1,4 +1,4 @@
-#include "flow/CallbackEventObject.h"
+#include "platform/CallbackEventObject.h"
 
 #include <gtest/gtest.h>
 

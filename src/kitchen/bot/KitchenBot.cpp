@@ -9,7 +9,6 @@
 #include "config/FormulaConfig.h"
 #include "config/LevelTypes.h"
 #include "config/StationAreaConfigs.h"
-#include "flow/Singleton.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenManager.h"
@@ -29,6 +28,7 @@
 #include "kitchen/stations/VegetableMachinePlacement.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 

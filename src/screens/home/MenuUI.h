@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/BoosterCommodity.h"
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 #include "services/ads/RewardVideoGrant.h"
 

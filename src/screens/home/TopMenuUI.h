@@ -3,7 +3,7 @@
 
 #include "config/BoosterCommodity.h"
 #include "config/BoosterType.h"
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

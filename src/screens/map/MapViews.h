@@ -6,7 +6,7 @@
 #include "config/BoosterCommodity.h"
 #include "config/RoundMapConfigs.h"
 #include "flow/MapArrival.h"
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

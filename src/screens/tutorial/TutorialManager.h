@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 #include "screens/tutorial/TutorialBase.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "flow/Singleton.h"
 #include "platform/Math.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

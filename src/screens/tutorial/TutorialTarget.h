@@ -1,6 +1,6 @@
 #pragma once
-#include "flow/Singleton.h"
 #include "platform/Math.h"
+#include "platform/Singleton.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {

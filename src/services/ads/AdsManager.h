@@ -2,8 +2,8 @@
 #include <functional>
 #include <vector>
 
-#include "flow/Singleton.h"
 #include "platform/Object.h"
+#include "platform/Singleton.h"
 #include "services/ads/AdProvide.h"
 
 namespace pantrova {

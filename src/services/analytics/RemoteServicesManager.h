@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/RemoteGameData.h"
-#include "flow/Singleton.h"
 #include "platform/Event.h"
+#include "platform/Singleton.h"
 #include "platform/analytics/AnalyticsService.h"
 
 namespace pantrova {

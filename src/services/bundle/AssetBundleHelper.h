@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "flow/Singleton.h"
 #include "platform/Event.h"
+#include "platform/Singleton.h"
 #include "services/bundle/UtilsAssetBundle.h"
 
 namespace pantrova {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/Singleton.h"
+#include "platform/Singleton.h"
 #include "platform/leaderboard/LeaderboardService.h"
 
 namespace pantrova {

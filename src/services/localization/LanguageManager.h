@@ -5,8 +5,8 @@
 #include <string>
 
 #include "config/LanguageConfigs.h"
-#include "flow/Singleton.h"
 #include "platform/Event.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include "flow/Singleton.h"
 #include "platform/Event.h"
+#include "platform/Singleton.h"
 
 namespace pantrova {
 
