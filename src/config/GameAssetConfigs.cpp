@@ -47,4 +47,29 @@ const RewardSpriteConfig* GameAssetConfigs::GetRewardSpriteConfig(BoosterType ty
     return FirstOfType(rewardSpriteConfigs, type);
 }
 
+namespace {
+
+std::string PictureOf(const BoosterConfig* booster) {
+    return booster ? booster->spr : "";
+}
+std::string PictureOf(const RewardSpriteConfig* reward) {
+    return reward ? reward->sprite : "";
+}
+
+}  // namespace
+
+std::string GameAssetConfigs::BoosterPicture(BoosterType type) {
+    auto assets = Instance();
+    if (!assets) return "";
+    std::string picture = PictureOf(assets->GetBooster(type));
+    return picture.empty() ? PictureOf(assets->GetRewardSpriteConfig(type)) : picture;
+}
+
+std::string GameAssetConfigs::RewardPicture(BoosterType type) {
+    auto assets = Instance();
+    if (!assets) return "";
+    std::string picture = PictureOf(assets->GetRewardSpriteConfig(type));
+    return picture.empty() ? PictureOf(assets->GetBooster(type)) : picture;
+}
+
 }  // namespace pantrova

@@ -72,6 +72,11 @@ struct GameAssetConfigs {
 
     const BoosterConfig* GetBooster(BoosterType type) const;
     const RewardSpriteConfig* GetRewardSpriteConfig(BoosterType type) const;
+    // From the loaded record; empty when there is none. A booster's picture, else (coins,
+    // diamonds, keys have no booster record) its reward picture.
+    static std::string BoosterPicture(BoosterType type);
+    // A reward's picture, else the booster's own.
+    static std::string RewardPicture(BoosterType type);
 
     template <class V>
     void Visit(V& v) {

@@ -1,5 +1,6 @@
 #include "screens/daily/DailyRewardItem.h"
 
+#include "config/GameAssetConfigs.h"
 #include "data/UserProfile.h"
 #include "kitchen/boosters/IBooster.h"
 #include "platform/Log.h"
@@ -38,7 +39,7 @@ void DailyRewardItem::ParseData(const DailyConfig* newConfig, bool today, bool r
             booster->ParseBooster(config.reward);
             if ((config.reward.type == BoosterType::COIN || config.reward.type == BoosterType::DIAMOND) &&
                 booster->imgBooster)
-                booster->imgBooster->picture = Rewards::RewardPicture(config.reward.type);
+                booster->imgBooster->picture = GameAssetConfigs::RewardPicture(config.reward.type);
         }
     }
     DoKill(&node());

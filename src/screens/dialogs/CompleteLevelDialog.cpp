@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/GameAssetConfigs.h"
 #include "data/UserProfile.h"
 #include "flow/JoinGameHelper.h"
 #include "kitchen/KitchenLinks.h"
@@ -94,7 +95,7 @@ Routine CompleteLevelDialog::ShowRewards(std::vector<BoosterCommodity> list) {
         item->ParseBooster(reward);
         // Coins and diamonds have no booster record, only a reward picture.
         if (item->imgBooster && item->imgBooster->picture.empty())
-            item->imgBooster->picture = DialogCommon::BoosterPicture(reward.type);
+            item->imgBooster->picture = GameAssetConfigs::BoosterPicture(reward.type);
         DoScale(&item->node(), 1.f, 0.1f);
         co_await WaitSeconds(kRewardGap);
     }

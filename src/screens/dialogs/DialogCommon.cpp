@@ -51,16 +51,6 @@ std::string ReplaceAll(std::string text, const std::string& placeholder, const s
     return text;
 }
 
-std::string BoosterPicture(BoosterType type) {
-    auto assets = GameAssetConfigs::Instance();
-    if (!assets) return "";
-    if (const BoosterConfig* record = assets->GetBooster(type); record && !record->spr.empty())
-        return record->spr;
-    // Currencies (coins, diamonds, keys) have only a reward picture.
-    const RewardSpriteConfig* reward = assets->GetRewardSpriteConfig(type);
-    return reward ? reward->sprite : "";
-}
-
 bool HasEnergyToPlay() {
     auto* freeTime = UserEnergyFreeTime::Instance();
     if (freeTime && freeTime->isFreeEnergy()) return true;

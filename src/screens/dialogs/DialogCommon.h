@@ -42,9 +42,6 @@ std::string Amount(int64_t amount);
 // `text` with every "%s" replaced by `value`.
 std::string ReplaceAll(std::string text, const std::string& placeholder, const std::string& value);
 
-// The picture of a booster or currency from the game-asset record; empty when it has none.
-std::string BoosterPicture(BoosterType type);
-
 // Whether a level may start now: a free-energy period runs or some energy is left.
 bool HasEnergyToPlay();
 

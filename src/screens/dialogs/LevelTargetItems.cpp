@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/GameAssetConfigs.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/dialogs/DialogCommon.h"
@@ -111,9 +112,9 @@ void PlayLevelStateStar::ParseData(int currentState, const LevelConfig& stage) {
     if (state == currentState && panelBar) panelBar->SetActive(true);
     std::string picture;
     if (stage.unlockFragment > 0)
-        picture = DialogCommon::BoosterPicture(BoosterType::KEY);
+        picture = GameAssetConfigs::BoosterPicture(BoosterType::KEY);
     else if (stage.bonusDiamond > 0)
-        picture = DialogCommon::BoosterPicture(BoosterType::DIAMOND);
+        picture = GameAssetConfigs::BoosterPicture(BoosterType::DIAMOND);
     if (imgTarget && !picture.empty()) {
         imgTarget->picture = picture;
         imgTarget->node().SetActive(true);

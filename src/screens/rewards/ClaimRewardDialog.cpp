@@ -1,5 +1,6 @@
 #include "screens/rewards/ClaimRewardDialog.h"
 
+#include "config/GameAssetConfigs.h"
 #include "flow/GameUtils.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -28,7 +29,7 @@ void ClaimRewardDialog::ParseReward(const BoosterCommodity& value) {
     reward = value;
     hasReward_ = true;
     if (txtValue) txtValue->text = "x " + GameUtils::FormatMoneyDot(value.value, ".");
-    if (gift) gift->picture = Rewards::RewardPicture(value.type);
+    if (gift) gift->picture = GameAssetConfigs::RewardPicture(value.type);
 }
 
 void ClaimRewardDialog::OnClaim() {

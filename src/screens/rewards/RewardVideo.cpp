@@ -19,14 +19,4 @@ void RewardVideo(const BoosterCommodity& commodity, std::function<void(bool)> ca
     SharedGrant().RewardVideo(commodity, std::move(callback));
 }
 
-std::string RewardPicture(BoosterType type) {
-    auto assets = GameAssetConfigs::Instance();
-    if (!assets) return "";
-    if (const RewardSpriteConfig* reward = assets->GetRewardSpriteConfig(type);
-        reward && !reward->sprite.empty())
-        return reward->sprite;
-    const BoosterConfig* booster = assets->GetBooster(type);
-    return booster ? booster->spr : "";
-}
-
 }  // namespace pantrova::Rewards

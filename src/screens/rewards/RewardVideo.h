@@ -17,8 +17,5 @@ void RewardVideo(const BoosterCommodity& commodity, std::function<void(bool)> ca
 // The run-long grant used without a home menu.
 RewardVideoGrant& SharedGrant();
 
-// The picture of a reward (coins, diamonds, energy, keys, boosters); empty when it has none.
-std::string RewardPicture(BoosterType type);
-
 }  // namespace Rewards
 }  // namespace pantrova

@@ -34,14 +34,14 @@ void StoreBoosterItem::ParseData(const ShopBoosterConfig& item) {
     config = item;
     if (item.boosters.empty()) return;
     const BoosterCommodity& first = item.boosters.front();
-    if (imgBooster) imgBooster->picture = DialogCommon::BoosterPicture(first.type);
+    if (imgBooster) imgBooster->picture = GameAssetConfigs::BoosterPicture(first.type);
     if (txtName) txtName->text = DialogCommon::Text(item.keyLanguage);
     if (txtValue)
         // Energy comes as hours of unlimited play, not as units.
         txtValue->text = first.type == BoosterType::FLASH ? std::to_string(first.value) + " h"
                                                           : "x" + DialogCommon::Amount(first.value);
     if (txtDiamond) txtDiamond->text = DialogCommon::Amount(item.price.value);
-    if (imgCurrency) imgCurrency->picture = DialogCommon::BoosterPicture(item.price.type);
+    if (imgCurrency) imgCurrency->picture = GameAssetConfigs::BoosterPicture(item.price.type);
     auto assets = GameAssetConfigs::Instance();
     const BoosterConfig* booster = assets ? assets->GetBooster(first.type) : nullptr;
     if (imgBoosterLock) {

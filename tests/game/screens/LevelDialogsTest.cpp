@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameAssetConfigs.h"
 #include "config/MapConfigs.h"
 #include "data/GameDefine.h"
 #include "data/LevelDatas.h"
@@ -178,7 +179,7 @@ TEST(LevelDialogs, PlayDialogTitleAndStageRowsFollowTheStateBeingPlayed) {
             EXPECT_EQ(row->imgTarget->node().ActiveSelf(), reward)
                 << "state " << state << " row " << row->state;
             if (reward && stage->unlockFragment > 0) {
-                EXPECT_EQ(row->imgTarget->picture, DialogCommon::BoosterPicture(BoosterType::KEY));
+                EXPECT_EQ(row->imgTarget->picture, GameAssetConfigs::BoosterPicture(BoosterType::KEY));
             }
         }
         play->OnCloseDialog();

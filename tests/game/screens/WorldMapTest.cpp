@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/GameAssetConfigs.h"
 #include "config/MapConfigs.h"
 #include "config/RoundMapConfigs.h"
 #include "data/GameDataManager.h"
@@ -204,7 +205,7 @@ TEST(WorldMap, TheDoorSpendsTheKeysPaysTheChestOnceAndOpensTheRound) {
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/UnlockMapDialog/Panel/Open"));
     ASSERT_NE(w.Top<ChestRewardDialog>(), nullptr);
     EXPECT_EQ(w.Top<ChestRewardDialog>()->booster->imgBooster->picture,
-              DialogCommon::BoosterPicture(chest.type))
+              GameAssetConfigs::BoosterPicture(chest.type))
         << "the diamonds show their picture";
     EXPECT_EQ(w.Balance(BoosterType::KEY), last5->unlockFragmentCount) << "spent when the chest closes";
     ASSERT_TRUE(w.TapPath(std::string(kDialogs) + "/ChestRewardDialog/Panel/Collect"));
