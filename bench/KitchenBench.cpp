@@ -2,6 +2,7 @@
 // seats kept full by a long timeline, figures walking in and out, the rule and the combo.
 #include <benchmark/benchmark.h>
 
+#include "config/GlobalsConfigs.h"
 #include "config/MapConfigs.h"
 #include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
@@ -23,8 +24,9 @@ using namespace pantrova;
 
 namespace {
 
-// The game's links with the level handed over directly, and nothing recorded or shown.
-class BenchLinks : public GameKitchenLinks {
+// The level handed over directly, with the game's combos; the wallet, the screens and the
+// records are left unwired, so nothing is recorded or shown.
+class BenchLinks : public KitchenLevelEntry {
 public:
     LevelCurrentData data;
     std::shared_ptr<const MapConfigs> map;
@@ -33,18 +35,10 @@ public:
     int IslandId() override { return 1; }
     int MapId() override { return 5; }
     int Level() override { return 1; }
-    void LogMessage(const std::string&) override {}
-    bool OpenDialog(const KitchenDialogRequest&) override { return false; }
-    void PlaySound(const std::string&) override {}
-    void PlayMusic(const std::string&) override {}
-    void StopMusic(const std::string&) override {}
-    const UpgradeProgressSource* UpgradeProgress() override { return nullptr; }
-    void DoAchievement(int, int) override {}
-    void CreateUsingBoosters(const std::vector<BoosterType>&) override {}
-    int ProgressLevel() override { return 1; }
-    bool HasLevelData(int, int) override { return false; }
-    void SetUpgradeFoodData(int, int, const UpgradeConfig&, const std::vector<int32_t>&) override {}
-    bool StartTutorial(const ScheduleLevel&) override { return false; }
+    const ComboConfigs* Combos() override {
+        auto globals = GlobalsConfigs::Instance();
+        return globals ? &globals->combos : nullptr;
+    }
 };
 
 void BM_KitchenFrame(benchmark::State& state) {
@@ -68,7 +62,7 @@ void BM_KitchenFrame(benchmark::State& state) {
     TimelineConfig timeline;
     for (int i = 0; i < 100000; ++i) timeline.customers.push_back({0.5f, {502, 504}});
     links.data.timeline = timeline;
-    KitchenLinks::Install(&links);
+    KitchenLinks::Install({.entry = &links});
     {
         Engine engine(3);
         auto root = std::make_unique<Node>("Game");
@@ -105,7 +99,7 @@ void BM_KitchenFrame(benchmark::State& state) {
         for (auto _ : state) engine.Step(1.f / 60.f);
         state.counters["routines"] = static_cast<double>(engine.RunningRoutineCount());
     }
-    KitchenLinks::Install(nullptr);
+    KitchenLinks::Install({});
     LoaderUtility::Instance().Clear();
     LoaderUtility::Instance().SetResources(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "flow/SaveNotice.h"
 #include "flow/SaveTicker.h"
 #include "flow/SceneName.h"
+#include "game/GameKitchenLinks.h"
 #include "kitchen/GameScene.h"
 #include "kitchen/KitchenTypes.h"
 #include "platform/Engine.h"
@@ -89,6 +90,7 @@ void RegisterScenes(Engine& engine) {
 Node* BuildManagers(Engine& engine) {
     static FlowServiceUi ui;
     ServiceUi::Install(&ui);
+    GameKitchenLinks::Install();
     engine.SetBackHandler(
         [] { return GameManager::HasInstance() && GameManager::Instance()->OnBackAction(); });
     Node* common = engine.PersistentRoot().CreateChild("DontDestroyCommon");

@@ -5,6 +5,7 @@
 #include "flow/GameManager.h"
 #include "flow/SceneName.h"
 #include "game/GameStartup.h"
+#include "kitchen/KitchenLinks.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Services.h"
 
@@ -35,6 +36,7 @@ HeadlessWorld::HeadlessWorld(const std::filesystem::path& contentRoot, uint32_t 
 
 HeadlessWorld::~HeadlessWorld() {
     engine.Clear();
+    KitchenLinks::Install({});
     GameDataManager::ResetInstance();
     UserProfile::ResetInstance();
     Services::Get().pictures = nullptr;

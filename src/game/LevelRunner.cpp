@@ -95,17 +95,16 @@ std::string LevelResult::ToJson() const {
 
 void GrantLevelsBefore(const MapConfigs& map, int levelId, int island) {
     // A fresh save has none of them: give them as the kitchen does on those levels.
-    auto& links = KitchenLinks::Get();
     for (const LevelConfig& earlier : map.levels.levels) {
         if (earlier.levelId >= levelId) continue;
         for (const FoodConfig* food : map.foods.FoodUnlockByLevel(earlier.levelId))
             for (const UpgradeConfig* upgrade : map.upgrades.GetUpgradeByFoodId(food->id, 0))
-                links.SetUpgradeFoodData(island, map.mapid, *upgrade, upgrade->foodIds);
+                KitchenLinks::Wallet().SetUpgradeFoodData(island, map.mapid, *upgrade, upgrade->foodIds);
         for (const UpgradeConfig& upgrade : map.upgrades.upgrades)
             if (upgrade.type == UpgradeConfig::TYPE_AREA && upgrade.level == 0 && !upgrade.areaIds.empty() &&
                 upgrade.unlockLevelId > 0 && upgrade.unlockLevelId == earlier.levelId &&
                 upgrade.IsContainsRegion(map.regions))
-                links.SetUpgradeFoodData(island, map.mapid, upgrade, {});
+                KitchenLinks::Wallet().SetUpgradeFoodData(island, map.mapid, upgrade, {});
     }
 }
 

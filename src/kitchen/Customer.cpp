@@ -67,7 +67,7 @@ void Customer::ShowFeeling(CustomerFeeling feeling) {
     if (mark) mark->SetActive(rank == kAngryRank);
     if (first) return;  // sitting down is no change of mood
     if (look && CurrentTweens()) DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f);
-    if (rank == kAngryRank) KitchenLinks::Get().PlaySound(kAngrySound);
+    if (rank == kAngryRank) KitchenLinks::Presentation().PlaySound(kAngrySound);
 }
 
 void Customer::ShowServed() {

@@ -65,9 +65,9 @@ void FoodOrderIngredient::ParseData(const FoodConfig& record) {
 
 int FoodOrderIngredient::FoodLevel() const {
     if (!config) return 0;
-    auto& links = KitchenLinks::Get();
-    const UpgradeProgressSource* progress = links.UpgradeProgress();
-    return progress ? progress->FoodLevel(links.IslandId(), links.MapId(), config->id).value_or(0) : 0;
+    auto& entry = KitchenLinks::Entry();
+    const UpgradeProgressSource* progress = KitchenLinks::Wallet().UpgradeProgress();
+    return progress ? progress->FoodLevel(entry.IslandId(), entry.MapId(), config->id).value_or(0) : 0;
 }
 
 void FoodOrderIngredient::LoadImage() {
@@ -128,7 +128,7 @@ void CustomerOrder::Order(const std::vector<int>& foodIds) {
         item->ParseData(*record);
         foods.push_back(item);
     }
-    KitchenLinks::Get().PlaySound("Sounds/Games/snd_OrderShow");
+    KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_OrderShow");
 }
 
 FoodOrderItem* CustomerOrder::ServeFood(int id) {

@@ -253,7 +253,7 @@ Routine CustomerPlacement::Serve(int foodId, ObjectRef<FoodItem> food, ObjectRef
         MoveOut();
     }
     if (km) km->ServeFood(this, item.Get());
-    KitchenLinks::Get().PlaySound("Sounds/Games/snd_OrderGet");
+    KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_OrderGet");
     if (auto* i = item.Get()) i->ServeComplete();
 }
 
@@ -261,14 +261,13 @@ int64_t CustomerPlacement::GetPriceFood(int foodId) const {
     const LevelCurrentData* level = CurrentLevel();
     const FoodConfig* record = level ? level->foods.FoodConfig(foodId) : nullptr;
     if (!record) return 0;
-    auto& links = KitchenLinks::Get();
     PriceContext context;
     context.foods = &level->foods;
-    const MapConfigs* map = links.CurrentMap();
+    const MapConfigs* map = KitchenLinks::Entry().CurrentMap();
     context.formulas = map ? &map->formulas : nullptr;
-    context.progress = links.UpgradeProgress();
-    context.island = links.IslandId();
-    context.map = links.MapId();
+    context.progress = KitchenLinks::Wallet().UpgradeProgress();
+    context.island = KitchenLinks::Entry().IslandId();
+    context.map = KitchenLinks::Entry().MapId();
     auto price = record->TryGetPrice(context);
     if (!price) {
         Log::Error("price of food " + std::to_string(foodId) +

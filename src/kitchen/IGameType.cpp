@@ -45,7 +45,7 @@ void IGameType::Show(const std::string& text) {
 void IGameType::ParseGameType(GameType type, int value) {
     totalValue = value;
     Show(std::to_string(value));
-    if (imgIcon) imgIcon->picture = KitchenLinks::Get().GameTypeIcon(type);
+    if (imgIcon) imgIcon->picture = KitchenLinks::Presentation().GameTypeIcon(type);
     if (timeUp) timeUp->Clear();
 }
 

@@ -42,7 +42,7 @@ void ILevelTarget::ParseTarget(LevelPassType type, LevelFailType failType, int64
     current = 0;
     total = value;
     UpdateValue(0, value);
-    if (icon && icon->imgIcon) icon->imgIcon->picture = KitchenLinks::Get().PassTypeIcon(type);
+    if (icon && icon->imgIcon) icon->imgIcon->picture = KitchenLinks::Presentation().PassTypeIcon(type);
     SetFailType(failType);
 }
 
@@ -78,7 +78,7 @@ Routine ILevelTarget::TickUp(int64_t from, int64_t to, int64_t tot) {
     float elapsed = 0.f, sinceTick = kTickGap;
     while (elapsed < kTickSeconds) {
         if (sinceTick >= kTickGap) {
-            KitchenLinks::Get().PlaySound(kTickSound);
+            KitchenLinks::Presentation().PlaySound(kTickSound);
             sinceTick = 0.f;
         }
         co_await NextFrame();
@@ -96,7 +96,7 @@ void ILevelTarget::SetFailType(LevelFailType failType) {
     failShown_ = failType != LevelFailType::NONE;
     if (!imgFailType) return;
     imgFailType->node().SetActive(failShown_);
-    if (failShown_) imgFailType->picture = KitchenLinks::Get().FailTypeIcon(failType);
+    if (failShown_) imgFailType->picture = KitchenLinks::Presentation().FailTypeIcon(failType);
 }
 
 void ILevelTarget::Clear() {
@@ -122,7 +122,7 @@ void LevelPassItem::Bind(PrefabBinder& b) {
 }
 
 void LevelPassItem::ParseData(LevelPassType type, float /*time*/) {
-    if (imgIcon) imgIcon->picture = KitchenLinks::Get().PassTypeIcon(type);
+    if (imgIcon) imgIcon->picture = KitchenLinks::Presentation().PassTypeIcon(type);
     Vec2 from = node().WorldPosition();
     std::vector<Vec2> path{from};
     ObjectRef<Node> target;

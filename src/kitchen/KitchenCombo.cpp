@@ -41,7 +41,7 @@ void KitchenCombo::Bind(PrefabBinder& b) {
 }
 
 const ComboConfig* KitchenCombo::GetComboById(int id) const {
-    const ComboConfigs* combos = KitchenLinks::Get().Combos();
+    const ComboConfigs* combos = KitchenLinks::Entry().Combos();
     return combos ? combos->GetComboById(id) : nullptr;
 }
 
@@ -78,8 +78,7 @@ void KitchenCombo::ShowCombo(CustomerPlacement* placement) {
     timer = config->time;
     if (config->score > 0) {
         coin += config->score;
-        auto& links = KitchenLinks::Get();
-        links.AchievementCombo(config->comboCount);
+        KitchenLinks::Wallet().AchievementCombo(config->comboCount);
         if (auto* km = KitchenManager::Current())
             km->AddMissionTarget(LevelPassType::COIN, km->RealCoin(config->score));
     }
@@ -107,7 +106,7 @@ void KitchenCombo::ShowEffect(CustomerPlacement* placement) {
             badge->Destroy();
         }
     }
-    KitchenLinks::Get().PlaySound("Sounds/Games/snd_Combo" + std::to_string(config->comboCount));
+    KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_Combo" + std::to_string(config->comboCount));
 }
 
 void KitchenCombo::CustomUpdate(float dt) {

@@ -56,48 +56,49 @@ float KitchenManager::RelaxedFactor(float factor) {
 }
 
 Routine KitchenManager::Loading() {
-    auto& links = KitchenLinks::Get();
+    auto& entry = KitchenLinks::Entry();
+    auto& telemetry = KitchenLinks::Telemetry();
     co_await NextFrame();
 
     // The kitchen table of this restaurant, from the content bundle.
     std::shared_ptr<const Prefab> prefab;
     if (AssetBundleHelper::HasInstance())
-        prefab = AssetBundleHelper::Instance()->KitchenTable<Prefab>(links.MapId());
+        prefab = AssetBundleHelper::Instance()->KitchenTable<Prefab>(entry.MapId());
     Node* tableNode = prefab ? prefab->Instantiate(panelTable ? panelTable : &node()) : nullptr;
     table_ = tableNode ? tableNode->GetComponent<KitchenTable>() : nullptr;
     if (table_) {
         Log::Debug("CREATE KITCHEN TABLE");
-        links.LogMessage("CREATE KITCHEN TABLE");
+        telemetry.LogMessage("CREATE KITCHEN TABLE");
     } else {
         if (tableNode) tableNode->Destroy();
         Log::Error("KHONG LOAD DC PREFAB TABLE");
-        links.LogMessage("KHONG LOAD DC PREFAB TABLE");
+        telemetry.LogMessage("KHONG LOAD DC PREFAB TABLE");
         // An empty kitchen is unwinnable: the player goes back without paying for it.
-        if (links.LeaveUnplayable()) co_return;
+        if (entry.LeaveUnplayable()) co_return;
     }
     co_await NextFrame();
 
     if (common) common->Clear();
-    const LevelCurrentData* data = links.LevelData();
+    const LevelCurrentData* data = entry.LevelData();
     if (!data || !data->level) {
         Log::Error("KHONG LOAD DC LEVEL CONFIG");
-        links.LogMessage("KHONG LOAD DC LEVEL CONFIG");
+        telemetry.LogMessage("KHONG LOAD DC LEVEL CONFIG");
         co_return;
     }
     // Starting upgrades: the foods this level introduces, and the areas it opens.
     const LevelConfig& level = *data->level;
-    if (const MapConfigs* map = links.CurrentMap()) {
-        int island = links.IslandId(), mapId = links.MapId();
+    if (const MapConfigs* map = entry.CurrentMap()) {
+        int island = entry.IslandId(), mapId = entry.MapId();
         for (const FoodConfig* food : data->foods.FoodUnlockByLevel(level.levelId))
             for (const UpgradeConfig* upgrade : map->upgrades.GetUpgradeByFoodId(food->id, 0))
-                links.SetUpgradeFoodData(island, mapId, *upgrade, upgrade->foodIds);
+                KitchenLinks::Wallet().SetUpgradeFoodData(island, mapId, *upgrade, upgrade->foodIds);
         for (const UpgradeConfig& upgrade : map->upgrades.upgrades) {
             if (upgrade.type != UpgradeConfig::TYPE_AREA || upgrade.level != 0 || upgrade.areaIds.empty())
                 continue;
             if (upgrade.unlockLevelId <= 0 || upgrade.unlockLevelId != level.levelId) continue;
             if (!upgrade.IsContainsRegion(data->regions)) continue;
             // Area upgrades are kept under island 1, as the upgrade screens read them.
-            links.SetUpgradeFoodData(1, level.mapId, upgrade, {});
+            KitchenLinks::Wallet().SetUpgradeFoodData(1, level.mapId, upgrade, {});
         }
     } else {
         Log::Error("KitchenManager: no restaurant record, the level starts without its starting upgrades");
@@ -108,7 +109,7 @@ Routine KitchenManager::Loading() {
     if (table_) table_->InitPlacement();
     co_await NextFrame();
 
-    levelData_ = links.LevelData();
+    levelData_ = entry.LevelData();
     if (!levelData_) {
         Log::Error("KHONG CO LEVLE DATA");
         co_return;
@@ -117,12 +118,12 @@ Routine KitchenManager::Loading() {
 }
 
 void KitchenManager::StartGame() {
-    auto& links = KitchenLinks::Get();
+    auto& shown = KitchenLinks::Presentation();
     if (!levelData_ || !levelData_->level) {
         Log::Error("KHONG CO LEVLE DATA");
         return;
     }
-    links.PlayMusic("Sounds/UI/Home/bggame");
+    shown.PlayMusic("Sounds/UI/Home/bggame");
     SetState(GameState::PLAYING);
     if (levelData_->level->timeout > 0.f) {
         rule_ = std::make_unique<KitchenRuleTime>(*levelData_);
@@ -134,22 +135,23 @@ void KitchenManager::StartGame() {
         AddUseBooster(booster);
     }
     rule_->StartGame();
-    links.CreateUsingBoosters(levelData_->boosters);
+    shown.CreateUsingBoosters(levelData_->boosters);
     if (common && common->combo) {
         common->combo->coin = 0;
         common->combo->Clear();
     }
-    links.StartTutorial(levelData_->current);
+    shown.StartTutorial(levelData_->current);
 
     // Decided as play starts, shown as it ends.
-    int progress = links.ProgressLevel();
+    auto& wallet = KitchenLinks::Wallet();
+    int progress = wallet.ProgressLevel();
     bool gate = InterstitialRule::IsCanShowAds(
-        links.HasLevelData(InterstitialRule::kGateMap, InterstitialRule::kGateLevel), progress,
+        wallet.HasLevelData(InterstitialRule::kGateMap, InterstitialRule::kGateLevel), progress,
         levelData_->current.map, levelData_->current.levelLegion);
     InterstitialRule::Decision ads =
-        InterstitialRule::Decide(gate, links.Level(), progress, links.LevelShowAds());
+        InterstitialRule::Decide(gate, KitchenLinks::Entry().Level(), progress, wallet.LevelShowAds());
     isShowAds_ = ads.isShowAds;
-    if (isShowAds_) links.ShowAds(ads.levelShowAds);
+    if (isShowAds_) wallet.ShowAds(ads.levelShowAds);
 }
 
 void KitchenManager::Update(float dt) {
@@ -185,7 +187,7 @@ void KitchenManager::ServeCustomer(CustomerPlacement* placement, bool isHappy, i
     AddMissionTarget(LevelPassType::COIN, RealCoin(coin));
     if (isHappy) AddMissionTarget(LevelPassType::GOOD_SERVE, 1);
     if (rule_) rule_->ServerCustomer(placement, isHappy);
-    KitchenLinks::Get().DoAchievement(13, 1);
+    KitchenLinks::Wallet().DoAchievement(13, 1);
 }
 
 void KitchenManager::LoseCustomer(CustomerPlacement*) {
@@ -230,50 +232,53 @@ Routine KitchenManager::FinishWait(uint64_t epoch) {
 
 void KitchenManager::FinishGame() {
     if (state_ != GameState::PLAYING || settled_) return;
-    auto& links = KitchenLinks::Get();
     Log::Debug("FINISH GAME");
     SetState(GameState::FINISHING);
     settled_ = true;
     ++playEpoch_;
     callbackEndGames_->Invoke(true);
     const LevelConfig& level = *levelData_->level;
-    links.CompleteLevel(levelData_->current);
-    links.AddBooster(BoosterType::KEY, level.unlockFragment);
-    links.AddBooster(BoosterType::KEY_RECEIVED, level.unlockFragment);
-    links.AddBooster(BoosterType::COIN, CoinCounter());
-    links.AddBooster(BoosterType::DIAMOND, level.bonusDiamond);
-    if (isShowAds_) links.ShowInterstitial();
+    auto& wallet = KitchenLinks::Wallet();
+    auto& shown = KitchenLinks::Presentation();
+    auto& telemetry = KitchenLinks::Telemetry();
+    wallet.CompleteLevel(levelData_->current);
+    wallet.AddBooster(BoosterType::KEY, level.unlockFragment);
+    wallet.AddBooster(BoosterType::KEY_RECEIVED, level.unlockFragment);
+    wallet.AddBooster(BoosterType::COIN, CoinCounter());
+    wallet.AddBooster(BoosterType::DIAMOND, level.bonusDiamond);
+    if (isShowAds_) shown.ShowInterstitial();
     KitchenDialogRequest dialog;
     dialog.path = "GUI/Dialogs/CompleteLevel/CompleteLevelDialog";
     dialog.coin = CoinCounter();
     dialog.bonusCoin = common && common->combo ? common->combo->CoinCombo() : 0;
-    links.OpenDialog(dialog);
-    BoosterType unlocked = links.UnlockedBooster(levelData_->current);
-    if (unlocked != BoosterType::NONE) links.GiveUnlockedBooster(unlocked, 3);
-    links.StopMusic("Sounds/UI/Home/bggame");
-    links.LogLevelEvent("LEVEL_PLAY_WIN", levelData_->current.levelLegion);
-    links.PostScore(levelData_->current.levelLegion);
+    shown.OpenDialog(dialog);
+    BoosterType unlocked = wallet.UnlockedBooster(levelData_->current);
+    if (unlocked != BoosterType::NONE) wallet.GiveUnlockedBooster(unlocked, 3);
+    shown.StopMusic("Sounds/UI/Home/bggame");
+    telemetry.LogLevelEvent("LEVEL_PLAY_WIN", levelData_->current.levelLegion);
+    telemetry.PostScore(levelData_->current.levelLegion);
 }
 
 void KitchenManager::FailLevel() {
     if (settled_) return;
-    auto& links = KitchenLinks::Get();
+    auto& shown = KitchenLinks::Presentation();
     SetState(GameState::FINISHING);
     settled_ = true;
     ++playEpoch_;
     callbackEndGames_->Invoke(true);
-    if (isShowAds_) links.ShowInterstitial();
+    if (isShowAds_) shown.ShowInterstitial();
     KitchenDialogRequest dialog;
     dialog.path = "GUI/Dialogs/FailLevel/FailLevelDialog";
     dialog.onGiveUp = [this] { LeaveGame(); };
     dialog.coin = CoinCounter();
     dialog.passCurrent = rule_ ? rule_->GetPassLevelCurrent() : 0;
-    links.OpenDialog(dialog);
-    links.LogLevelEvent("LEVEL_PLAY_LOSE", levelData_ ? levelData_->current.levelLegion : 0);
+    shown.OpenDialog(dialog);
+    KitchenLinks::Telemetry().LogLevelEvent("LEVEL_PLAY_LOSE",
+                                            levelData_ ? levelData_->current.levelLegion : 0);
 }
 
 void KitchenManager::LeaveGame() {
-    KitchenLinks::Get().FailLevel();
+    KitchenLinks::Entry().FailLevel();
 }
 
 void KitchenManager::AddMoreCustomer() {
@@ -288,7 +293,7 @@ void KitchenManager::AddMoreCustomer() {
         ContinueUseMoreBooster();
     };
     dialog.onGiveUp = [this] { FailLevel(); };
-    KitchenLinks::Get().OpenDialog(dialog);
+    KitchenLinks::Presentation().OpenDialog(dialog);
 }
 
 void KitchenManager::AddMoreTime() {
@@ -302,7 +307,7 @@ void KitchenManager::AddMoreTime() {
         ContinueUseMoreBooster();
     };
     dialog.onGiveUp = [this] { FailLevel(); };
-    KitchenLinks::Get().OpenDialog(dialog);
+    KitchenLinks::Presentation().OpenDialog(dialog);
 }
 
 void KitchenManager::ContinueUseMoreBooster() {
@@ -324,7 +329,7 @@ void KitchenManager::MissionFail(LevelFailType failType) {
         RemoveAllFoodBurn();
     };
     dialog.onGiveUp = [this] { FailLevel(); };
-    KitchenLinks::Get().OpenDialog(dialog);
+    KitchenLinks::Presentation().OpenDialog(dialog);
 }
 
 void KitchenManager::RemoveAllFoodBurn() {
@@ -342,7 +347,7 @@ void KitchenManager::ClickPauseGame() {
     dialog.onContinueWithBoosters = [this](const std::vector<BoosterType>& boosters) {
         ContinueGame(&boosters);
     };
-    KitchenLinks::Get().OpenDialog(dialog);
+    KitchenLinks::Presentation().OpenDialog(dialog);
 }
 
 void KitchenManager::PauseGame() {
@@ -361,12 +366,11 @@ void KitchenManager::ResumeGame() {
 
 void KitchenManager::ContinueGame(const std::vector<BoosterType>* boosters) {
     if (boosters) {
-        auto& links = KitchenLinks::Get();
         for (BoosterType booster : *boosters) {
             if (IsHasBooster(booster)) continue;
-            if (!links.UseBooster(booster, 1)) continue;
+            if (!KitchenLinks::Wallet().UseBooster(booster, 1)) continue;
             useBoosters_.push_back(booster);
-            links.CreateUsingBooster(booster);
+            KitchenLinks::Presentation().CreateUsingBooster(booster);
         }
     }
     ResumeGame();

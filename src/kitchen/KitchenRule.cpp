@@ -144,22 +144,21 @@ void KitchenRule::MissionFail(LevelFailType type, int64_t value) {
 void KitchenRule::ServerFood(CustomerPlacement* placement, FoodOrderItem* orderItem) {
     if (levelPassType() == LevelPassType::SERVE) {
         if (placement) placement->AnimationSeverFood(orderItem, LevelPassType::SERVE);
-        KitchenLinks::Get().PlaySound("Sounds/Games/snd_get_dish");
+        KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_get_dish");
     }
     ShowPassCounter();
 }
 
 void KitchenRule::ServerCustomer(CustomerPlacement* placement, bool isHappy) {
-    auto& links = KitchenLinks::Get();
     if (levelPassType() == LevelPassType::GOOD_SERVE && isHappy) {
         if (placement && placement->order && placement->order->extra)
             placement->order->extra->DoFeeling(true);
-        links.PlaySound("Sounds/Games/snd_get_like");
-        links.DoAchievement(15, 1);
+        KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_get_like");
+        KitchenLinks::Wallet().DoAchievement(15, 1);
     }
     if (levelPassType() == LevelPassType::COIN) {
         if (placement) placement->AnimationSeverFood(placement, LevelPassType::COIN);
-        links.PlaySound("Sounds/Games/snd_CoinClick");
+        KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_CoinClick");
     }
 }
 

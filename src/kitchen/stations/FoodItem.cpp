@@ -82,10 +82,10 @@ void FoodItem::AddIngredient(int /*id*/) {
 
 int FoodItem::FoodLevel() const {
     if (!config) return 0;
-    auto& links = KitchenLinks::Get();
-    const UpgradeProgressSource* progress = links.UpgradeProgress();
+    auto& entry = KitchenLinks::Entry();
+    const UpgradeProgressSource* progress = KitchenLinks::Wallet().UpgradeProgress();
     if (!progress) return 0;
-    return progress->FoodLevel(links.IslandId(), links.MapId(), config->id).value_or(0);
+    return progress->FoodLevel(entry.IslandId(), entry.MapId(), config->id).value_or(0);
 }
 
 std::vector<int> FoodItem::Ingredients() const {

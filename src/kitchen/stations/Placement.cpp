@@ -58,7 +58,7 @@ void Placement::Bind(PrefabBinder& b) {
 }
 
 void Placement::Refuse() {
-    KitchenLinks::Get().PlaySound(kRefusedSound);
+    KitchenLinks::Presentation().PlaySound(kRefusedSound);
     Node* shaken = common.panelUnlock ? common.panelUnlock : &node();
     if (!CurrentTweens()) return;
     // The last shake is finished first, so refusals in a row never walk the station away.
@@ -68,7 +68,7 @@ void Placement::Refuse() {
 
 const LevelCurrentData* Placement::CurrentLevel() {
     if (auto* km = KitchenManager::Current(); km && km->LevelData()) return km->LevelData();
-    return KitchenLinks::Get().LevelData();
+    return KitchenLinks::Entry().LevelData();
 }
 
 void Placement::Init() {

@@ -10,7 +10,7 @@
 namespace pantrova::station_content {
 
 const MapConfigs* Map() {
-    return KitchenLinks::Get().CurrentMap();
+    return KitchenLinks::Entry().CurrentMap();
 }
 
 const FormulaConfig* Recipe(int id) {
@@ -31,17 +31,17 @@ const UpgradeConfig* AreaUpgrade(int areaid, int level) {
 }
 
 std::optional<int> LineLevel(int lineId) {
-    auto& links = KitchenLinks::Get();
-    const UpgradeProgressSource* progress = links.UpgradeProgress();
+    auto& entry = KitchenLinks::Entry();
+    const UpgradeProgressSource* progress = KitchenLinks::Wallet().UpgradeProgress();
     if (!progress) return std::nullopt;
-    return progress->LineLevel(links.IslandId(), links.MapId(), lineId);
+    return progress->LineLevel(entry.IslandId(), entry.MapId(), lineId);
 }
 
 std::optional<int> FoodLevel(int foodId) {
-    auto& links = KitchenLinks::Get();
-    const UpgradeProgressSource* progress = links.UpgradeProgress();
+    auto& entry = KitchenLinks::Entry();
+    const UpgradeProgressSource* progress = KitchenLinks::Wallet().UpgradeProgress();
     if (!progress) return std::nullopt;
-    return progress->FoodLevel(links.IslandId(), links.MapId(), foodId);
+    return progress->FoodLevel(entry.IslandId(), entry.MapId(), foodId);
 }
 
 std::optional<int> RegionLevel(int areaId) {
@@ -71,14 +71,13 @@ Placement* DishFor(const std::vector<Placement*>& links, int id, DishRule rule) 
 
 void PlayGameSound(const std::string& name) {
     if (name.empty()) return;
-    KitchenLinks::Get().PlaySound("Sounds/Games/" + name);
+    KitchenLinks::Presentation().PlaySound("Sounds/Games/" + name);
 }
 
 void ReportServedFood(int foodId) {
     // The served-food achievements: steaks and ice creams handed over.
-    auto& links = KitchenLinks::Get();
-    if (foodId == 502) links.DoAchievement(17, 1);
-    if (foodId == 512) links.DoAchievement(16, 1);
+    if (foodId == 502) KitchenLinks::Wallet().DoAchievement(17, 1);
+    if (foodId == 512) KitchenLinks::Wallet().DoAchievement(16, 1);
 }
 
 bool IsFirstTutorialLevel() {

@@ -2,7 +2,6 @@
 
 #include "flow/GameManager.h"
 #include "flow/HomeScene.h"
-#include "kitchen/KitchenLinks.h"
 #include "platform/prefab/TypeRegistry.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialMessage.h"
@@ -15,10 +14,6 @@ void RegisterTutorialTypes() {
     r.RegisterBehaviour<TutorialManager>("TutorialManager");
     r.RegisterBehaviour<TutorialTarget>("TutorialTarget");
     r.RegisterBehaviour<TutorialMessage>("TutorialMessage");
-    GameKitchenLinks::SetTutorialStarter([](const TutorialConfig& config) {
-        if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr)
-            manager->StartKitchenTutorial(config);
-    });
     HomeScene::SetTutorialHook([] {
         if (auto* manager = TutorialManager::HasInstance() ? TutorialManager::Instance() : nullptr)
             manager->Tutorial();

@@ -1,7 +1,7 @@
 #pragma once
-// A headless game scene for kitchen tests: a kitchen manager with its displays, a row of seats
-// with one door and a pool of figures, the fixture restaurant of map 9, and links that record
-// every call the kitchen makes to the rest of the game.
+// Headless kitchen scenes for the kitchen and station tests: one builder for the kitchen
+// manager with its displays, a row of seats with one door and a pool of figures on a fixture
+// restaurant, and fakes of the kitchen's links that record every call the kitchen makes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -38,43 +38,29 @@ inline std::string FixtureRoot() {
     return std::string(PANTROVA_TEST_FIXTURES) + "/kitchen";
 }
 
+// Upgrade progress by food and by upgrade line; one left out has none.
 class TestProgress : public UpgradeProgressSource {
 public:
     std::map<int, int> foodLevels;
-    std::optional<int> FoodLevel(int, int, int foodId) const override {
-        auto it = foodLevels.find(foodId);
-        if (it == foodLevels.end()) return std::nullopt;
-        return it->second;
+    std::map<int, int> lineLevels;
+    std::optional<int> FoodLevel(int, int, int foodId) const override { return Find(foodLevels, foodId); }
+    std::optional<int> LineLevel(int, int, int lineId) const override { return Find(lineLevels, lineId); }
+
+private:
+    static std::optional<int> Find(const std::map<int, int>& levels, int id) {
+        auto it = levels.find(id);
+        return it == levels.end() ? std::nullopt : std::optional<int>(it->second);
     }
-    std::optional<int> LineLevel(int, int, int) const override { return std::nullopt; }
 };
 
-class RecordingLinks : public KitchenLinks {
+class RecordingEntry : public KitchenLevelEntry {
 public:
     LevelCurrentData data;
     bool hasData = true;
     std::shared_ptr<const MapConfigs> map;
     int island = 1, mapId = 9, level = 1;
-    int progressLevel = 1, levelShowAds = -1;
-    bool hasMap5Level6 = false;
-    bool dialogsOpen = true;
-    std::vector<KitchenDialogRequest> dialogs;
-    std::vector<ScheduleLevel> completed;
-    std::vector<std::pair<BoosterType, int64_t>> wallet;
-    std::map<BoosterType, int64_t> owned;
-    std::vector<std::pair<BoosterType, int64_t>> unlockedGiven;
-    BoosterType unlocks = BoosterType::NONE;
-    std::vector<BoosterType> barBoosters;
-    std::vector<int> showAds;
-    int interstitials = 0;
-    std::vector<std::string> sounds, music, events;
-    std::vector<int> scores;
-    std::vector<std::pair<int, int>> achievements;
-    std::vector<int> comboAchievements;
-    std::vector<std::pair<int, std::vector<int32_t>>> upgradesSet;
     int failLevelCalls = 0;
     ComboConfigs combos;
-    TestProgress progress;
 
     const LevelCurrentData* LevelData() override { return hasData ? &data : nullptr; }
     const MapConfigs* CurrentMap() override { return map.get(); }
@@ -82,6 +68,24 @@ public:
     int MapId() override { return mapId; }
     int Level() override { return level; }
     void FailLevel() override { ++failLevelCalls; }
+    const ComboConfigs* Combos() override { return &combos; }
+};
+
+class RecordingWallet : public KitchenWallet {
+public:
+    int progressLevel = 1, levelShowAds = -1;
+    bool hasMap5Level6 = false;
+    std::vector<ScheduleLevel> completed;
+    std::vector<std::pair<BoosterType, int64_t>> wallet;
+    std::map<BoosterType, int64_t> owned;
+    std::vector<std::pair<BoosterType, int64_t>> unlockedGiven;
+    BoosterType unlocks = BoosterType::NONE;
+    std::vector<int> showAds;
+    std::vector<std::pair<int, int>> achievements;
+    std::vector<int> comboAchievements;
+    std::vector<std::pair<int, std::vector<int32_t>>> upgradesSet;
+    TestProgress progress;
+
     void CompleteLevel(const ScheduleLevel& l) override { completed.push_back(l); }
     int ProgressLevel() override { return progressLevel; }
     bool HasLevelData(int m, int l) override { return hasMap5Level6 && m == 5 && l == 6; }
@@ -98,34 +102,12 @@ public:
     }
     void GiveUnlockedBooster(BoosterType t, int64_t v) override { unlockedGiven.emplace_back(t, v); }
     BoosterType UnlockedBooster(const ScheduleLevel&) override { return unlocks; }
-    void CreateUsingBoosters(const std::vector<BoosterType>& b) override { barBoosters = b; }
-    void CreateUsingBooster(BoosterType b) override { barBoosters.push_back(b); }
     const UpgradeProgressSource* UpgradeProgress() override { return &progress; }
     void SetUpgradeFoodData(int, int, const UpgradeConfig& u, const std::vector<int32_t>& ids) override {
         upgradesSet.emplace_back(u.id, ids);
     }
     void DoAchievement(int id, int v) override { achievements.emplace_back(id, v); }
     void AchievementCombo(int c) override { comboAchievements.push_back(c); }
-    const ComboConfigs* Combos() override { return &combos; }
-    std::string GameTypeIcon(GameType) override { return "icon/gametype"; }
-    std::string PassTypeIcon(LevelPassType) override { return "icon/pass"; }
-    std::string FailTypeIcon(LevelFailType) override { return "icon/fail"; }
-    std::vector<std::string> messages;
-    void LogMessage(const std::string& m) override { messages.push_back(m); }
-    bool StartTutorial(const ScheduleLevel&) override { return false; }
-    bool OpenDialog(const KitchenDialogRequest& r) override {
-        if (!dialogsOpen) return false;
-        dialogs.push_back(r);
-        return true;
-    }
-    void PlaySound(const std::string& p) override { sounds.push_back(p); }
-    void PlayMusic(const std::string& p) override { music.push_back(p); }
-    void StopMusic(const std::string& p) override { music.push_back("stop " + p); }
-    void ShowInterstitial() override { ++interstitials; }
-    void LogLevelEvent(const std::string& p, int l) override {
-        events.push_back(p + " " + std::to_string(l));
-    }
-    void PostScore(int l) override { scores.push_back(l); }
 
     int64_t WalletOf(BoosterType t) const {
         int64_t sum = 0;
@@ -133,6 +115,31 @@ public:
             if (type == t) sum += v;
         return sum;
     }
+};
+
+class RecordingPresentation : public KitchenPresentation {
+public:
+    bool dialogsOpen = true;
+    std::vector<KitchenDialogRequest> dialogs;
+    std::vector<BoosterType> barBoosters;
+    int interstitials = 0;
+    std::vector<std::string> sounds, music;
+
+    bool OpenDialog(const KitchenDialogRequest& r) override {
+        if (!dialogsOpen) return false;
+        dialogs.push_back(r);
+        return true;
+    }
+    void CreateUsingBoosters(const std::vector<BoosterType>& b) override { barBoosters = b; }
+    void CreateUsingBooster(BoosterType b) override { barBoosters.push_back(b); }
+    std::string GameTypeIcon(GameType) override { return "icon/gametype"; }
+    std::string PassTypeIcon(LevelPassType) override { return "icon/pass"; }
+    std::string FailTypeIcon(LevelFailType) override { return "icon/fail"; }
+    void PlaySound(const std::string& p) override { sounds.push_back(p); }
+    void PlayMusic(const std::string& p) override { music.push_back(p); }
+    void StopMusic(const std::string& p) override { music.push_back("stop " + p); }
+    void ShowInterstitial() override { ++interstitials; }
+
     int DialogCount(const std::string& fragment) const {
         int n = 0;
         for (auto& d : dialogs)
@@ -140,19 +147,46 @@ public:
         return n;
     }
     const KitchenDialogRequest* LastDialog() const { return dialogs.empty() ? nullptr : &dialogs.back(); }
+    int SoundCount(const std::string& name) const {
+        int n = 0;
+        for (auto& s : sounds)
+            if (s == "Sounds/Games/" + name) ++n;
+        return n;
+    }
+};
+
+class RecordingTelemetry : public KitchenTelemetry {
+public:
+    std::vector<std::string> messages, events;
+    std::vector<int> scores;
+
+    void LogMessage(const std::string& m) override { messages.push_back(m); }
+    void LogLevelEvent(const std::string& p, int l) override {
+        events.push_back(p + " " + std::to_string(l));
+    }
+    void PostScore(int l) override { scores.push_back(l); }
+};
+
+// Every role recorded, for scenes that watch the whole kitchen.
+struct RecordingLinks : RecordingEntry, RecordingWallet, RecordingPresentation, RecordingTelemetry {
+    KitchenLinks Roles() { return {this, this, this, this}; }
 };
 
 struct SceneOptions {
     int seats = 3;
     int figures = 3;
     uint32_t seed = 7;
+    float row = 300.f;                   // the height of the door and the seats
+    float frame = Engine::kStepSeconds;  // the frame Step and StepUntil take
 };
 
-// Seats stand 100 px apart from x 100; the door is at x 0, so walking in takes 0.4 s per seat.
-class KitchenScene {
+// The scene builder both kinds of test scene share: content from a fixture folder, level 1
+// of restaurant `map`, the recording links installed. Seats stand 100 px apart from x 100;
+// the door is at x 0, so walking in takes 0.4 s per seat.
+class KitchenFixture {
 public:
     Engine engine;
-    Resources resources{FixtureRoot()};
+    Resources resources;
     RecordingLinks links;
     KitchenManager* km = nullptr;
     CustomerManager* cm = nullptr;
@@ -163,27 +197,30 @@ public:
     ILevelTarget* bar = nullptr;
     KitchenCombo* combo = nullptr;
 
-    explicit KitchenScene(SceneOptions options = {}) : engine(options.seed) {
+    KitchenFixture(const std::string& content, int map, SceneOptions options)
+        : engine(options.seed), resources(content), options_(options) {
         RegisterKitchenTypes();
         LoaderUtility::Instance().Clear();
         LoaderUtility::Instance().SetResources(&resources);
-        KitchenLinks::Install(&links);
-        links.map = MapConfigs::GetMapConfig(1, 9);
-        if (!links.map) throw std::runtime_error("fixture restaurant did not load");
-        links.data.current = ScheduleLevel(1, 9, 1, 1, 1);
-        links.data.level = *links.map->levels.GetLevelConfig(9, 1, 1);
-        links.data.timeline = *links.map->timelines.GetTimelineConfig(9, 1, 1);
+        KitchenLinks::Install(links.Roles());
+        links.map = MapConfigs::GetMapConfig(1, map);
+        if (!links.map)
+            throw std::runtime_error("fixture restaurant " + std::to_string(map) + " did not load");
+        links.mapId = map;
+        links.data.current = ScheduleLevel(1, map, 1, 1, 1);
+        links.data.level = *links.map->levels.GetLevelConfig(map, 1, 1);
+        links.data.timeline = *links.map->timelines.GetTimelineConfig(map, 1, 1);
         links.data.foods = links.map->foods;
         links.data.regions = links.map->regions;
-        for (int id : {1, 2, 3, 4, 5, 6, 7}) links.progress.foodLevels[id] = 0;
-        options_ = options;
     }
-    ~KitchenScene() {
+    virtual ~KitchenFixture() {
         engine.Clear();
-        KitchenLinks::Install(nullptr);
+        KitchenLinks::Install({});
         LoaderUtility::Instance().Clear();
         LoaderUtility::Instance().SetResources(nullptr);
     }
+    KitchenFixture(const KitchenFixture&) = delete;
+    KitchenFixture& operator=(const KitchenFixture&) = delete;
 
     LevelConfig& Level() { return *links.data.level; }
     std::vector<CustomerTimeline>& Timeline() { return links.data.timeline->customers; }
@@ -198,11 +235,10 @@ public:
         displays->CreateChild("Target");
         displays->CreateChild("Combo");
         Node* customers = root->CreateChild("Customers");
-        Node* door = customers->CreateChild("Door");
-        door->localPosition = {0.f, 300.f};
+        customers->CreateChild("Door")->localPosition = {0.f, options_.row};
         for (int i = 0; i < options_.seats; ++i) {
             Node* seat = customers->CreateChild("Seat" + std::to_string(i));
-            seat->localPosition = {100.f * (i + 1), 300.f};
+            seat->localPosition = {100.f * (i + 1), options_.row};
             Node* bubble = seat->CreateChild("Order");
             bubble->SetActive(false);
             bubble->CreateChild("Foods");
@@ -213,8 +249,7 @@ public:
         }
         for (int i = 0; i < options_.figures; ++i) customers->CreateChild("Figure" + std::to_string(i));
 
-        Node* sceneRoot = &engine.SceneRoot();
-        Node* game = sceneRoot->AddChild(std::move(root));
+        Node* game = engine.SceneRoot().AddChild(std::move(root));
         Node* k = game->Find("Kitchen");
         counter = k->Find("Displays/Counter")->AddComponent<IGameType>();
         banner = k->Find("Displays/Counter/TimeUp")->AddComponent<TimeUp>();
@@ -244,9 +279,42 @@ public:
         for (int i = 0; i < options_.figures; ++i)
             figures.push_back(c->Find("Figure" + std::to_string(i))->AddComponent<Customer>());
         cm = c->AddComponent<CustomerManager>();
+        AddTable(k);
         km = k->AddComponent<KitchenManager>();
         km->common = common;
         km->panelTable = k;
+    }
+
+    void Step(float seconds) {
+        engine.StepFrames(static_cast<int>(seconds / options_.frame + 0.5f), options_.frame);
+    }
+    bool StepUntil(const std::function<bool()>& condition, float maxSeconds) {
+        return engine.StepUntil(condition, static_cast<int>(maxSeconds / options_.frame) + 1, options_.frame);
+    }
+
+    KitchenRule& Rule() { return *km->Rule(); }
+
+    std::vector<CustomerPlacement*> WaitingSeats() {
+        std::vector<CustomerPlacement*> out;
+        for (auto* s : seats)
+            if (s->isWaiting) out.push_back(s);
+        return out;
+    }
+
+protected:
+    // Places stations under the kitchen before its manager starts; none by default.
+    virtual void AddTable(Node* /*kitchen*/) {}
+
+private:
+    SceneOptions options_;
+};
+
+// The kitchen of the fixture restaurant 9, without stations: foods are handed straight to the
+// customers.
+class KitchenScene : public KitchenFixture {
+public:
+    explicit KitchenScene(SceneOptions options = {}) : KitchenFixture(FixtureRoot(), 9, options) {
+        for (int id : {1, 2, 3, 4, 5, 6, 7}) links.progress.foodLevels[id] = 0;
     }
 
     // Builds and steps until the level plays.
@@ -254,17 +322,6 @@ public:
         Build();
         ASSERT_TRUE(engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20));
     }
-
-    void Step(float seconds, float frame = Engine::kStepSeconds) {
-        int frames = static_cast<int>(seconds / frame + 0.5f);
-        engine.StepFrames(frames, frame);
-    }
-    bool StepUntil(const std::function<bool()>& condition, float maxSeconds,
-                   float frame = Engine::kStepSeconds) {
-        return engine.StepUntil(condition, static_cast<int>(maxSeconds / frame) + 1, frame);
-    }
-
-    KitchenRule& Rule() { return *km->Rule(); }
 
     // A finished food of `id` held by nobody, as a station would offer it.
     FoodItem* MakeFood(int id) {
@@ -277,16 +334,6 @@ public:
     CustomerPlacement* Serve(int id) {
         return cm->OrderPlacement(MakeFood(id), [] {});
     }
-
-    std::vector<CustomerPlacement*> WaitingSeats() {
-        std::vector<CustomerPlacement*> out;
-        for (auto* s : seats)
-            if (s->isWaiting) out.push_back(s);
-        return out;
-    }
-
-private:
-    SceneOptions options_;
 };
 
 }  // namespace pantrova::kitchen_test

@@ -202,7 +202,7 @@ TEST(Cooker, TapsWhilePausedOrAfterTheEndDoNothingButCookingGoesOnAfterTheEnd) {
 TEST(Cooker, WithoutAnAreaRecordOrProgressItStaysLocked) {
     StationScene s;
     s.NoTimelineCustomers();
-    s.links.lines.lineLevels.erase(301);
+    s.links.progress.lineLevels.erase(301);
     s.Play();
     auto* cooker = s.Station<CookPlacement>("Cooker");
     EXPECT_FALSE(cooker->isUnlock);
@@ -213,7 +213,7 @@ TEST(Cooker, WithoutAnAreaRecordOrProgressItStaysLocked) {
 TEST(Cooker, TheUpgradeLevelPicksThePhaseTimesAndPicture) {
     StationScene s;
     s.NoTimelineCustomers();
-    s.links.lines.lineLevels[301] = 1;
+    s.links.progress.lineLevels[301] = 1;
     s.Play();
     auto* cooker = s.Station<CookPlacement>("Cooker");
     EXPECT_EQ(cooker->level, 1);

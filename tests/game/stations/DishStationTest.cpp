@@ -65,7 +65,7 @@ TEST(SupplyStation, APattyGoesOntoTheCookerAndStartsCooking) {
 TEST(SupplyStation, ALockedStationTakesNoTaps) {
     StationScene s;
     s.NoTimelineCustomers();
-    s.links.lines.lineLevels.erase(302);
+    s.links.progress.lineLevels.erase(302);
     s.Play();
     for (auto name : {"BunBin", "LettuceBin"}) {
         EXPECT_FALSE(s.Station(name)->isUnlock) << name;
@@ -188,9 +188,9 @@ TEST(IngredientBin, WithoutAnAreaLineItFollowsItsFoodsUpgrade) {
         StationScene s;
         s.NoTimelineCustomers();
         if (c.level) {
-            s.links.lines.foodLevels[5] = *c.level;
+            s.links.progress.foodLevels[5] = *c.level;
         } else {
-            s.links.lines.foodLevels.erase(5);
+            s.links.progress.foodLevels.erase(5);
         }
         s.Play();
         Node* n = s.table->node().CreateChild("Bin");

@@ -96,7 +96,7 @@ TEST(ServingDrinkMachine, BrewsOntoItselfServesAndBrewsTheNext) {
 // locked station either.
 TEST(ServingDrinkMachine, StaysColdWhileLocked) {
     Variants v;
-    v.s.links.lines.lineLevels.erase(303);
+    v.s.links.progress.lineLevels.erase(303);
     auto* machine = v.Add<Map4BeerMachine>("Tap", 706);
     ASSERT_FALSE(machine->isUnlock);
     v.s.Step(5.f);

@@ -90,23 +90,23 @@ TEST(ShippedStations, TheCookerSmokeHoldsBothClips) {
 
 TEST(ShippedStations, TheBeerMachineCupFollowsTheDrinksUpgrade) {
     Shipped s;
-    StationLinks links;
-    KitchenLinks::Install(&links);
+    kitchen_test::RecordingWallet wallet;  // the cup follows the upgrade progress only
+    KitchenLinks::Install({.wallet = &wallet});
     auto* item = s.Make("Kitchen/Stations/Items/BeerMachineItem")->GetComponent<BeerPlacementItem>();
     ASSERT_NE(item, nullptr);
     item->sprs = {{0, "cup0"}, {1, "cup1"}, {2, ""}};
-    links.lines.foodLevels[item->foodId] = 1;
+    wallet.progress.foodLevels[item->foodId] = 1;
     item->SetLevel(0);
     EXPECT_EQ(item->level, 1) << "the drink's level, not the machine's";
     EXPECT_EQ(item->imgCup->picture, "cup1");
-    links.lines.foodLevels[item->foodId] = 2;
+    wallet.progress.foodLevels[item->foodId] = 2;
     item->SetLevel(0);
     EXPECT_EQ(item->imgCup->picture, "cup1") << "an empty picture keeps the previous one";
     item->StartCook();
     EXPECT_TRUE(item->anim->ActiveSelf());
     item->CompleteCook();
     EXPECT_FALSE(item->anim->ActiveSelf());
-    KitchenLinks::Install(nullptr);
+    KitchenLinks::Install({});
 }
 
 }  // namespace

@@ -157,7 +157,7 @@ TEST(Tray, OpensOnlyInALevelWhoseRegionsNameItsAreaOnceReached) {
         Log::ClearRecent();
         StationScene s;
         s.NoTimelineCustomers();
-        if (!c.progress) s.links.lines.lineLevels.erase(304);
+        if (!c.progress) s.links.progress.lineLevels.erase(304);
         s.Play();
         Node* n = s.table->node().CreateChild("Extra");
         auto* tray = n->AddComponent<TrayPlacement>();
