@@ -31,6 +31,7 @@
 #include "platform/Json.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
+#include "services/bundle/AssetBundleHelper.h"
 
 namespace pantrova {
 
@@ -125,6 +126,8 @@ void RaiseLines(const MapConfigs& map, int island, int level) {
 }
 
 LevelRunner::LevelRunner(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
+LevelRunner::~LevelRunner() = default;
+LevelRunner::LevelRunner(LevelRunner&&) noexcept = default;
 
 std::vector<int> LevelRunner::LevelIds(int map, std::string* error) const {
     HeadlessWorld world(contentRoot_, 1);
@@ -149,15 +152,19 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     LoaderUtility::Instance().Adopt(assets_);
     struct KeepAssets {
         std::vector<LoaderUtility::AssetData>& kept;
+        std::unique_ptr<UtilsAssetBundle>& bundle;
         ~KeepAssets() {
             kept.clear();
             for (const auto& e : LoaderUtility::Instance().Loadeds())
                 if (e.scene == "Application") kept.push_back(e);
+            if (auto* helper = AssetBundleHelper::Instance()) bundle = helper->TakeBundle();
         }
-    } keepAssets{assets_};
+    } keepAssets{assets_, bundle_};
     const float frame = options.frameSeconds > 0.f ? options.frameSeconds : 1.f / 20.f;
     const int sceneFrames = static_cast<int>(120.f / frame);
     world.Boot();
+    if (bundle_)
+        if (auto* helper = AssetBundleHelper::Instance()) helper->AdoptBundle(std::move(bundle_));
     if (!options.saveRecord.empty()) world.store.SetText(GameDefine::USER_DATA, options.saveRecord);
     world.engine.LoadSceneAsync(SceneName::LOADING);
     if (!world.ReachScene(SceneName::HOME, sceneFrames, frame)) {

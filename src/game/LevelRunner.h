@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/LoaderUtility.h"
 
 namespace pantrova {
+
+class UtilsAssetBundle;
 
 class Engine;
 struct KitchenBotTap;
@@ -99,6 +102,8 @@ void RaiseLines(const MapConfigs& map, int island, int level);
 class LevelRunner {
 public:
     explicit LevelRunner(std::filesystem::path contentRoot);
+    ~LevelRunner();
+    LevelRunner(LevelRunner&&) noexcept;
 
     LevelResult Play(int levelId, const RunOptions& options) const;
     // The level ids of restaurant `map` in record order; empty, with `error` set, when the
@@ -110,6 +115,7 @@ private:
     // The content read by the first level, kept for the next ones: each level plays in a
     // world of its own, but the files do not change between them.
     mutable std::vector<LoaderUtility::AssetData> assets_;
+    mutable std::unique_ptr<UtilsAssetBundle> bundle_;  // and the opened bundle with its kitchens
 };
 
 }  // namespace pantrova

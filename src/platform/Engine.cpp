@@ -213,30 +213,35 @@ void Engine::UpdateBehaviours(float dt) {
     // The list is walked again only after a tree changed; between changes it is the same walk.
     // A step run from inside an update (never in the game, possible in a tool) walks a list of
     // its own, leaving the one being iterated alone.
+    std::vector<Behaviour*> ownList;
     std::vector<ObjectRef<Behaviour>> ownRefs;
     bool nested = updating_;
+    auto& list = nested ? ownList : updateList_;
     auto& refs = nested ? ownRefs : updateRefs_;
     if (nested || !updateListValid_ || updateVersion_ != Node::TreeVersion()) {
-        updateList_.clear();
-        CollectBehaviours(*world_, updateList_);
-        // Held by reference: an update may destroy what comes after it in the list.
-        refs.assign(updateList_.begin(), updateList_.end());
+        list.clear();
+        CollectBehaviours(*world_, list);
+        refs.assign(list.begin(), list.end());
         if (!nested) {
             updateVersion_ = Node::TreeVersion();
             updateListValid_ = true;
             ++updateListWalks_;
         }
     }
+    // Nothing can be deleted without a tree change, so until one the pointers are good; after
+    // one (an update may destroy what comes after it) each is read through its reference.
+    const uint64_t version = Node::TreeVersion();
+    auto at = [&](size_t i) { return Node::TreeVersion() == version ? list[i] : refs[i].Get(); };
     updating_ = true;
     // Start runs for everything collected before any Update of the frame.
-    for (auto& ref : refs) {
-        Behaviour* b = ref.Get();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = at(i);
         if (!b || !b->live_ || b->started_) continue;
         b->started_ = true;
         b->Start();
     }
-    for (auto& ref : refs) {
-        Behaviour* b = ref.Get();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = at(i);
         if (!b || !b->live_ || !b->started_) continue;
         if (b->GetNode()->IsDestroyed()) continue;
         b->Update(dt);

@@ -196,8 +196,8 @@ private:
     std::vector<ObjectRef<Behaviour>> updateRefs_;
     bool updating_ = false;
     bool quitRequested_ = false;
-    std::vector<Behaviour*> updateList_;  // scratch for the walk
-    uint64_t updateVersion_ = 0;          // Node::TreeVersion() when updateRefs_ was walked
+    std::vector<Behaviour*> updateList_;  // the walk's order; updateRefs_ holds the same
+    uint64_t updateVersion_ = 0;          // Node::TreeVersion() when the list was walked
     bool updateListValid_ = false;
     uint64_t updateListWalks_ = 0;
     Node* lastTapNode_ = nullptr;

@@ -124,6 +124,13 @@ Routine AssetBundleHelper::DownLoadAssets(fs::path url, std::string fileName, bo
         // A damaged copy must not cost the player the shipped kitchens.
         Log::Error("the local copy " + copyPath + " could not be opened; using the shipped bundle");
     }
+    if (adopted_ && adopted_->Bundle() && FileUtility::IsSameFile(adopted_->Bundle()->Source(), fileName)) {
+        // The same frames as a fetch, so a world that adopts plays exactly as one that read.
+        co_await NextFrame();
+        utilsAssetBundle_ = std::move(adopted_);
+        Fire(const_cast<BundleArchive*>(utilsAssetBundle_->Bundle()));
+        co_return;
+    }
     downing_ = true;
     FetchResult result = Fetch(url, fileName);
     downing_ = false;

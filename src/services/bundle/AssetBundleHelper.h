@@ -46,6 +46,11 @@ public:
     // True once the start-up fetch has ended, opened or not.
     bool IsSettled() const { return settled_; }
     UtilsAssetBundle* Bundle() { return utilsAssetBundle_.get(); }
+    // A bundle an earlier world of this process opened, with the assets made from it: the
+    // start-up fetch takes it instead of reading and checking the file again when it names the
+    // same bundle (the simulator plays many worlds in a row on content that does not change).
+    void AdoptBundle(std::unique_ptr<UtilsAssetBundle> bundle) { adopted_ = std::move(bundle); }
+    std::unique_ptr<UtilsAssetBundle> TakeBundle() { return std::move(utilsAssetBundle_); }
 
 private:
     Routine DownLoadAssets(std::filesystem::path url, std::string fileName, bool cache);
@@ -58,6 +63,7 @@ private:
     float totalProgress_ = 0.f;
     std::unique_ptr<Event<BundleArchive*>> callbacks_;
     std::unique_ptr<UtilsAssetBundle> utilsAssetBundle_;
+    std::unique_ptr<UtilsAssetBundle> adopted_;
     // Archives opened before their wrapper takes them (the wrapper then owns them).
     std::unique_ptr<BundleArchive> pending_;
 };
