@@ -73,51 +73,6 @@ void AvatarInfoView::ShowConfig(const AvatarConfig& config) {
     if (txtSource) txtSource->text = "";
 }
 
-// --- AvatarItem, FrameItem ---
-
-void AvatarItem::Bind(PrefabBinder& b) {
-    b.Field("imgAvatar", imgAvatar, false);
-    b.Field("tranSelected", tranSelected, false);
-    b.Operation("ClickAvatar", [this] { ClickAvatar(); });
-}
-
-void AvatarItem::ParseAvatar(const AvatarConfig& value, std::function<void(const AvatarConfig&)> onTap) {
-    config = value;
-    callback = std::move(onTap);
-    if (imgAvatar) imgAvatar->picture = config.spr;
-}
-
-void AvatarItem::ClickAvatar() {
-    if (callback) callback(config);
-    DialogCommon::PlayClick();
-}
-
-void AvatarItem::ShowSelected(bool on) {
-    if (tranSelected) tranSelected->SetActive(on);
-}
-
-void FrameItem::Bind(PrefabBinder& b) {
-    b.Field("imgAvatar", imgAvatar, false);
-    b.Field("tranSelected", tranSelected, false);
-    b.Operation("ClickAvatar", [this] { ClickAvatar(); });
-}
-
-void FrameItem::ParseAvatar(const FrameAvatarConfig& value,
-                            std::function<void(const FrameAvatarConfig&)> onTap) {
-    config = value;
-    callback = std::move(onTap);
-    if (imgAvatar) imgAvatar->picture = config.spr;
-}
-
-void FrameItem::ClickAvatar() {
-    if (callback) callback(config);
-    DialogCommon::PlayClick();
-}
-
-void FrameItem::ShowSelected(bool on) {
-    if (tranSelected) tranSelected->SetActive(on);
-}
-
 // --- TabAvatar ---
 
 void TabAvatar::Bind(PrefabBinder& b) {

@@ -7,7 +7,9 @@
 #include "flow/BaseDialog.h"
 #include "platform/Routine.h"
 #include "platform/prefab/PrefabBinder.h"
+#include "platform/widgets/Image.h"
 #include "screens/common/TabBase.h"
+#include "screens/dialogs/DialogCommon.h"
 
 namespace pantrova {
 
@@ -26,33 +28,37 @@ public:
     void ShowConfig(const AvatarConfig& config);
 };
 
-// One avatar to choose.
-class AvatarItem : public Behaviour, public Bindable {
+// One picture to choose on a profile page (an avatar or a frame).
+template <class Config>
+class ProfileChoiceItem : public Behaviour, public Bindable {
 public:
     Image* imgAvatar = nullptr;
     Node* tranSelected = nullptr;
-    AvatarConfig config;
-    std::function<void(const AvatarConfig&)> callback;
+    Config config;
+    std::function<void(const Config&)> callback;
 
-    void Bind(PrefabBinder& b) override;
-    void ParseAvatar(const AvatarConfig& value, std::function<void(const AvatarConfig&)> onTap);
-    void ClickAvatar();
-    void ShowSelected(bool on);
+    void Bind(PrefabBinder& b) override {
+        b.Field("imgAvatar", imgAvatar, false);
+        b.Field("tranSelected", tranSelected, false);
+        b.Operation("ClickAvatar", [this] { ClickAvatar(); });
+    }
+    void ParseAvatar(const Config& value, std::function<void(const Config&)> onTap) {
+        config = value;
+        callback = std::move(onTap);
+        if (imgAvatar) imgAvatar->picture = config.spr;
+    }
+    void ClickAvatar() {
+        if (callback) callback(config);
+        DialogCommon::PlayClick();
+    }
+    void ShowSelected(bool on) {
+        if (tranSelected) tranSelected->SetActive(on);
+    }
 };
 
-// One frame to choose.
-class FrameItem : public Behaviour, public Bindable {
-public:
-    Image* imgAvatar = nullptr;
-    Node* tranSelected = nullptr;
-    FrameAvatarConfig config;
-    std::function<void(const FrameAvatarConfig&)> callback;
-
-    void Bind(PrefabBinder& b) override;
-    void ParseAvatar(const FrameAvatarConfig& value, std::function<void(const FrameAvatarConfig&)> onTap);
-    void ClickAvatar();
-    void ShowSelected(bool on);
-};
+// The prefabs name the two kinds apart.
+class AvatarItem : public ProfileChoiceItem<AvatarConfig> {};
+class FrameItem : public ProfileChoiceItem<FrameAvatarConfig> {};
 
 // The avatar page: one item per configured avatar. A stored avatar that names none of them is
 // the address of a picture, fetched once the page shows; without one the picture stays.
