@@ -30,6 +30,10 @@ TEXTS = {
                          "Ne perdez aucun client", "Jangan ada pelanggan yang pergi",
                          "Non perdere nessun cliente", "Không để khách nào bỏ đi"),
 
+    # The recipe card shown the first time a dish is ordered.
+    "UI_recipe_new": ("New recipe", "Neues Rezept", "Nueva receta", "Nouvelle recette", "Resep baru",
+                      "Nuova ricetta", "Công thức mới"),
+
     # A level whose kitchen cannot be opened.
     "UI_kitchen_missing": ("This kitchen could not be opened. Nothing was charged.",
                            "Diese Küche konnte nicht geöffnet werden. Es wurde nichts berechnet.",

@@ -42,6 +42,7 @@ def text(t, size, color="#3b2a1a", **kw):
 # holds at most two foods, side by side. The card sits under the booster bar.
 CARD = (128, 144)
 CARD_Y = -170  # from the seat: the card spans y 228..372, above the customers' heads
+RECIPE_Y = 560  # the recipe card spans y 475..645: under the faces, above the stations
 
 
 def seat(i, x):
@@ -158,6 +159,20 @@ scene = full(
                        node("DoorRight", (W + 120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
              + [seat(i, x) for i, x in enumerate(SEATS)]
              + [figure(i) for i in range(FIGURES)]),
+        # A new dish's recipe, over the customers' bodies and the counter, clear of the order
+        # cards and the stations; a tap on it closes it.
+        node("RecipeHint", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0], layer="Game", order=12,
+             behaviour={"type": "RecipeHint", "fields": {"panel": "Card", "parts": "Card/Parts"}},
+             children=[node("Card", (W / 2, RECIPE_Y), (580, 170), anchor=(0, 0), active=False,
+                            widgets=[image("Art/UI/card"), {"type": "Button", "operation": "CloseRecipe"}],
+                            children=[
+                                node("Book", (-250, -52), (40, 40), widgets=[image("Art/Emoji/1f4d6")]),
+                                node("Title", (20, -52), (460, 44),
+                                     widgets=[text("", 28, "#7a3e12", bold=True)],
+                                     behaviour={"type": "LanguageItem", "fields": {"txtValue": ""},
+                                                "values": {"key": "UI_recipe_new"}}),
+                                node("Parts", (0, 20), (540, 96)),
+                            ])]),
         # The boosters in effect, under the top bar.
         {"name": "BoosterBar", "prefab": "GUI/Boosters/UsingBoosterBar", "anchor": [0, 0], "pivot": [0, 0],
          "position": [20, 158], "scale": [0.7, 0.7], "layer": "Game", "order": 15},

@@ -1,5 +1,6 @@
 #include "data/UserDatas.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "data/AchievementDatas.h"
@@ -88,6 +89,16 @@ BoosterCommodity* UserDatas::SetValueCommodiy(BoosterType type, int64_t value) {
 bool UserDatas::IsHasBooster(BoosterType type, int64_t value) const {
     const BoosterCommodity* entry = GetBoosterCommodity(type);
     return entry && entry->value >= value;
+}
+
+bool UserDatas::HasSeenRecipe(int32_t foodId) const {
+    return std::find(recipeHints.begin(), recipeHints.end(), foodId) != recipeHints.end();
+}
+
+bool UserDatas::SeeRecipe(int32_t foodId) {
+    if (HasSeenRecipe(foodId)) return false;
+    recipeHints.push_back(foodId);
+    return true;
 }
 
 void UserDatas::OpenGame() {

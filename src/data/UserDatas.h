@@ -20,6 +20,8 @@ struct UserDatas {
     UserDailyRewardData dailyReward;
     UserWheelLucky wheelLucky;
     UserEnergyFreeTime energyFreeTime;
+    // Dishes whose recipe the kitchen has shown, so each is explained once.
+    std::vector<int32_t> recipeHints;
 
     // Gives the default nickname "Player_<1000..9998>".
     UserDatas();
@@ -39,6 +41,9 @@ struct UserDatas {
     BoosterCommodity* SetValueCommodiy(BoosterType type, int64_t value);
     bool IsHasBooster(BoosterType type) const { return GetBoosterCommodity(type) != nullptr; }
     bool IsHasBooster(BoosterType type, int64_t value) const;
+    bool HasSeenRecipe(int32_t foodId) const;
+    // Records the dish once; false when it was already there.
+    bool SeeRecipe(int32_t foodId);
     // The balance, 0 without an entry.
     int64_t Balance(BoosterType type) const;
 
@@ -58,6 +63,7 @@ struct UserDatas {
         v("dailyReward", dailyReward);
         v("wheelLucky", wheelLucky);
         v("energyFreeTime", energyFreeTime);
+        v("recipeHints", recipeHints);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenMotion.h"
+#include "kitchen/RecipeHint.h"
+#include "kitchen/stations/FoodIngredientItem.h"
 #include "kitchen/stations/Placement.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
@@ -70,8 +72,46 @@ int FoodOrderIngredient::FoodLevel() const {
     return progress ? progress->FoodLevel(entry.IslandId(), entry.MapId(), config->id).value_or(0) : 0;
 }
 
+// The box that the pictures below `node` cover, in its own space.
+static void DrawnBounds(const Node& node, const Affine& toRoot, bool& any, float& minX, float& minY,
+                        float& maxX, float& maxY) {
+    for (auto& child : node.Children()) {
+        if (!child->ActiveSelf()) continue;
+        Affine m = toRoot * child->LocalTransform();
+        if (auto* image = child->GetComponent<Image>(); image && !image->picture.empty()) {
+            Rect r = child->LocalRect();
+            for (Vec2 corner :
+                 {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
+                Vec2 p = m.Apply(corner);
+                if (!any) minX = maxX = p.x, minY = maxY = p.y;
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+                any = true;
+            }
+        }
+        DrawnBounds(*child, m, any, minX, minY, maxX, maxY);
+    }
+}
+
 void FoodOrderIngredient::LoadImage() {
     if (!config || !imgFood) return;
+    // A dish shows as the player will build it: its base with every ingredient on it.
+    Node& picture = imgFood->node();
+    if (!parts_ && picture.Parent())
+        if (auto* dish = FoodIngredientItem::Assemble(config->ingredients, picture.Parent())) {
+            parts_ = &dish->node();
+            // Parts stand out past the base; the whole of it fits the picture's box.
+            float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+            bool any = false;
+            DrawnBounds(*parts_, Affine{}, any, minX, minY, maxX, maxY);
+            float extent = std::max(maxX - minX, maxY - minY);
+            float fit = any && extent > 0.f ? std::min(picture.size.x, picture.size.y) / extent : 1.f;
+            parts_->localScale = {fit, fit};
+            parts_->localPosition =
+                picture.localPosition - Vec2{(minX + maxX) / 2.f, (minY + maxY) / 2.f} * fit;
+            picture.SetActive(false);
+        }
+    if (parts_) return;
     const auto& pictures = config->sprOrderFoods.empty() ? config->sprFoods : config->sprOrderFoods;
     int index = FoodLevel();
     if (index >= 0 && index < static_cast<int>(pictures.size()))
@@ -127,6 +167,7 @@ void CustomerOrder::Order(const std::vector<int>& foodIds) {
         }
         item->ParseData(*record);
         foods.push_back(item);
+        if (auto* hint = RecipeHint::Current()) hint->Offer(*record);
     }
     KitchenLinks::Presentation().PlaySound("Sounds/Games/snd_OrderShow");
 }

@@ -51,6 +51,11 @@ public:
     void ParseData(const FoodConfig& record);
     void LoadImage();
     int FoodLevel() const;
+    // The dish drawn from its parts in place of its single picture; null for a plain food.
+    Node* Parts() const { return parts_; }
+
+private:
+    Node* parts_ = nullptr;
 };
 
 // One food in the order bubble, with its served tick.

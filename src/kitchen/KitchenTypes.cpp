@@ -11,6 +11,7 @@
 #include "kitchen/KitchenCommon.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenTable.h"
+#include "kitchen/RecipeHint.h"
 #include "kitchen/boosters/BoosterTypes.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/Placement.h"
@@ -43,6 +44,7 @@ void RegisterKitchenTypes() {
     r.RegisterBehaviour<CustomerTime>("CustomerTime");
     r.RegisterBehaviour<CustomerExtra>("CustomerExtra");
     r.RegisterBehaviour<FoodOrderItem>("FoodOrderItem");
+    r.RegisterBehaviour<RecipeHint>("RecipeHint");
     r.RegisterBehaviour<FoodItem>("FoodItem");
 }
 

@@ -137,8 +137,8 @@ TEST_F(SaveLoadTest, FieldsAreWrittenInDeclarationOrder) {
     };
     using V = std::vector<std::string>;
     EXPECT_EQ(keys(j), (V{"userDatas", "levelDatas", "upgradeDatas", "achievementDatas"}));
-    EXPECT_EQ(keys(j["userDatas"]),
-              (V{"info", "boosters", "setting", "dailyReward", "wheelLucky", "energyFreeTime"}));
+    EXPECT_EQ(keys(j["userDatas"]), (V{"info", "boosters", "setting", "dailyReward", "wheelLucky",
+                                       "energyFreeTime", "recipeHints"}));
     EXPECT_EQ(keys(j["userDatas"]["info"]), (V{"id", "nickname", "avatar", "frame", "email"}));
     EXPECT_EQ(keys(j["userDatas"]["setting"]),
               (V{"language", "isRate", "isSound", "isMusic", "levelShowAds", "relaxedKitchen"}));

@@ -75,6 +75,29 @@ FoodItem* FoodIngredientItem::CreateFood(int id, Node* panel) {
     return food;
 }
 
+FoodIngredientItem* FoodIngredientItem::Assemble(const std::vector<int32_t>& ids, Node* parent) {
+    const LevelCurrentData* level = Placement::CurrentLevel();
+    if (ids.size() < 2 || !level || !parent) return nullptr;
+    const FoodConfig* base = level->foods.FoodConfig(ids.front());
+    std::shared_ptr<const Prefab> prefab;
+    if (base && !base->foodTemplate.empty())
+        prefab = LoaderUtility::Instance().GetAsset<Prefab>(base->foodTemplate);
+    Node* made = prefab ? prefab->Instantiate(parent) : nullptr;
+    auto* dish = made ? made->GetComponent<FoodIngredientItem>() : nullptr;
+    if (!dish) {
+        if (made) made->Destroy();
+        return nullptr;
+    }
+    dish->still = true;
+    dish->Init(*base);
+    for (size_t i = 1; i < ids.size(); ++i) dish->AddIngredient(ids[i]);
+    if (dish->foods().size() != ids.size()) {
+        made->Destroy();
+        return nullptr;
+    }
+    return dish;
+}
+
 void Map2FoodIngredient::UpdateImage() {
     if (!config || !imgFood) return;
     int index = FoodLevel();

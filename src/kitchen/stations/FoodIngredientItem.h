@@ -33,6 +33,10 @@ public:
     bool IsIngredient(int id) override;
     // Clones food `id` of the level under `panel` and initialises it; none when unknown.
     FoodItem* CreateFood(int id, Node* panel);
+    // Builds under `parent` the dish the player would assemble from `ids` (its base first,
+    // then each ingredient in its place), so a picture of it matches the real thing. None
+    // when the base is not a dish template or an ingredient has no place on it.
+    static FoodIngredientItem* Assemble(const std::vector<int32_t>& ids, Node* parent);
 
 private:
     std::vector<FoodIngredientPosSpec> positions_;

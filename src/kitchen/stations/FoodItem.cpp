@@ -77,7 +77,7 @@ void FoodItem::LoadImage() {
 }
 
 void FoodItem::AddIngredient(int /*id*/) {
-    if (panel) StartRoutine(PunchScale(panel, {0.1f, 0.1f}, 0.3f, 10));
+    if (panel && !still) StartRoutine(PunchScale(panel, {0.1f, 0.1f}, 0.3f, 10));
 }
 
 int FoodItem::FoodLevel() const {

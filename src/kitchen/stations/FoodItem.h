@@ -19,6 +19,8 @@ public:
     Image* imgFood = nullptr;
     const FoodConfig* config = nullptr;
     bool isServe = false;
+    // A picture of a dish (an order card's), not one being made: adding a part does not punch it.
+    bool still = false;
 
     ~FoodItem() override;
 
