@@ -2,14 +2,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "config/BoosterCommodity.h"
 #include "config/GlobalsConfigs.h"
 #include "config/MapConfigs.h"
+#include "config/RoundMapConfigs.h"
 #include "config/ScheduleLevel.h"
 #include "data/AchievementDatas.h"
+#include "data/LevelDatas.h"
+#include "data/UserDatas.h"
+#include "data/UserProfile.h"
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
@@ -31,7 +37,15 @@
 #include "screens/achievements/AchievementDialog.h"
 #include "screens/achievements/AchievementItem.h"
 #include "screens/achievements/AchievementUnlockedDialog.h"
+#include "screens/map/IslandView.h"
+#include "screens/map/LevelItem.h"
+#include "screens/map/MapDialogs.h"
+#include "screens/map/MapViews.h"
+#include "screens/map/UnlockMapIslandButton.h"
 #include "screens/rewards/ClaimRewardDialog.h"
+#include "screens/store/WantMoreDiamondDialog.h"
+#include "screens/upgrade/NotEnoughCoinsDialog.h"
+#include "screens/upgrade/UpgradeItem.h"
 #include "screens/wheel/LuckySpinDialog.h"
 #include "screens/wheel/LuckySpinReward.h"
 #include "services/localization/LanguageManager.h"
@@ -50,6 +64,16 @@ Node* FindNamed(Node& root, const std::string& name) {
     return nullptr;
 }
 
+// The first active behaviour T below `root` that `wanted` accepts.
+template <class T>
+T* FindBehaviour(Node& root, const std::function<bool(T&)>& wanted) {
+    std::vector<T*> all;
+    root.GetComponentsInChildren<T>(all);
+    for (T* t : all)
+        if (t->GetNode()->ActiveInHierarchy() && wanted(*t)) return t;
+    return nullptr;
+}
+
 class Tour {
 public:
     Tour(Engine& engine, SdlBackend& window, std::string folder, unsigned seed, std::string language)
@@ -58,7 +82,24 @@ public:
           folder_(std::move(folder)),
           seed_(seed),
           language_(std::move(language)),
-          fonts_(*Services::Get().resources) {}
+          fonts_(*Services::Get().resources) {
+        // Whole lines: the tour's own lines and the log's, on one file, never cut into each other.
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        // Every dialog the tour opens is recorded on its first load of a scene, so the test can
+        // tell a dialog the game can open but the tour never visits.
+        GameManager::SetDialogTemplateLoader([this](const std::string& path) {
+            auto tree = GameManager::LoadPrefab(path);
+            if (tree) dialogs_.insert(path);
+            return tree;
+        });
+        logSink_ = Log::AddSink([this](LogLevel, const std::string& line) {
+            if (line.find("CAN NOT LOAD DATA BY PATH") != std::string::npos) ++missingPaths_;
+        });
+    }
+    ~Tour() {
+        GameManager::SetDialogTemplateLoader(nullptr);
+        Log::RemoveSink(logSink_);
+    }
 
     bool Until(const std::function<bool()>& condition, float maxSeconds, const char* what,
                KitchenBot* bot = nullptr) {
@@ -79,6 +120,10 @@ public:
         std::string file = (std::filesystem::path(folder_) / name).string();
         bool ok = window_.SaveScreenshot(engine_, file);
         if (ok) std::printf("tour: wrote %s\n", file.c_str());
+        if (auto* gm = GameManager::Instance(); ok && gm)
+            if (BaseDialog* top = gm->TopDialog())
+                for (const auto& [path, dialog] : gm->tempDialog)
+                    if (dialog.Get() == top) shotOf_.emplace(path, name);
         for (const auto& misfit : LabelsThatDoNotFit(engine_.WorldRoot(), fonts_)) {
             std::fprintf(stderr, "tour: %s: a label does not fit: %s\n", name, misfit.c_str());
             ++misfits_;
@@ -218,6 +263,17 @@ public:
         if (!Shot("daily-claimed.png") || !Tap("ClickCloseDialog")) return false;
         Wait(0.8f);
         if (!Shot("home.png")) return false;
+        // The top bar's energy plus, and the rank button's board.
+        if (!Tap("OnClickAddFlash")) return false;
+        Wait(0.6f);
+        if (!Shot("more-energy.png") || !CloseTop()) return false;
+        Wait(0.4f);
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Right/Rank")) return false;
+        if (!Until([&] { return GameManager::Instance()->TopDialog() != nullptr; }, 3.f, "the board"))
+            return false;
+        Wait(0.6f);
+        if (!Shot("leaderboard.png") || !CloseTop()) return false;
+        Wait(0.4f);
         if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Left/Wheel")) return false;
         if (!Until([&] { return DialogOpen("ClickSpin"); }, 3.f, "the wheel")) return false;
         Wait(0.6f);
@@ -246,7 +302,29 @@ public:
 
     int Run() {
         int status = Shots();
-        return status != 0 || misfits_ > 0 ? 1 : 0;
+        bool dialogs = DialogsShown();
+        return status != 0 || misfits_ > 0 || !dialogs ? 1 : 0;
+    }
+
+    // Each dialog the tour opened, with the picture that shows it on top, one line each and
+    // in the folder's index; false when one has no picture or a path had no content.
+    bool DialogsShown() {
+        bool ok = missingPaths_ == 0;
+        if (!ok) std::fprintf(stderr, "tour: %d dialog paths had no content\n", missingPaths_);
+        std::ofstream index(std::filesystem::path(folder_) / "dialogs.md");
+        index << "# Dialogs in the tour\n\nEach dialog the game opens, and the picture that shows it.\n\n"
+              << "| Dialog | Picture |\n|---|---|\n";
+        for (const auto& path : dialogs_) {
+            auto shot = shotOf_.find(path);
+            if (shot == shotOf_.end()) {
+                std::fprintf(stderr, "tour: dialog %s was opened but is in no picture\n", path.c_str());
+                ok = false;
+                continue;
+            }
+            std::printf("tour: dialog %s in %s\n", path.c_str(), shot->second.c_str());
+            index << "| " << path << " | [" << shot->second << "](" << shot->second << ") |\n";
+        }
+        return ok;
     }
 
     void Speak() {
@@ -297,14 +375,15 @@ public:
         if (!Until([&] { return lost() || offer(); }, 900.f, "the end of the unplayed level")) return 1;
         if (offer()) {
             Wait(0.5f);
+            if (!Shot("more-customers.png")) return 1;
             Tap("ClickCloseDialog");  // give up the second chance
             if (!Until(lost, 10.f, "the loss dialog")) return 1;
         }
         Wait(1.f);
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
-        return WorldMap() && ShootLaterRestaurants() && Store() && Achievements() && Settings() &&
-                       Profile() && EveryLanguage()
+        return WorldMap() && ShootLaterRestaurants() && KitchenDialogs() && Store() && Achievements() &&
+                       Settings() && Profile() && EveryLanguage() && RestaurantDone()
                    ? 0
                    : 1;
     }
@@ -321,11 +400,7 @@ public:
             auto map = MapConfigs::GetMapConfig(1, shown.id);
             const LevelConfig* level = map ? map->levels.GetLevelConfig(shown.id, kLevel, 1) : nullptr;
             if (!level) return false;
-            GrantLevelsBefore(*map, level->levelId, 1);
-            JoinGameHelper::Instance()->JoinGame(
-                map, ScheduleLevel(1, shown.id, kLevel, shown.levelBegin + kLevel - 1, 1), kLevel, {});
-            if (!Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen"))
-                return false;
+            if (!Join(shown, *level)) return false;
             KitchenBot bot(engine_, seed_);
             Wait(8.f, &bot);
             // A busy moment: a customer waits while a dish is being made for them.
@@ -338,6 +413,66 @@ public:
         return true;
     }
 
+    // Enters `level` of restaurant `shown` as its level button does, holding what the levels
+    // before it opened, and waits for play.
+    bool Join(const MapGlobalConfig& shown, const LevelConfig& level) {
+        auto map = MapConfigs::GetMapConfig(1, shown.id);
+        auto address = LevelAddress::Parse(level.levelId);
+        if (!map || !address) return false;
+        GrantLevelsBefore(*map, level.levelId, 1);
+        JoinGameHelper::Instance()->JoinGame(
+            map,
+            ScheduleLevel(1, shown.id, address->level, shown.levelBegin + address->level - 1, address->state),
+            address->level, {});
+        return Until([&] { return InScene(SceneName::GAME) && Playing(); }, 20.f, "the kitchen");
+    }
+    // The first level of the first restaurant that `wanted` accepts.
+    const LevelConfig* FirstLevel(const std::function<bool(const LevelConfig&)>& wanted) {
+        auto globals = MapGlobalConfigs::Instance();
+        auto map = globals && !globals->mapconfig.empty()
+                       ? MapConfigs::GetMapConfig(1, globals->mapconfig.front().id)
+                       : nullptr;
+        if (map)
+            for (const LevelConfig& level : map->levels.levels)
+                if (wanted(level)) return &level;
+        std::fprintf(stderr, "tour: the first restaurant has no level to show this on\n");
+        return nullptr;
+    }
+    bool LoseAndGoHome() {
+        auto lost = [&] { return DialogOpen("OnClickRetry"); };
+        if (!Until(lost, 10.f, "the loss dialog")) return false;
+        Wait(0.6f);
+        return Tap("OnClickHome") && Until([&] { return Arrived(); }, 20.f, "the way home");
+    }
+
+    // The kitchen's other dialogs: the pause and the question before leaving, the second chance
+    // a level that lets no customer walk out offers at the first walk-out, and a timed level's
+    // offer of more time.
+    bool KitchenDialogs() {
+        const MapGlobalConfig& first = MapGlobalConfigs::Instance()->mapconfig.front();
+        const LevelConfig* strict =
+            FirstLevel([](const LevelConfig& l) { return l.levelFailType == LevelFailType::NO_LEAVE; });
+        if (!strict || !Join(first, *strict)) return false;
+        Wait(1.f);
+        if (!Tap("ClickPause")) return false;
+        Wait(0.6f);
+        if (!Shot("pause.png") || !Tap("OnClickExit")) return false;
+        Wait(0.6f);
+        if (!Shot("exit-level.png") || !Tap("ClickCloseDialog")) return false;
+        if (!Until([&] { return Playing(); }, 3.f, "play to go on")) return false;
+        if (!Until([&] { return DialogOpen("ClickBuyContinue"); }, 300.f, "a customer walking out"))
+            return false;
+        Wait(0.6f);
+        if (!Shot("fail-mission.png") || !Tap("ClickCloseDialog") || !LoseAndGoHome()) return false;
+
+        const LevelConfig* timed = FirstLevel([](const LevelConfig& l) { return l.IsTimed(); });
+        if (!timed || !Join(first, *timed)) return false;
+        auto offer = [&] { return DialogOpen("OnClickOk") && !DialogOpen("OnClickRetry"); };
+        if (!Until(offer, timed->timeout + 60.f, "the offer of more time")) return false;
+        Wait(0.6f);
+        return Shot("more-time.png") && Tap("ClickCloseDialog") && LoseAndGoHome();
+    }
+
     // The upgrade grid of the restaurant just played and the detail of its grill; both are
     // closed again, back to the loss dialog.
     bool Economy() {
@@ -345,15 +480,42 @@ public:
         if (!Until([&] { return DialogOpen("OnClickFood"); }, 3.f, "the upgrade grid")) return false;
         Wait(0.5f);
         if (!Shot("upgrade.png")) return false;
+        // A card still locked tells what opens it.
+        auto* locked =
+            FindBehaviour<UpgradeItem>(engine_.WorldRoot(), [](UpgradeItem& card) { return !card.data; });
+        if (!locked) return false;
+        engine_.TapNode(locked->GetNode());
+        Wait(0.6f);
+        if (!Shot("upgrade-locked.png") || !CloseTop()) return false;
+        Wait(0.4f);
+        // The grill's levels are bought while the coins last; the first one they do not pay for
+        // asks for diamonds.
+        auto* gm = GameManager::Instance();
+        for (int bought = 0; !gm->IsDialog<NotEnoughCoinsDialog>(); ++bought) {
+            if (bought == 4 || !OpenGrill()) return false;
+            if (bought == 0 && !Shot("upgrade-detail.png")) return false;
+            // The loss dialog beneath has an upgrade button of its own.
+            Node* detail = FindNamed(engine_.WorldRoot(), "UpgradeItemDialog");
+            Node* buy = detail ? Button::FindActive(*detail, "OnClickUpgrade") : nullptr;
+            if (!buy) return false;
+            engine_.TapNode(buy);
+            Wait(1.f);
+        }
+        if (!Shot("upgrade-not-enough-coins.png")) return false;
+        return CloseTop() && CloseTop();
+    }
+    bool OpenGrill() {
         Node* grill = FindNamed(engine_.WorldRoot(), "Line201");
-        if (!grill) return false;
+        if (!grill) {
+            std::fprintf(stderr, "tour: no grill card in the upgrade grid\n");
+            return false;
+        }
         engine_.TapNode(grill);
         if (!Until([&] { return FindNamed(engine_.WorldRoot(), "UpgradeItemDialog") != nullptr; }, 3.f,
                    "the upgrade detail"))
             return false;
         Wait(0.5f);
-        if (!Shot("upgrade-detail.png")) return false;
-        return CloseTop() && CloseTop();
+        return true;
     }
 
     // Closes the top dialog as its close button does, and waits for it to go.
@@ -371,11 +533,23 @@ public:
         if (!Until([&] { return DialogOpen("OnClickBuy"); }, 3.f, "the store")) return false;
         Wait(0.5f);
         if (!Shot("store-boosters.png")) return false;
+        // A booster's info button.
+        if (!Tap("OnClickInfo")) return false;
+        Wait(0.6f);
+        if (!Shot("store-booster-info.png") || !CloseTop()) return false;
+        Wait(0.4f);
         Node* diamonds = FindNamed(engine_.WorldRoot(), "TabDiamonds");
         if (!diamonds) return false;
         engine_.TapNode(diamonds);
         Wait(0.3f);
-        return Shot("store-diamonds.png");
+        if (!Shot("store-diamonds.png")) return false;
+        // Closing the store offers diamonds for a video.
+        if (!CloseTop()) return false;
+        if (!Until([&] { return GameManager::Instance()->IsDialog<WantMoreDiamondDialog>(); }, 3.f,
+                   "the free-diamond offer"))
+            return false;
+        Wait(0.6f);
+        return Shot("want-more-diamonds.png");
     }
 
     // The side menu with its badges, a notice, and the achievement list after the levels played:
@@ -485,6 +659,64 @@ public:
         return CloseTop();
     }
 
+    // The end of the first restaurant, set up on the save through the map's own round opening:
+    // its last door, whose chest pays, the island's gift for all its keys, and the restaurant
+    // that comes next.
+    bool RestaurantDone() {
+        auto* map = MapViews::Current();
+        auto* progress = LevelDatas::Instance();
+        auto table = RoundMapConfigs::Instance();
+        if (!map || !progress || !table || table->rounds.empty()) return false;
+        int restaurant = table->rounds.front().mapId;
+        // The side menu, left open by the steps before, would stand behind the dialogs.
+        if (Node* side = engine_.FindNode("Scene/HomeScene/HomeMenu/Menu/SideMenu");
+            side && side->ActiveInHierarchy()) {
+            if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+            Wait(0.5f);
+        }
+        for (const RoundMapConfig* round = progress->GetRound(); round; round = progress->GetRound()) {
+            const RoundMapConfig* next = table->GetNextRound(round->id);
+            if (!next || next->mapId != restaurant || !map->OpenNextRound()) break;
+        }
+        const RoundMapConfig* last = progress->GetRound();
+        if (!last) return false;
+        UserProfile::Instance().AddBooster(BoosterType::KEY, last->unlockFragmentCount);
+        LevelItem* door = map->CurrentDoor();
+        if (!door || !TapOnMap(&door->node())) return false;
+        if (!Until([&] { return DialogOpen("OnClickGift"); }, 3.f, "the last door's dialog")) return false;
+        Wait(0.6f);
+        if (!Tap("OnClickButton")) return false;
+        auto chest = [&] { return GameManager::Instance()->IsDialog<ChestRewardDialog>(); };
+        if (!Until(chest, 3.f, "the chest")) return false;
+        Wait(0.6f);
+        if (!Shot("map-chest.png") || !Tap("ClickCloseDialog")) return false;
+        Wait(1.5f);
+
+        IslandView* island = map->IslandOf(restaurant);
+        auto* wallet = UserDatas::Instance();
+        if (!island || !island->rewardButton || !wallet) return false;
+        int64_t missing = table->TotalUnlockKey(restaurant) - wallet->Balance(BoosterType::KEY_RECEIVED);
+        if (missing > 0) UserProfile::Instance().AddBooster(BoosterType::KEY_RECEIVED, missing);
+        if (!TapOnMap(&island->rewardButton->node())) return false;
+        auto gift = [&] { return GameManager::Instance()->IsDialog<UnlockMapIsLandDialog>(); };
+        if (!Until(gift, 3.f, "the island's gift")) return false;
+        Wait(0.6f);
+        if (!Shot("island-reward.png") || !Tap("OnClickButton")) return false;
+        auto next = [&] { return GameManager::Instance()->IsDialog<NewRestaurantDialog>(); };
+        if (!Until([&] { return chest() || next(); }, 3.f, "the island's chest")) return false;
+        Wait(0.6f);
+        if (chest() && !Tap("ClickCloseDialog")) return false;
+        if (!Until(next, 3.f, "the next restaurant")) return false;
+        Wait(0.8f);
+        return Shot("new-restaurant.png") && CloseTop();
+    }
+    // Scrolls the map to `item` and taps it.
+    bool TapOnMap(Node* item) {
+        MapViews::Current()->MoveToCurrentLevel(item);
+        Wait(1.2f);
+        return engine_.InjectTap(item->Path());
+    }
+
 private:
     Engine& engine_;
     SdlBackend& window_;
@@ -493,6 +725,10 @@ private:
     std::string language_;
     SdlFonts fonts_;
     int misfits_ = 0;
+    std::set<std::string> dialogs_;
+    std::map<std::string, std::string> shotOf_;  // dialog path -> the first picture of it on top
+    int logSink_ = 0;
+    int missingPaths_ = 0;
 };
 
 }  // namespace

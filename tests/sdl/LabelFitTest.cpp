@@ -5,12 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "flow/BaseDialog.h"
+#include "flow/GameManager.h"
 #include "game/GameStartup.h"
 #include "game/HeadlessWorld.h"
 #include "platform/Json.h"
@@ -104,8 +108,37 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
 }
 
 #ifdef PANTROVA_GAME_EXE
+namespace {
+
+// Every dialog path the game's code can open: each "GUI/Dialogs/..." literal in src/ and app/
+// whose content is a dialog, or that has no content at all (the game would show nothing).
+std::set<std::string> DialogPathsInCode() {
+    HeadlessWorld world(Resources::DefaultRoot(), 1);
+    GameStartup::RegisterGameTypes();
+    const auto source = std::filesystem::path(PANTROVA_SOURCE_CONTENT).parent_path();
+    const std::regex literal(R"re("(GUI/Dialogs/[A-Za-z0-9_/]+)")re");
+    std::set<std::string> paths;
+    for (const char* folder : {"src", "app"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
+            auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            std::string text = ReadAll(entry.path());
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+                std::string path = (*m)[1];
+                // A piece of a dialog (a list row) is no dialog of its own.
+                auto tree = GameManager::LoadPrefab(path);
+                if (tree && !tree->GetComponent<BaseDialog>()) continue;
+                paths.insert(path);
+            }
+        }
+    return paths;
+}
+
+}  // namespace
+
 // The screenshot tour in each language, from a first start: it measures every label shown at
-// each picture and fails on one that does not fit.
+// each picture and fails on one that does not fit; it opens every dialog the code can open,
+// each in a picture, and none of their paths misses its content.
 class TourLabels : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TourLabels, EveryShownLabelFits) {
@@ -121,6 +154,12 @@ TEST_P(TourLabels, EveryShownLabelFits) {
     std::string log = ReadAll(folder / "log");
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    EXPECT_EQ(log.find("CAN NOT LOAD DATA BY PATH"), std::string::npos) << log;
+    static const std::set<std::string> inCode = DialogPathsInCode();
+    EXPECT_GT(inCode.size(), 20u);
+    for (const auto& path : inCode)
+        EXPECT_NE(log.find("tour: dialog " + path + " in "), std::string::npos)
+            << "the tour never shows " << path << " (give it a step that opens it as a player does)";
     std::filesystem::remove_all(folder);
 }
 
