@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "config/FoodConfig.h"
+#include "config/RegionUnlocks.h"
 #include "platform/Log.h"
 
 namespace pantrova {
@@ -16,6 +18,18 @@ const UpgradeLine* UpgradeLineMap::Find(int id) const {
     for (auto& line : lines)
         if (line.id == id) return &line;
     return nullptr;
+}
+
+LinesOpened UpgradeConfigs::LinesOpenedBy(int levelId, const FoodConfigs& foods,
+                                          const RegionUnlocks& regions) const {
+    LinesOpened opened;
+    for (const FoodConfig* food : foods.FoodUnlockByLevel(levelId))
+        for (const UpgradeConfig* line : GetUpgradeByFoodId(food->id, 0)) opened.foods.push_back(line);
+    for (const UpgradeConfig& line : upgrades)
+        if (line.type == UpgradeConfig::TYPE_AREA && line.level == 0 && !line.areaIds.empty() &&
+            line.unlockLevelId > 0 && line.unlockLevelId == levelId && line.IsContainsRegion(regions))
+            opened.areas.push_back(&line);
+    return opened;
 }
 
 const UpgradeConfig* UpgradeConfigs::GetUpgradeByAreaId(int area, int lv) const {

@@ -21,8 +21,21 @@ struct UpgradeLineMap {
     const UpgradeLine* Find(int id) const;
 };
 
+struct FoodConfigs;
+struct RegionUnlocks;
+
+// The upgrade lines a level opens, at their level 0.
+struct LinesOpened {
+    std::vector<const UpgradeConfig*> foods;  // the lines of the foods the level introduces
+    std::vector<const UpgradeConfig*> areas;  // the area lines it unlocks
+};
+
 struct UpgradeConfigs {
     std::vector<UpgradeConfig> upgrades;
+
+    // What winning through to level `levelId` opens: the food lines of the foods `foods` says
+    // it introduces, then the area lines that name it whose areas `regions` opens at level 0.
+    LinesOpened LinesOpenedBy(int levelId, const FoodConfigs& foods, const RegionUnlocks& regions) const;
 
     const UpgradeConfig* GetUpgradeByAreaId(int area, int lv) const;
     std::vector<const UpgradeConfig*> GetUpgradeByFoodId(int foodId, int level) const;

@@ -36,13 +36,10 @@ void UpgradeDatas::CreateUser() {
 void UpgradeDatas::CreateUpgradeData(int island, int map, int lv) {
     auto configs = GameDataManager::Instance().Content().Map(island, map);
     if (configs) {
-        for (const FoodConfig* food : configs->foods.FoodUnlockByLevel(lv))
-            for (const UpgradeConfig* line : configs->upgrades.GetUpgradeByFoodId(food->id, 0))
-                SetUpgradeFoodData(island, map, line->id, line->foodIds);
-        for (const UpgradeConfig& line : configs->upgrades.upgrades)
-            if (line.type == UpgradeConfig::TYPE_AREA && line.level == 0 && !line.areaIds.empty() &&
-                line.unlockLevelId > 0 && line.unlockLevelId == lv && line.IsContainsRegion(configs->regions))
-                SetUpgradeFoodData(island, map, line.id, {});
+        LinesOpened opened = configs->upgrades.LinesOpenedBy(lv, configs->foods, configs->regions);
+        for (const UpgradeConfig* line : opened.foods)
+            SetUpgradeFoodData(island, map, line->id, line->foodIds);
+        for (const UpgradeConfig* line : opened.areas) SetUpgradeFoodData(island, map, line->id, {});
         Log::Debug("DATAS: " + std::to_string(upgrades.size()));
     }
     SaveData();

@@ -98,14 +98,12 @@ void GrantLevelsBefore(const MapConfigs& map, int levelId, int island) {
     // A fresh save has none of them: give them as the kitchen does on those levels.
     for (const LevelConfig& earlier : map.levels.levels) {
         if (earlier.levelId >= levelId) continue;
-        for (const FoodConfig* food : map.foods.FoodUnlockByLevel(earlier.levelId))
-            for (const UpgradeConfig* upgrade : map.upgrades.GetUpgradeByFoodId(food->id, 0))
-                KitchenLinks::Wallet().SetUpgradeFoodData(island, map.mapid, *upgrade, upgrade->foodIds);
-        for (const UpgradeConfig& upgrade : map.upgrades.upgrades)
-            if (upgrade.type == UpgradeConfig::TYPE_AREA && upgrade.level == 0 && !upgrade.areaIds.empty() &&
-                upgrade.unlockLevelId > 0 && upgrade.unlockLevelId == earlier.levelId &&
-                upgrade.IsContainsRegion(map.regions))
-                KitchenLinks::Wallet().SetUpgradeFoodData(island, map.mapid, upgrade, {});
+        LinesOpened opened = map.upgrades.LinesOpenedBy(earlier.levelId, map.foods, map.regions);
+        auto& wallet = KitchenLinks::Wallet();
+        for (const UpgradeConfig* line : opened.foods)
+            wallet.SetUpgradeFoodData(island, map.mapid, *line, line->foodIds);
+        for (const UpgradeConfig* line : opened.areas)
+            wallet.SetUpgradeFoodData(island, map.mapid, *line, {});
     }
 }
 

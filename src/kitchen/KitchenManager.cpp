@@ -89,17 +89,12 @@ Routine KitchenManager::Loading() {
     const LevelConfig& level = *data->level;
     if (const MapConfigs* map = entry.CurrentMap()) {
         int island = entry.IslandId(), mapId = entry.MapId();
-        for (const FoodConfig* food : data->foods.FoodUnlockByLevel(level.levelId))
-            for (const UpgradeConfig* upgrade : map->upgrades.GetUpgradeByFoodId(food->id, 0))
-                KitchenLinks::Wallet().SetUpgradeFoodData(island, mapId, *upgrade, upgrade->foodIds);
-        for (const UpgradeConfig& upgrade : map->upgrades.upgrades) {
-            if (upgrade.type != UpgradeConfig::TYPE_AREA || upgrade.level != 0 || upgrade.areaIds.empty())
-                continue;
-            if (upgrade.unlockLevelId <= 0 || upgrade.unlockLevelId != level.levelId) continue;
-            if (!upgrade.IsContainsRegion(data->regions)) continue;
-            // Area upgrades are kept under island 1, as the upgrade screens read them.
-            KitchenLinks::Wallet().SetUpgradeFoodData(1, level.mapId, upgrade, {});
-        }
+        LinesOpened opened = map->upgrades.LinesOpenedBy(level.levelId, data->foods, data->regions);
+        auto& wallet = KitchenLinks::Wallet();
+        for (const UpgradeConfig* line : opened.foods)
+            wallet.SetUpgradeFoodData(island, mapId, *line, line->foodIds);
+        // Area upgrades are kept under island 1, as the upgrade screens read them.
+        for (const UpgradeConfig* line : opened.areas) wallet.SetUpgradeFoodData(1, level.mapId, *line, {});
     } else {
         Log::Error("KitchenManager: no restaurant record, the level starts without its starting upgrades");
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigTestSupport.h"
+#include "config/FoodConfig.h"
+#include "config/RegionUnlocks.h"
 #include "config/UpgradeConfigs.h"
 #include "platform/Log.h"
 
@@ -73,6 +75,46 @@ TEST(UpgradeConfigTest, ContainsRegionOpeningAtItsLevel) {
     }
     EXPECT_EQ(regions.GetRegionUnlock(22), &regions.regionunlocks[2]);
     EXPECT_EQ(regions.GetRegionUnlock(1), nullptr);
+}
+
+// The kitchen, a new save and the simulator all grant a level's unlocks through this one query.
+TEST(UpgradeConfigsTest, LinesOpenedByALevelAreItsNewFoodsLinesThenTheAreasItOpens) {
+    auto foods = Read<FoodConfigs>(R"({"foods": [
+        {"id": 1, "level": [5011, 1]}, {"id": 2, "level": [5021, 1]}, {"id": 3, "level": [5021]}]})");
+    auto regions =
+        Read<RegionUnlocks>(R"({"regionunlocks": [{"id": 20, "level": [0]}, {"id": 21, "level": [1]}]})");
+    auto u = Read<UpgradeConfigs>(R"({"upgrades": [
+        {"id": 3, "level": 0, "type": 0, "foodIds": [1, 2]},
+        {"id": 3, "level": 1, "type": 0, "foodIds": [1, 2]},
+        {"id": 4, "level": 0, "type": 0, "foodIds": [2, 3]},
+        {"id": 10, "level": 0, "type": 1, "areaIds": [20], "unlockLevelId": 5021},
+        {"id": 11, "level": 0, "type": 1, "areaIds": [21], "unlockLevelId": 5021},
+        {"id": 12, "level": 1, "type": 1, "areaIds": [21], "unlockLevelId": 5021},
+        {"id": 13, "level": 0, "type": 1, "areaIds": [], "unlockLevelId": 5021},
+        {"id": 14, "level": 0, "type": 1, "areaIds": [20]}]})");
+    struct Case {
+        int level;
+        std::vector<int> foodLines, areaLines;
+    };
+    const Case cases[] = {
+        {5011, {3}, {}},
+        // Area 21 opens only at upgrade level 1, line 12 is no level 0 and line 13 names no area;
+        // food 3's level record is not an unlock.
+        {5021, {3, 4}, {10}},
+        {5031, {}, {}},
+        {0, {}, {}},  // an area line with no unlocking level is never opened by one
+    };
+    auto ids = [](const std::vector<const UpgradeConfig*>& lines) {
+        std::vector<int> out;
+        for (auto* line : lines) out.push_back(line->id);
+        return out;
+    };
+    for (const Case& c : cases) {
+        LinesOpened opened = u.LinesOpenedBy(c.level, foods, regions);
+        EXPECT_EQ(ids(opened.foods), c.foodLines) << c.level;
+        EXPECT_EQ(ids(opened.areas), c.areaLines) << c.level;
+        for (auto* line : opened.foods) EXPECT_EQ(line->level, 0) << c.level;
+    }
 }
 
 }  // namespace
