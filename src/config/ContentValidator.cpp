@@ -15,6 +15,7 @@
 #include "config/AdConfigs.h"
 #include "config/AvatarConfigs.h"
 #include "config/BoosterConfigs.h"
+#include "config/EnumNames.h"
 #include "config/FieldCheck.h"
 #include "config/GameAssetConfigs.h"
 #include "config/GlobalsConfigs.h"
@@ -60,6 +61,28 @@ private:
     std::map<Key, std::string> seen_;
 };
 
+// What a repeated key costs where the game looks records up by it.
+const char* const kFirstFound = "; lookups only find the first";
+
+std::string KeyText(const std::string& key) {
+    return key;
+}
+template <class Number>
+std::string KeyText(Number key) {
+    return std::to_string(key);
+}
+
+// Names a record by its kind and one of its fields: "FoodConfig 12".
+template <class T, class Field>
+auto Named(const char* kind, Field T::*field) {
+    return [kind, field](const T& r) { return std::string(kind) + " " + KeyText(r.*field); };
+}
+// The same for a field holding an enum: "BoosterConfig DIAMOND".
+template <class T, class Field>
+auto NamedByType(const char* kind, Field T::*field) {
+    return [kind, field](const T& r) { return std::string(kind) + " " + EnumToString(r.*field); };
+}
+
 // Collects the top-level fields a record reads.
 class FieldNames {
 public:
@@ -88,6 +111,50 @@ struct ContentValidator::MapFile {
     std::string file;
     std::unique_ptr<MapConfigs> config;
 };
+
+// One record of a list under check: where it stands and what it is called, for its errors.
+class ContentValidator::RecordAt {
+public:
+    RecordAt(ContentValidator& validator, const std::string& file, std::string record, std::string pointer,
+             size_t index)
+        : validator_(validator),
+          file_(file),
+          record_(std::move(record)),
+          pointer_(std::move(pointer)),
+          index_(index) {}
+
+    size_t Index() const { return index_; }
+
+    // Reports `message` at `field` below the record ("/id", or "" for the record itself).
+    void Add(const std::string& field, const std::string& message) const {
+        validator_.Add(file_, record_, pointer_ + field, message);
+    }
+
+    // A key an earlier record of the list holds hides this record from lookups: reports
+    // "<what> <first holder><why>" at `field`. False for such a repeat.
+    template <class Key>
+    bool Unique(UniqueKeys<Key>& keys, const std::type_identity_t<Key>& key, const std::string& field,
+                const std::string& what, const std::string& why = "") const {
+        std::string first = keys.Claim(key, pointer_);
+        if (first.empty()) return true;
+        Add(field, what + " " + first + why);
+        return false;
+    }
+
+private:
+    ContentValidator& validator_;
+    const std::string& file_;
+    std::string record_;
+    std::string pointer_;
+    size_t index_;
+};
+
+template <class T, class Name, class Check>
+void ContentValidator::EachRecord(const std::string& file, const std::vector<T>& list,
+                                  const std::string& pointer, Name name, Check check) {
+    for (size_t i = 0; i < list.size(); ++i)
+        check(list[i], RecordAt(*this, file, name(list[i]), Ptr(pointer, i), i));
+}
 
 ContentValidator::ContentValidator(std::filesystem::path root) : root_(std::move(root)) {}
 ContentValidator::~ContentValidator() = default;
@@ -257,121 +324,105 @@ void ContentValidator::CheckMap(const MapFile& map) {
 
 void ContentValidator::CheckMapLevels(const MapFile& m) {
     const MapConfigs& c = *m.config;
-    const std::string& f = m.file;
     UniqueKeys<std::string> ids;
     std::map<int, std::set<int>> statesByLevel;
-    for (size_t i = 0; i < c.levels.levels.size(); ++i) {
-        const LevelConfig& l = c.levels.levels[i];
-        std::string base = Ptr("/levels/levels", i);
-        std::string rec = "LevelConfig " + std::to_string(l.levelId);
-        if (auto first = ids.Claim(l.LevelStateId(), base); !first.empty())
-            Add(f, rec, base + "/levelId", "level id repeats " + first + "; lookups only find the first");
-        int map, lv, state;
-        if (!LevelConfig::GetLevel(l.levelId, map, lv, state) || map != c.mapid || state < 1 || state > 3 ||
-            lv < 1) {
-            Add(f, rec, base + "/levelId",
-                "not a level id of map " + std::to_string(c.mapid) + " (map, two-digit level, state 1 to 3)");
-        } else {
-            statesByLevel[lv].insert(state);
-        }
-        if (l.mapId != c.mapid)
-            Add(f, rec, base + "/mapId",
-                "map " + std::to_string(l.mapId) + " in the file of map " + std::to_string(c.mapid));
-        if (l.overlappedDefaultPatience <= 0 || l.overlappedDefaultPatience > MAX_SECONDS)
-            Add(f, rec, base + "/overlappedDefaultPatience",
-                "patience " + std::to_string(l.overlappedDefaultPatience) + " s is outside 1 to 3600");
-        if (l.timeout < 0 || l.timeout > MAX_SECONDS)
-            Add(f, rec, base + "/timeout", "timeout is outside 0 to 3600 seconds");
-        if (l.levelPassValue < 0) Add(f, rec, base + "/levelPassValue", "negative target");
-        if (l.unlockFragment < 0) Add(f, rec, base + "/unlockFragment", "negative key count");
-        if (l.bonusDiamond < 0) Add(f, rec, base + "/bonusDiamond", "negative diamond count");
-        const TimelineConfig* timeline = c.timelines.GetTimelineConfig(map, lv, state);
-        if (!timeline || std::to_string(timeline->levelId) != l.LevelStateId()) {
-            Add(f, rec, base + "/levelId", "level has no timeline");
-        } else if (!l.IsTimed() && timeline->customers.empty()) {
-            Add(f, rec, base + "/timeout",
-                "a customer-count level whose timeline has no customers ends at once");
-        }
-    }
+    EachRecord(
+        m.file, c.levels.levels, "/levels/levels", Named("LevelConfig", &LevelConfig::levelId),
+        [&](const LevelConfig& l, const RecordAt& at) {
+            at.Unique(ids, l.LevelStateId(), "/levelId", "level id repeats", kFirstFound);
+            int map, lv, state;
+            if (!LevelConfig::GetLevel(l.levelId, map, lv, state) || map != c.mapid || state < 1 ||
+                state > 3 || lv < 1) {
+                at.Add("/levelId", "not a level id of map " + std::to_string(c.mapid) +
+                                       " (map, two-digit level, state 1 to 3)");
+            } else {
+                statesByLevel[lv].insert(state);
+            }
+            if (l.mapId != c.mapid)
+                at.Add("/mapId",
+                       "map " + std::to_string(l.mapId) + " in the file of map " + std::to_string(c.mapid));
+            if (l.overlappedDefaultPatience <= 0 || l.overlappedDefaultPatience > MAX_SECONDS)
+                at.Add("/overlappedDefaultPatience",
+                       "patience " + std::to_string(l.overlappedDefaultPatience) + " s is outside 1 to 3600");
+            if (l.timeout < 0 || l.timeout > MAX_SECONDS)
+                at.Add("/timeout", "timeout is outside 0 to 3600 seconds");
+            if (l.levelPassValue < 0) at.Add("/levelPassValue", "negative target");
+            if (l.unlockFragment < 0) at.Add("/unlockFragment", "negative key count");
+            if (l.bonusDiamond < 0) at.Add("/bonusDiamond", "negative diamond count");
+            const TimelineConfig* timeline = c.timelines.GetTimelineConfig(map, lv, state);
+            if (!timeline || std::to_string(timeline->levelId) != l.LevelStateId()) {
+                at.Add("/levelId", "level has no timeline");
+            } else if (!l.IsTimed() && timeline->customers.empty()) {
+                at.Add("/timeout", "a customer-count level whose timeline has no customers ends at once");
+            }
+        });
     for (auto& [lv, states] : statesByLevel)
         for (int state = 1; state <= 3; ++state)
             if (!states.count(state))
-                Add(f, "LevelConfig " + LevelIdText(c.mapid, lv, state), "/levels/levels",
+                Add(m.file, "LevelConfig " + LevelIdText(c.mapid, lv, state), "/levels/levels",
                     "level " + std::to_string(lv) + " has no record for state " + std::to_string(state));
 
     UniqueKeys<int> timelineIds;
     std::vector<int32_t> foodIds;
     for (auto& food : c.foods.foods) foodIds.push_back(food.id);
-    for (size_t i = 0; i < c.timelines.timelines.size(); ++i) {
-        const TimelineConfig& t = c.timelines.timelines[i];
-        std::string base = Ptr("/timelines/timelines", i);
-        std::string rec = "TimelineConfig " + std::to_string(t.levelId);
-        if (auto first = timelineIds.Claim(t.levelId, base); !first.empty())
-            Add(f, rec, base + "/levelId", "timeline repeats " + first + "; only the first is played");
-        bool owned = std::any_of(c.levels.levels.begin(), c.levels.levels.end(),
-                                 [&](auto& l) { return l.levelId == t.levelId; });
-        if (!owned) Add(f, rec, base + "/levelId", "no level has this id");
-        for (size_t k = 0; k < t.customers.size(); ++k) {
-            const CustomerTimeline& customer = t.customers[k];
-            std::string cp = Ptr(base + "/customers", k);
-            if (customer.time < 0 || customer.time > MAX_SECONDS)
-                Add(f, rec, cp + "/time", "wait is outside 0 to 3600 seconds");
-            if (customer.foods.empty()) Add(f, rec, cp + "/foods", "customer orders nothing");
-            for (size_t n = 0; n < customer.foods.size(); ++n)
-                if (!Contains(foodIds, customer.foods[n]))
-                    Add(f, rec, Ptr(cp + "/foods", n),
-                        "food " + std::to_string(customer.foods[n]) + " does not exist");
-        }
-    }
+    EachRecord(
+        m.file, c.timelines.timelines, "/timelines/timelines",
+        Named("TimelineConfig", &TimelineConfig::levelId), [&](const TimelineConfig& t, const RecordAt& at) {
+            at.Unique(timelineIds, t.levelId, "/levelId", "timeline repeats", "; only the first is played");
+            bool owned = std::any_of(c.levels.levels.begin(), c.levels.levels.end(),
+                                     [&](auto& l) { return l.levelId == t.levelId; });
+            if (!owned) at.Add("/levelId", "no level has this id");
+            for (size_t k = 0; k < t.customers.size(); ++k) {
+                const CustomerTimeline& customer = t.customers[k];
+                std::string cp = Ptr("/customers", k);
+                if (customer.time < 0 || customer.time > MAX_SECONDS)
+                    at.Add(cp + "/time", "wait is outside 0 to 3600 seconds");
+                if (customer.foods.empty()) at.Add(cp + "/foods", "customer orders nothing");
+                for (size_t n = 0; n < customer.foods.size(); ++n)
+                    if (!Contains(foodIds, customer.foods[n]))
+                        at.Add(Ptr(cp + "/foods", n),
+                               "food " + std::to_string(customer.foods[n]) + " does not exist");
+            }
+        });
 }
 
 void ContentValidator::CheckMapFoods(const MapFile& m) {
     const MapConfigs& c = *m.config;
-    const std::string& f = m.file;
-    auto foodExists = [&](int id) { return c.foods.FoodConfig(id) != nullptr; };
-    auto refCheck = [&](const std::string& rec, const std::string& ptr, int id) {
-        if (!foodExists(id)) Add(f, rec, ptr, "food " + std::to_string(id) + " does not exist");
+    auto refCheck = [&](const RecordAt& at, const std::string& field, int id) {
+        if (!c.foods.FoodConfig(id)) at.Add(field, "food " + std::to_string(id) + " does not exist");
     };
 
     UniqueKeys<int> foodIds;
-    for (size_t i = 0; i < c.foods.foods.size(); ++i) {
-        const FoodConfig& food = c.foods.foods[i];
-        std::string base = Ptr("/foods/foods", i);
-        std::string rec = "FoodConfig " + std::to_string(food.id);
-        if (auto first = foodIds.Claim(food.id, base); !first.empty())
-            Add(f, rec, base + "/id", "food id repeats " + first + "; lookups only find the first");
-        for (size_t k = 0; k < food.ingredients.size(); ++k)
-            if (food.ingredients[k] != food.id)
-                refCheck(rec, Ptr(base + "/ingredients", k), food.ingredients[k]);
-        for (size_t k = 0; k < food.price.size(); ++k)
-            if (food.price[k] < 0) Add(f, rec, Ptr(base + "/price", k), "negative price");
-        if (food.level.size() == 2 && !LevelIdExists(food.level[0]))
-            Add(f, rec, base + "/level/0", "level " + std::to_string(food.level[0]) + " does not exist");
-    }
+    EachRecord(m.file, c.foods.foods, "/foods/foods", Named("FoodConfig", &FoodConfig::id),
+               [&](const FoodConfig& food, const RecordAt& at) {
+                   at.Unique(foodIds, food.id, "/id", "food id repeats", kFirstFound);
+                   for (size_t k = 0; k < food.ingredients.size(); ++k)
+                       if (food.ingredients[k] != food.id)
+                           refCheck(at, Ptr("/ingredients", k), food.ingredients[k]);
+                   for (size_t k = 0; k < food.price.size(); ++k)
+                       if (food.price[k] < 0) at.Add(Ptr("/price", k), "negative price");
+                   if (food.level.size() == 2 && !LevelIdExists(food.level[0]))
+                       at.Add("/level/0", "level " + std::to_string(food.level[0]) + " does not exist");
+               });
 
     UniqueKeys<int> formulaIds;
-    for (size_t i = 0; i < c.formulas.formulas.size(); ++i) {
-        const FormulaConfig& r = c.formulas.formulas[i];
-        std::string base = Ptr("/formulas/formulas", i);
-        std::string rec = "FormulaConfig " + std::to_string(r.id);
-        if (auto first = formulaIds.Claim(r.id, base); !first.empty())
-            Add(f, rec, base + "/id", "recipe id repeats " + first + "; lookups only find the first");
-        refCheck(rec, base + "/output", r.output);
-        if (r.ingredients.empty()) Add(f, rec, base + "/ingredients", "recipe has no ingredients");
-        for (size_t k = 0; k < r.ingredients.size(); ++k)
-            refCheck(rec, Ptr(base + "/ingredients", k), r.ingredients[k]);
-        if (!r.priority.empty() && r.priority.size() != r.ingredients.size())
-            Add(f, rec, base + "/priority",
-                "has " + std::to_string(r.priority.size()) + " entries for " +
-                    std::to_string(r.ingredients.size()) + " ingredients");
-    }
+    EachRecord(m.file, c.formulas.formulas, "/formulas/formulas", Named("FormulaConfig", &FormulaConfig::id),
+               [&](const FormulaConfig& r, const RecordAt& at) {
+                   at.Unique(formulaIds, r.id, "/id", "recipe id repeats", kFirstFound);
+                   refCheck(at, "/output", r.output);
+                   if (r.ingredients.empty()) at.Add("/ingredients", "recipe has no ingredients");
+                   for (size_t k = 0; k < r.ingredients.size(); ++k)
+                       refCheck(at, Ptr("/ingredients", k), r.ingredients[k]);
+                   if (!r.priority.empty() && r.priority.size() != r.ingredients.size())
+                       at.Add("/priority", "has " + std::to_string(r.priority.size()) + " entries for " +
+                                               std::to_string(r.ingredients.size()) + " ingredients");
+               });
 }
 
 void ContentValidator::CheckMapStations(const MapFile& m) {
     const MapConfigs& c = *m.config;
-    const std::string& f = m.file;
-    auto refCheck = [&](const std::string& rec, const std::string& ptr, int id) {
-        if (!c.foods.FoodConfig(id)) Add(f, rec, ptr, "food " + std::to_string(id) + " does not exist");
+    auto refCheck = [&](const RecordAt& at, const std::string& field, int id) {
+        if (!c.foods.FoodConfig(id)) at.Add(field, "food " + std::to_string(id) + " does not exist");
     };
     // Upgrade levels an area can reach: every level of an area line that covers it.
     auto areaLevels = [&](int areaId) {
@@ -383,65 +434,55 @@ void ContentValidator::CheckMapStations(const MapFile& m) {
     };
 
     UniqueKeys<int> cookAreas;
-    for (size_t i = 0; i < c.cookareas.cookareaconfigs.size(); ++i) {
-        const CookAreaConfig& a = c.cookareas.cookareaconfigs[i];
-        std::string base = Ptr("/cookareas/cookareaconfigs", i);
-        std::string rec = "CookAreaConfig area " + std::to_string(a.areaId);
-        if (auto first = cookAreas.Claim(a.areaId, base); !first.empty())
-            Add(f, rec, base + "/areaId", "area repeats " + first + "; lookups only find the first");
-        refCheck(rec, base + "/supplyMaterial", a.supplyMaterial);
-        int levels = areaLevels(a.areaId);
-        auto phase = [&](int formulaId, const std::vector<int32_t>& times, const char* formulaField,
-                         const char* timeField) {
-            if (formulaId == -1) return;
-            if (!c.formulas.OutputFood(formulaId))
-                Add(f, rec, base + "/" + formulaField,
-                    "recipe " + std::to_string(formulaId) + " does not exist");
-            if (times.size() < static_cast<size_t>(levels))
-                Add(f, rec, base + "/" + timeField,
-                    "has " + std::to_string(times.size()) + " times for " + std::to_string(levels) +
-                        " upgrade levels of the area");
-            for (size_t k = 0; k < times.size(); ++k)
-                if (times[k] < 0 || times[k] > MAX_SECONDS)
-                    Add(f, rec, Ptr(base + "/" + timeField, k), "time is outside 0 to 3600 seconds");
-        };
-        phase(a.phaseFormulaId1, a.phaseTime1, "phaseFormulaId1", "phaseTime1");
-        phase(a.phaseFormulaId2, a.phaseTime2, "phaseFormulaId2", "phaseTime2");
-    }
+    EachRecord(
+        m.file, c.cookareas.cookareaconfigs, "/cookareas/cookareaconfigs",
+        Named("CookAreaConfig area", &CookAreaConfig::areaId),
+        [&](const CookAreaConfig& a, const RecordAt& at) {
+            at.Unique(cookAreas, a.areaId, "/areaId", "area repeats", kFirstFound);
+            refCheck(at, "/supplyMaterial", a.supplyMaterial);
+            int levels = areaLevels(a.areaId);
+            auto phase = [&](int formulaId, const std::vector<int32_t>& times,
+                             const std::string& formulaField, const std::string& timeField) {
+                if (formulaId == -1) return;
+                if (!c.formulas.OutputFood(formulaId))
+                    at.Add("/" + formulaField, "recipe " + std::to_string(formulaId) + " does not exist");
+                if (times.size() < static_cast<size_t>(levels))
+                    at.Add("/" + timeField, "has " + std::to_string(times.size()) + " times for " +
+                                                std::to_string(levels) + " upgrade levels of the area");
+                for (size_t k = 0; k < times.size(); ++k)
+                    if (times[k] < 0 || times[k] > MAX_SECONDS)
+                        at.Add(Ptr("/" + timeField, k), "time is outside 0 to 3600 seconds");
+            };
+            phase(a.phaseFormulaId1, a.phaseTime1, "phaseFormulaId1", "phaseTime1");
+            phase(a.phaseFormulaId2, a.phaseTime2, "phaseFormulaId2", "phaseTime2");
+        });
 
     UniqueKeys<int> dishAreas;
-    for (size_t i = 0; i < c.dishareas.dishareaconfigs.size(); ++i) {
-        const DishAreaConfig& a = c.dishareas.dishareaconfigs[i];
-        std::string base = Ptr("/dishareas/dishareaconfigs", i);
-        std::string rec = "DishAreaConfig area " + std::to_string(a.areaId);
-        if (auto first = dishAreas.Claim(a.areaId, base); !first.empty())
-            Add(f, rec, base + "/areaId", "area repeats " + first + "; lookups only find the first");
-        refCheck(rec, base + "/supplyMaterial", a.supplyMaterial);
-    }
+    EachRecord(m.file, c.dishareas.dishareaconfigs, "/dishareas/dishareaconfigs",
+               Named("DishAreaConfig area", &DishAreaConfig::areaId),
+               [&](const DishAreaConfig& a, const RecordAt& at) {
+                   at.Unique(dishAreas, a.areaId, "/areaId", "area repeats", kFirstFound);
+                   refCheck(at, "/supplyMaterial", a.supplyMaterial);
+               });
 
     UniqueKeys<int> trayAreas;
-    for (size_t i = 0; i < c.trayareas.trayareaconfigs.size(); ++i) {
-        const TrayAreaConfig& a = c.trayareas.trayareaconfigs[i];
-        std::string base = Ptr("/trayareas/trayareaconfigs", i);
-        std::string rec = "TrayAreaConfig area " + std::to_string(a.areaId);
-        if (auto first = trayAreas.Claim(a.areaId, base); !first.empty())
-            Add(f, rec, base + "/areaId", "area repeats " + first + "; lookups only find the first");
-        for (size_t k = 0; k < a.supplyMaterials.size(); ++k)
-            refCheck(rec, Ptr(base + "/supplyMaterials", k), a.supplyMaterials[k]);
-    }
+    EachRecord(m.file, c.trayareas.trayareaconfigs, "/trayareas/trayareaconfigs",
+               Named("TrayAreaConfig area", &TrayAreaConfig::areaId),
+               [&](const TrayAreaConfig& a, const RecordAt& at) {
+                   at.Unique(trayAreas, a.areaId, "/areaId", "area repeats", kFirstFound);
+                   for (size_t k = 0; k < a.supplyMaterials.size(); ++k)
+                       refCheck(at, Ptr("/supplyMaterials", k), a.supplyMaterials[k]);
+               });
 
     UniqueKeys<int> regions;
-    for (size_t i = 0; i < c.regions.regionunlocks.size(); ++i) {
-        const RegionUnlock& r = c.regions.regionunlocks[i];
-        std::string base = Ptr("/regions/regionunlocks", i);
-        std::string rec = "RegionUnlock " + std::to_string(r.id);
-        if (auto first = regions.Claim(r.id, base); !first.empty())
-            Add(f, rec, base + "/id", "region repeats " + first + "; lookups only find the first");
-        if (r.level.empty())
-            Add(f, rec, base + "/level", "needs the upgrade level at which the area opens");
-        else if (r.level[0] < 0)
-            Add(f, rec, base + "/level/0", "negative upgrade level");
-    }
+    EachRecord(m.file, c.regions.regionunlocks, "/regions/regionunlocks",
+               Named("RegionUnlock", &RegionUnlock::id), [&](const RegionUnlock& r, const RecordAt& at) {
+                   at.Unique(regions, r.id, "/id", "region repeats", kFirstFound);
+                   if (r.level.empty())
+                       at.Add("/level", "needs the upgrade level at which the area opens");
+                   else if (r.level[0] < 0)
+                       at.Add("/level/0", "negative upgrade level");
+               });
 }
 
 void ContentValidator::CheckMapUpgrades(const MapFile& m) {
@@ -449,28 +490,28 @@ void ContentValidator::CheckMapUpgrades(const MapFile& m) {
     const std::string& f = m.file;
     UniqueKeys<std::pair<int, int>> pairs;
     std::map<int, std::set<int>> levelsByLine;
-    for (size_t i = 0; i < c.upgrades.upgrades.size(); ++i) {
-        const UpgradeConfig& u = c.upgrades.upgrades[i];
-        std::string base = Ptr("/upgrades/upgrades", i);
-        std::string rec = "UpgradeConfig " + std::to_string(u.id) + " level " + std::to_string(u.level);
-        if (auto first = pairs.Claim({u.id, u.level}, base); !first.empty())
-            Add(f, rec, base + "/level", "line and level repeat " + first + "; the later record is ignored");
-        if (u.level < 0) Add(f, rec, base + "/level", "negative level");
-        levelsByLine[u.id].insert(u.level);
-        for (size_t k = 0; k < u.foodIds.size(); ++k)
-            if (!c.foods.FoodConfig(u.foodIds[k]))
-                Add(f, rec, Ptr(base + "/foodIds", k),
-                    "food " + std::to_string(u.foodIds[k]) + " does not exist");
-        if (u.type == UpgradeConfig::TYPE_FOOD && u.foodIds.empty())
-            Add(f, rec, base + "/foodIds", "a food line lists no food");
-        if (u.type == UpgradeConfig::TYPE_AREA && u.areaIds.empty())
-            Add(f, rec, base + "/areaIds", "an area line lists no area");
-        if (u.cash < 0) Add(f, rec, base + "/cash", "negative price");
-        if (u.diamond < 0) Add(f, rec, base + "/diamond", "negative price");
-        if (u.unlockLevelId > 0 && !LevelIdExists(u.unlockLevelId))
-            Add(f, rec, base + "/unlockLevelId",
-                "level " + std::to_string(u.unlockLevelId) + " does not exist");
-    }
+    auto lineName = [](const UpgradeConfig& u) {
+        return "UpgradeConfig " + std::to_string(u.id) + " level " + std::to_string(u.level);
+    };
+    EachRecord(
+        f, c.upgrades.upgrades, "/upgrades/upgrades", lineName,
+        [&](const UpgradeConfig& u, const RecordAt& at) {
+            at.Unique(pairs, {u.id, u.level}, "/level", "line and level repeat",
+                      "; the later record is ignored");
+            if (u.level < 0) at.Add("/level", "negative level");
+            levelsByLine[u.id].insert(u.level);
+            for (size_t k = 0; k < u.foodIds.size(); ++k)
+                if (!c.foods.FoodConfig(u.foodIds[k]))
+                    at.Add(Ptr("/foodIds", k), "food " + std::to_string(u.foodIds[k]) + " does not exist");
+            if (u.type == UpgradeConfig::TYPE_FOOD && u.foodIds.empty())
+                at.Add("/foodIds", "a food line lists no food");
+            if (u.type == UpgradeConfig::TYPE_AREA && u.areaIds.empty())
+                at.Add("/areaIds", "an area line lists no area");
+            if (u.cash < 0) at.Add("/cash", "negative price");
+            if (u.diamond < 0) at.Add("/diamond", "negative price");
+            if (u.unlockLevelId > 0 && !LevelIdExists(u.unlockLevelId))
+                at.Add("/unlockLevelId", "level " + std::to_string(u.unlockLevelId) + " does not exist");
+        });
     // The upgrade screen walks a line one level at a time, so a gap hides every level above it.
     for (auto& [id, levels] : levelsByLine) {
         int expect = 0;
@@ -485,18 +526,17 @@ void ContentValidator::CheckMapUpgrades(const MapFile& m) {
         }
     }
     // A priced food must have a price for every level its food lines reach.
-    for (size_t i = 0; i < c.foods.foods.size(); ++i) {
-        const FoodConfig& food = c.foods.foods[i];
-        if (food.price.empty()) continue;
-        int top = -1;
-        for (auto& u : c.upgrades.upgrades)
-            if (u.type == UpgradeConfig::TYPE_FOOD && u.IsContainsFoodId(food.id))
-                top = std::max(top, u.level);
-        if (top >= 0 && food.price.size() <= static_cast<size_t>(top))
-            Add(f, "FoodConfig " + std::to_string(food.id), Ptr("/foods/foods", i) + "/price",
-                "has " + std::to_string(food.price.size()) + " prices for upgrade levels 0 to " +
-                    std::to_string(top));
-    }
+    EachRecord(f, c.foods.foods, "/foods/foods", Named("FoodConfig", &FoodConfig::id),
+               [&](const FoodConfig& food, const RecordAt& at) {
+                   if (food.price.empty()) return;
+                   int top = -1;
+                   for (auto& u : c.upgrades.upgrades)
+                       if (u.type == UpgradeConfig::TYPE_FOOD && u.IsContainsFoodId(food.id))
+                           top = std::max(top, u.level);
+                   if (top >= 0 && food.price.size() <= static_cast<size_t>(top))
+                       at.Add("/price", "has " + std::to_string(food.price.size()) +
+                                            " prices for upgrade levels 0 to " + std::to_string(top));
+               });
 }
 
 void ContentValidator::CheckPriceCycles(const MapFile& m) {
@@ -554,38 +594,34 @@ void ContentValidator::CheckGlobals(const GlobalsConfigs& g, const std::string& 
     // and running totals that add up (the map's level numbers come from them).
     UniqueKeys<int> roundIds;
     std::vector<std::pair<int, size_t>> order;
-    for (size_t i = 0; i < g.rounds.rounds.size(); ++i) {
-        const RoundMapConfig& r = g.rounds.rounds[i];
-        std::string base = Ptr("/rounds/rounds", i);
-        std::string rec = "RoundMapConfig " + std::to_string(r.id);
-        if (auto first = roundIds.Claim(r.id, base); !first.empty())
-            Add(f, rec, base + "/id", "round id repeats " + first + "; lookups only find the first");
-        else
-            order.emplace_back(r.id, i);
-        if (r.unlockFragmentCount < 0) Add(f, rec, base + "/unlockFragmentCount", "negative key count");
-        const MapFile* map = FindMap(r.mapId);
-        if (!map) Add(f, rec, base + "/mapId", "map " + std::to_string(r.mapId) + " has no restaurant file");
-        Json region;
-        JsonErrors ignored;
-        if (!ParseJson(r.levelRegion, region, ignored) || !region.is_array() || region.size() != 2 ||
-            !region[0].is_number_integer() || !region[1].is_number_integer()) {
-            Add(f, rec, base + "/levelRegion",
-                "needs a JSON list of two level ids, found \"" + r.levelRegion + "\"");
-            continue;
-        }
-        for (size_t k = 0; k < 2; ++k) {
-            int64_t id = region[k].get<int64_t>();
-            int lm, lv, ls;
-            bool parsed =
-                id >= 0 && id <= INT32_MAX && LevelConfig::GetLevel(static_cast<int>(id), lm, lv, ls);
-            if (!parsed || lm != r.mapId || (map && !map->config->levels.GetLevelConfig(lm, lv, ls)))
-                Add(f, rec, base + "/levelRegion/" + std::to_string(k),
-                    "level " + std::to_string(id) + " is not a level of map " + std::to_string(r.mapId));
-        }
-        auto levels = r.Levels();
-        if (levels.size() == 2 && levels[0] > levels[1])
-            Add(f, rec, base + "/levelRegion", "the first level comes after the last");
-    }
+    EachRecord(
+        f, g.rounds.rounds, "/rounds/rounds", Named("RoundMapConfig", &RoundMapConfig::id),
+        [&](const RoundMapConfig& r, const RecordAt& at) {
+            if (at.Unique(roundIds, r.id, "/id", "round id repeats", kFirstFound))
+                order.emplace_back(r.id, at.Index());
+            if (r.unlockFragmentCount < 0) at.Add("/unlockFragmentCount", "negative key count");
+            const MapFile* map = FindMap(r.mapId);
+            if (!map) at.Add("/mapId", "map " + std::to_string(r.mapId) + " has no restaurant file");
+            Json region;
+            JsonErrors ignored;
+            if (!ParseJson(r.levelRegion, region, ignored) || !region.is_array() || region.size() != 2 ||
+                !region[0].is_number_integer() || !region[1].is_number_integer()) {
+                at.Add("/levelRegion", "needs a JSON list of two level ids, found \"" + r.levelRegion + "\"");
+                return;
+            }
+            for (size_t k = 0; k < 2; ++k) {
+                int64_t id = region[k].get<int64_t>();
+                int lm, lv, ls;
+                bool parsed =
+                    id >= 0 && id <= INT32_MAX && LevelConfig::GetLevel(static_cast<int>(id), lm, lv, ls);
+                if (!parsed || lm != r.mapId || (map && !map->config->levels.GetLevelConfig(lm, lv, ls)))
+                    at.Add(Ptr("/levelRegion", k), "level " + std::to_string(id) + " is not a level of map " +
+                                                       std::to_string(r.mapId));
+            }
+            auto levels = r.Levels();
+            if (levels.size() == 2 && levels[0] > levels[1])
+                at.Add("/levelRegion", "the first level comes after the last");
+        });
     if (g.rounds.rounds.empty())
         Add(f, "RoundMapConfigs", "/rounds/rounds", "no round: a new player would have nothing to play");
     else if (!g.rounds.GetFirstRound())
@@ -602,77 +638,67 @@ void ContentValidator::CheckGlobals(const GlobalsConfigs& g, const std::string& 
     }
 
     UniqueKeys<int> mapIds;
-    for (size_t i = 0; i < g.mapconfigs.mapconfig.size(); ++i) {
-        const MapGlobalConfig& mc = g.mapconfigs.mapconfig[i];
-        std::string base = Ptr("/mapconfigs/mapconfig", i);
-        if (auto first = mapIds.Claim(mc.id, base); !first.empty())
-            Add(f, "MapGlobalConfig " + std::to_string(mc.id), base + "/id", "map repeats " + first);
-    }
+    EachRecord(f, g.mapconfigs.mapconfig, "/mapconfigs/mapconfig",
+               Named("MapGlobalConfig", &MapGlobalConfig::id),
+               [&](const MapGlobalConfig& mc, const RecordAt& at) {
+                   at.Unique(mapIds, mc.id, "/id", "map repeats");
+               });
     UniqueKeys<std::pair<int, int>> rewardKeys;
-    for (size_t i = 0; i < g.maprewards.maprewards.size(); ++i) {
-        const MapRewardConfig& r = g.maprewards.maprewards[i];
-        std::string base = Ptr("/maprewards/maprewards", i);
-        std::string rec = "MapRewardConfig " + std::to_string(r.mapId);
-        if (auto first = rewardKeys.Claim({r.islandId, r.mapId}, base); !first.empty())
-            Add(f, rec, base + "/mapId", "island and map repeat " + first);
-        for (size_t k = 0; k < r.rewards.size(); ++k)
-            if (r.rewards[k].value < 0) Add(f, rec, Ptr(base + "/rewards", k) + "/value", "negative amount");
-    }
+    EachRecord(f, g.maprewards.maprewards, "/maprewards/maprewards",
+               Named("MapRewardConfig", &MapRewardConfig::mapId),
+               [&](const MapRewardConfig& r, const RecordAt& at) {
+                   at.Unique(rewardKeys, {r.islandId, r.mapId}, "/mapId", "island and map repeat");
+                   for (size_t k = 0; k < r.rewards.size(); ++k)
+                       if (r.rewards[k].value < 0) at.Add(Ptr("/rewards", k) + "/value", "negative amount");
+               });
 
-    for (size_t i = 0; i < g.combos.comboconfigs.size(); ++i) {
-        const ComboConfig& combo = g.combos.comboconfigs[i];
-        std::string base = Ptr("/combos/comboconfigs", i);
-        std::string rec = "ComboConfig " + std::to_string(combo.id);
-        // The combo walks from id 1 to the next id, so the steps must count up without gaps.
-        if (combo.id != static_cast<int>(i) + 1)
-            Add(f, rec, base + "/id",
-                "step " + std::to_string(i + 1) + " has id " + std::to_string(combo.id));
-        if (combo.time > MAX_SECONDS) Add(f, rec, base + "/time", "time is above 3600 seconds");
-        if (combo.score < 0) Add(f, rec, base + "/score", "negative bonus");
-    }
+    EachRecord(f, g.combos.comboconfigs, "/combos/comboconfigs", Named("ComboConfig", &ComboConfig::id),
+               [&](const ComboConfig& combo, const RecordAt& at) {
+                   // The combo walks from id 1 to the next id, so the steps must count up without gaps.
+                   size_t step = at.Index() + 1;
+                   if (combo.id != static_cast<int>(step))
+                       at.Add("/id", "step " + std::to_string(step) + " has id " + std::to_string(combo.id));
+                   if (combo.time > MAX_SECONDS) at.Add("/time", "time is above 3600 seconds");
+                   if (combo.score < 0) at.Add("/score", "negative bonus");
+               });
 
     UniqueKeys<int> days;
-    for (size_t i = 0; i < g.dailys.days.size(); ++i) {
-        const DailyConfig& d = g.dailys.days[i];
-        std::string base = Ptr("/dailys/days", i);
-        std::string rec = "DailyConfig " + std::to_string(d.day);
-        if (auto first = days.Claim(d.day, base); !first.empty())
-            Add(f, rec, base + "/day", "day repeats " + first);
-        if (d.day < 1 || d.day > 7) Add(f, rec, base + "/day", "day is outside 1 to 7");
-        if (d.reward.type == BoosterType::NONE) Add(f, rec, base + "/reward/type", "reward has no type");
-        if (d.reward.value <= 0) Add(f, rec, base + "/reward/value", "reward amount must be positive");
-    }
+    EachRecord(f, g.dailys.days, "/dailys/days", Named("DailyConfig", &DailyConfig::day),
+               [&](const DailyConfig& d, const RecordAt& at) {
+                   at.Unique(days, d.day, "/day", "day repeats");
+                   if (d.day < 1 || d.day > 7) at.Add("/day", "day is outside 1 to 7");
+                   if (d.reward.type == BoosterType::NONE) at.Add("/reward/type", "reward has no type");
+                   if (d.reward.value <= 0) at.Add("/reward/value", "reward amount must be positive");
+               });
 
-    for (size_t i = 0; i < g.boosterUnlocks.boosters.size(); ++i) {
-        const BoosterUnlockConfig& b = g.boosterUnlocks.boosters[i];
-        std::string base = Ptr("/boosterUnlocks/boosters", i);
-        std::string rec = "BoosterUnlockConfig " + EnumToString(b.booster);
-        if (b.booster == BoosterType::NONE) Add(f, rec, base + "/booster", "unlocks no booster");
-        if (!LevelExists(b.level.map, b.level.level, b.level.state))
-            Add(f, rec, base + "/level",
-                "level " + LevelIdText(b.level.map, b.level.level, b.level.state) + " does not exist");
-    }
+    EachRecord(f, g.boosterUnlocks.boosters, "/boosterUnlocks/boosters",
+               NamedByType("BoosterUnlockConfig", &BoosterUnlockConfig::booster),
+               [&](const BoosterUnlockConfig& b, const RecordAt& at) {
+                   if (b.booster == BoosterType::NONE) at.Add("/booster", "unlocks no booster");
+                   if (!LevelExists(b.level.map, b.level.level, b.level.state))
+                       at.Add("/level", "level " + LevelIdText(b.level.map, b.level.level, b.level.state) +
+                                            " does not exist");
+               });
 }
 
 void ContentValidator::CheckOtherRecords() {
     if (auto boosters = ReadRecord<BoosterConfigs>(BoosterConfigs::PATH, "BoosterConfigs", true)) {
-        std::string f = files_[BoosterConfigs::PATH];
         UniqueKeys<int> types;
-        for (size_t i = 0; i < boosters->configs.size(); ++i) {
-            std::string base = Ptr("/configs", i);
-            auto& b = boosters->configs[i];
-            if (auto first = types.Claim(static_cast<int>(b.type), base); !first.empty())
-                Add(f, "BoosterConfig " + EnumToString(b.type), base + "/type", "booster repeats " + first);
-        }
+        EachRecord(files_[BoosterConfigs::PATH], boosters->configs, "/configs",
+                   NamedByType("BoosterConfig", &BoosterConfig::type),
+                   [&](const BoosterConfig& b, const RecordAt& at) {
+                       at.Unique(types, static_cast<int>(b.type), "/type", "booster repeats");
+                   });
     }
     if (auto assets = ReadRecord<GameAssetConfigs>(GameAssetConfigs::PATH, "GameAssetConfigs", true)) {
         std::string f = files_[GameAssetConfigs::PATH];
         auto unique = [&](auto& list, const std::string& ptr, const char* rec) {
+            using Record = typename std::decay_t<decltype(list)>::value_type;
             UniqueKeys<int> types;
-            for (size_t i = 0; i < list.size(); ++i)
-                if (auto first = types.Claim(static_cast<int>(list[i].type), Ptr(ptr, i)); !first.empty())
-                    Add(f, std::string(rec) + " " + EnumToString(list[i].type), Ptr(ptr, i) + "/type",
-                        "type repeats " + first);
+            EachRecord(f, list, ptr, NamedByType(rec, &Record::type),
+                       [&](const Record& r, const RecordAt& at) {
+                           at.Unique(types, static_cast<int>(r.type), "/type", "type repeats");
+                       });
         };
         unique(assets->kitchens.gametypeConfig, "/kitchens/gametypeConfig", "GameLevelType");
         unique(assets->kitchens.levelPassConfig, "/kitchens/levelPassConfig", "LevelPassTypeConfig");
@@ -681,83 +707,73 @@ void ContentValidator::CheckOtherRecords() {
         unique(assets->rewardSpriteConfigs, "/rewardSpriteConfigs", "RewardSpriteConfig");
     }
     if (auto tutorials = ReadRecord<TutorialConfigs>(TutorialConfigs::PATH, "TutorialConfigs", true)) {
-        std::string f = files_[TutorialConfigs::PATH];
         UniqueKeys<std::string> levels;
-        for (size_t i = 0; i < tutorials->tutorials.size(); ++i) {
-            auto& t = tutorials->tutorials[i];
-            std::string base = Ptr("/tutorials", i);
-            std::string id = LevelIdText(t.level.map, t.level.level, t.level.state);
-            std::string rec = "TutorialConfig " + std::to_string(t.id);
-            if (auto first = levels.Claim(id, base); !first.empty())
-                Add(f, rec, base + "/level", "level " + id + " already has the tutorial at " + first);
-            if (!LevelExists(t.level.map, t.level.level, t.level.state))
-                Add(f, rec, base + "/level", "level " + id + " does not exist");
-        }
+        EachRecord(files_[TutorialConfigs::PATH], tutorials->tutorials, "/tutorials",
+                   Named("TutorialConfig", &TutorialConfig::id),
+                   [&](const TutorialConfig& t, const RecordAt& at) {
+                       std::string id = LevelIdText(t.level.map, t.level.level, t.level.state);
+                       at.Unique(levels, id, "/level", "level " + id + " already has the tutorial at");
+                       if (!LevelExists(t.level.map, t.level.level, t.level.state))
+                           at.Add("/level", "level " + id + " does not exist");
+                   });
     }
     if (auto achievements =
             ReadRecord<AchievementConfigs>(AchievementConfigs::PATH, "AchievementConfigs", true)) {
-        std::string f = files_[AchievementConfigs::PATH];
         UniqueKeys<int> ids;
-        for (size_t i = 0; i < achievements->configs.size(); ++i) {
-            auto& a = achievements->configs[i];
-            std::string base = Ptr("/configs", i);
-            std::string rec = "AchievementConfig " + std::to_string(a.id);
-            if (auto first = ids.Claim(a.id, base); !first.empty())
-                Add(f, rec, base + "/id", "id repeats " + first);
-            if (a.targets.empty()) Add(f, rec, base + "/targets", "an achievement needs at least one level");
-            for (size_t k = 0; k < a.targets.size(); ++k)
-                if (a.targets[k] <= 0) Add(f, rec, Ptr(base + "/targets", k), "target must be positive");
-            for (size_t k = 0; k < a.coinSteps.size(); ++k)
-                if (a.coinSteps[k] < 0) Add(f, rec, Ptr(base + "/coinSteps", k), "negative reward");
-            for (size_t k = 0; k < a.diamondSteps.size(); ++k)
-                if (a.diamondSteps[k] < 0) Add(f, rec, Ptr(base + "/diamondSteps", k), "negative reward");
-        }
+        EachRecord(files_[AchievementConfigs::PATH], achievements->configs, "/configs",
+                   Named("AchievementConfig", &AchievementConfig::id),
+                   [&](const AchievementConfig& a, const RecordAt& at) {
+                       at.Unique(ids, a.id, "/id", "id repeats");
+                       if (a.targets.empty()) at.Add("/targets", "an achievement needs at least one level");
+                       for (size_t k = 0; k < a.targets.size(); ++k)
+                           if (a.targets[k] <= 0) at.Add(Ptr("/targets", k), "target must be positive");
+                       for (size_t k = 0; k < a.coinSteps.size(); ++k)
+                           if (a.coinSteps[k] < 0) at.Add(Ptr("/coinSteps", k), "negative reward");
+                       for (size_t k = 0; k < a.diamondSteps.size(); ++k)
+                           if (a.diamondSteps[k] < 0) at.Add(Ptr("/diamondSteps", k), "negative reward");
+                   });
     }
     if (auto store = ReadRecord<StoreConfigs>(StoreConfigs::PATH, "StoreConfigs", true)) {
-        std::string f = files_[StoreConfigs::PATH];
         UniqueKeys<int> ids;
-        auto& items = store->shopBoostersConfig.configs;
-        for (size_t i = 0; i < items.size(); ++i) {
-            auto& item = items[i];
-            std::string base = Ptr("/shopBoostersConfig/configs", i);
-            std::string rec = "ShopBoosterConfig " + std::to_string(item.id);
-            if (auto first = ids.Claim(item.id, base); !first.empty())
-                Add(f, rec, base + "/id", "id repeats " + first);
-            if (item.boosters.empty()) Add(f, rec, base + "/boosters", "the item gives nothing");
-            for (size_t k = 0; k < item.boosters.size(); ++k)
-                if (item.boosters[k].value <= 0)
-                    Add(f, rec, Ptr(base + "/boosters", k) + "/value", "amount must be positive");
-            if (item.price.value < 0) Add(f, rec, base + "/price/value", "negative price");
-        }
+        EachRecord(files_[StoreConfigs::PATH], store->shopBoostersConfig.configs,
+                   "/shopBoostersConfig/configs", Named("ShopBoosterConfig", &ShopBoosterConfig::id),
+                   [&](const ShopBoosterConfig& item, const RecordAt& at) {
+                       at.Unique(ids, item.id, "/id", "id repeats");
+                       if (item.boosters.empty()) at.Add("/boosters", "the item gives nothing");
+                       for (size_t k = 0; k < item.boosters.size(); ++k)
+                           if (item.boosters[k].value <= 0)
+                               at.Add(Ptr("/boosters", k) + "/value", "amount must be positive");
+                       if (item.price.value < 0) at.Add("/price/value", "negative price");
+                   });
     }
     if (auto avatars = ReadRecord<AvatarConfigs>(AvatarConfigs::PATH, "AvatarConfigs", true)) {
         std::string f = files_[AvatarConfigs::PATH];
         UniqueKeys<std::string> avatarIds;
-        for (size_t i = 0; i < avatars->avatars.size(); ++i)
-            if (auto first = avatarIds.Claim(avatars->avatars[i].id, Ptr("/avatars", i)); !first.empty())
-                Add(f, "AvatarConfig " + avatars->avatars[i].id, Ptr("/avatars", i) + "/id",
-                    "id repeats " + first);
+        EachRecord(f, avatars->avatars, "/avatars", Named("AvatarConfig", &AvatarConfig::id),
+                   [&](const AvatarConfig& a, const RecordAt& at) {
+                       at.Unique(avatarIds, a.id, "/id", "id repeats");
+                   });
         UniqueKeys<int> frameIds;
-        for (size_t i = 0; i < avatars->frames.size(); ++i)
-            if (auto first = frameIds.Claim(avatars->frames[i].id, Ptr("/frames", i)); !first.empty())
-                Add(f, "FrameAvatarConfig " + std::to_string(avatars->frames[i].id),
-                    Ptr("/frames", i) + "/id", "id repeats " + first);
+        EachRecord(f, avatars->frames, "/frames", Named("FrameAvatarConfig", &FrameAvatarConfig::id),
+                   [&](const FrameAvatarConfig& a, const RecordAt& at) {
+                       at.Unique(frameIds, a.id, "/id", "id repeats");
+                   });
     }
     ReadRecord<AdConfigs>(AdConfigs::PATH, "AdConfigs", true);
     if (auto languages = ReadRecord<LanguageConfigs>(LanguageConfigs::PATH, "LanguageConfigs", true)) {
-        std::string f = files_[LanguageConfigs::PATH];
         const std::pair<const char*, const LanguageConfig*> tables[] = {
             {"de", &languages->de}, {"en", &languages->en}, {"es", &languages->es}, {"fr", &languages->fr},
             {"id", &languages->id}, {"it", &languages->it}, {"vi", &languages->vi},
         };
         for (auto& [name, table] : tables) {
             UniqueKeys<std::string> keys;
-            for (size_t i = 0; i < table->languages.size(); ++i) {
-                std::string base = std::string("/") + name + "/languages/" + std::to_string(i);
-                if (auto first = keys.Claim(table->languages[i].key, base); !first.empty())
-                    Add(f, std::string("LanguageConfig ") + name, base + "/key",
-                        "key \"" + table->languages[i].key + "\" repeats " + first);
-            }
+            std::string record = std::string("LanguageConfig ") + name;
+            EachRecord(
+                files_[LanguageConfigs::PATH], table->languages, std::string("/") + name + "/languages",
+                [&](const auto&) { return record; },
+                [&](const auto& entry, const RecordAt& at) {
+                    at.Unique(keys, entry.key, "/key", "key \"" + entry.key + "\" repeats");
+                });
         }
     }
 }

@@ -27,6 +27,13 @@ public:
 
 private:
     struct MapFile;
+    class RecordAt;
+
+    // Runs `check(record, RecordAt)` over each record of `list`, which stands at `pointer` in
+    // `file`; `name(record)` is what its errors call it.
+    template <class T, class Name, class Check>
+    void EachRecord(const std::string& file, const std::vector<T>& list, const std::string& pointer,
+                    Name name, Check check);
 
     template <class T>
     std::unique_ptr<T> ReadRecord(const std::string& path, const char* record, bool required);
