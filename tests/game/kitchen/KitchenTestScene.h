@@ -31,6 +31,7 @@
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "support/GameWorld.h"
 
 namespace pantrova::kitchen_test {
 
@@ -180,13 +181,11 @@ struct SceneOptions {
     float frame = Engine::kStepSeconds;  // the frame Step and StepUntil take
 };
 
-// The scene builder both kinds of test scene share: content from a fixture folder, level 1
-// of restaurant `map`, the recording links installed. Seats stand 100 px apart from x 100;
-// the door is at x 0, so walking in takes 0.4 s per seat.
-class KitchenFixture {
+// The scene builder both kinds of test scene share: the headless world on a fixture folder,
+// level 1 of restaurant `map`, the recording links installed. Seats stand 100 px apart from
+// x 100; the door is at x 0, so walking in takes 0.4 s per seat.
+class KitchenFixture : public test::GameWorld {
 public:
-    Engine engine;
-    Resources resources;
     RecordingLinks links;
     KitchenManager* km = nullptr;
     CustomerManager* cm = nullptr;
@@ -198,10 +197,8 @@ public:
     KitchenCombo* combo = nullptr;
 
     KitchenFixture(const std::string& content, int map, SceneOptions options)
-        : engine(options.seed), resources(content), options_(options) {
+        : GameWorld(content, options.seed), options_(options) {
         RegisterKitchenTypes();
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(&resources);
         KitchenLinks::Install(links.Roles());
         links.map = MapConfigs::GetMapConfig(1, map);
         if (!links.map)
@@ -213,14 +210,11 @@ public:
         links.data.foods = links.map->foods;
         links.data.regions = links.map->regions;
     }
+    // The scene and the links go before what the links record into.
     virtual ~KitchenFixture() {
         engine.Clear();
         KitchenLinks::Install({});
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(nullptr);
     }
-    KitchenFixture(const KitchenFixture&) = delete;
-    KitchenFixture& operator=(const KitchenFixture&) = delete;
 
     LevelConfig& Level() { return *links.data.level; }
     std::vector<CustomerTimeline>& Timeline() { return links.data.timeline->customers; }

@@ -14,31 +14,14 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "services/localization/LanguageManager.h"
+#include "support/GameWorld.h"
 
 namespace pantrova::station_test {
 namespace {
 
 // The shipped content: booster pictures, unlock levels and texts.
-struct ContentScene {
-    Engine engine{3};
-    Resources resources{PANTROVA_SOURCE_CONTENT};
-    ContentScene() {
-        RegisterBoosterTypes();
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(&resources);
-    }
-    ~ContentScene() {
-        engine.Clear();
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(nullptr);
-    }
-    template <class T>
-    T* Load(const std::string& path) {
-        auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(path);
-        if (!prefab) return nullptr;
-        Node* n = prefab->Instantiate(&engine.SceneRoot());
-        return n ? n->GetComponent<T>() : nullptr;
-    }
+struct ContentScene : test::GameWorld {
+    ContentScene() : GameWorld(PANTROVA_SOURCE_CONTENT, 3) { RegisterBoosterTypes(); }
 };
 
 TEST(BoosterCount, CoinsAreGroupedWithDotsAndOtherCountsArePlain) {
@@ -59,7 +42,7 @@ TEST(BoosterCount, CoinsAreGroupedWithDotsAndOtherCountsArePlain) {
 TEST(BoosterCount, FollowsTheWalletOnlyWhileShown) {
     ContentScene c;
     UserProfile::ResetInstance();
-    auto* item = c.Load<CanBuyBooster>("GUI/Boosters/CanBuyBooster");
+    auto* item = c.Make<CanBuyBooster>("GUI/Boosters/CanBuyBooster");
     ASSERT_NE(item, nullptr);
     item->node().SetActive(false);
     item->booster = {BoosterType::COIN, 0};
@@ -80,7 +63,7 @@ TEST(BoosterCount, FollowsTheWalletOnlyWhileShown) {
 
 TEST(BoosterBar, EntriesFlyInOneFifthOfASecondApart) {
     ContentScene c;
-    auto* bar = c.Load<UsingBoosterManager>("GUI/Boosters/UsingBoosterBar");
+    auto* bar = c.Make<UsingBoosterManager>("GUI/Boosters/UsingBoosterBar");
     ASSERT_NE(bar, nullptr);
     bar->CreateUsingBoosters({BoosterType::DOUBLE_PROFIT, BoosterType::INSTANT_COOK});
     ASSERT_EQ(bar->Entries().size(), 2u);
@@ -105,7 +88,7 @@ TEST(BoosterBar, EntriesFlyInOneFifthOfASecondApart) {
 
 TEST(CanBuyBooster, ShowsTheBuyMarkWhenNoneIsOwned) {
     ContentScene c;
-    auto* item = c.Load<CanBuyDiamondBooster>("GUI/Boosters/CanBuyDiamondBooster");
+    auto* item = c.Make<CanBuyDiamondBooster>("GUI/Boosters/CanBuyDiamondBooster");
     ASSERT_NE(item, nullptr);
     item->ParseBooster({BoosterType::MORE_TIME, 0});
     EXPECT_TRUE(item->tranAdd->ActiveSelf());
@@ -122,7 +105,7 @@ TEST(CanBuyBooster, ShowsTheBuyMarkWhenNoneIsOwned) {
 TEST(BoosterSwitch, ALockedSwitchShowsItsUnlockLevel) {
     ContentScene c;
     LanguageManager::Instance()->SetLanguage(LanguageType::en);
-    auto* item = c.Load<OneLockBoosterItem>("GUI/Boosters/OneLockBoosterItem");
+    auto* item = c.Make<OneLockBoosterItem>("GUI/Boosters/OneLockBoosterItem");
     ASSERT_NE(item, nullptr);
     item->ParseBooster({BoosterType::MORE_CUSTOMERS, 0});  // no wallet: never unlocked
     EXPECT_FALSE(item->IsUnlocked());
@@ -137,7 +120,7 @@ TEST(BoosterSwitch, ALockedSwitchShowsItsUnlockLevel) {
 
 TEST(BoosterSwitch, SwitchesOnlyWhileSomeAreOwned) {
     ContentScene c;
-    auto* item = c.Load<OneLockBoosterItem>("GUI/Boosters/OneLockBoosterItem");
+    auto* item = c.Make<OneLockBoosterItem>("GUI/Boosters/OneLockBoosterItem");
     ASSERT_NE(item, nullptr);
     item->ParseBooster({BoosterType::INSTANT_COOK, 0});
     // As the wallet would fill it: unlocked, with an owned count.
@@ -160,7 +143,7 @@ TEST(BoosterSwitch, SwitchesOnlyWhileSomeAreOwned) {
 
 TEST(DailyBooster, AShopPictureKeepsTheAssetsPicture) {
     ContentScene c;
-    auto* item = c.Load<DailyBooster>("GUI/Boosters/DailyBooster");
+    auto* item = c.Make<DailyBooster>("GUI/Boosters/DailyBooster");
     ASSERT_NE(item, nullptr);
     item->imgBooster->picture = "Art/Shop/chest";
     item->ParseBooster({BoosterType::COIN, 1500}, true);
@@ -173,7 +156,7 @@ TEST(DailyBooster, AShopPictureKeepsTheAssetsPicture) {
 
 TEST(TopBarCounter, CollectFliesEachIconAndCallsBackWhenAllLanded) {
     ContentScene c;
-    auto* counter = c.Load<UserBoosterTopUI>("GUI/Boosters/UserBoosterTopUI");
+    auto* counter = c.Make<UserBoosterTopUI>("GUI/Boosters/UserBoosterTopUI");
     ASSERT_NE(counter, nullptr);
     counter->ParseValue(1234567);
     EXPECT_EQ(counter->txtDiamond->text, "1.234.567");

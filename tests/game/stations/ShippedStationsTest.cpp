@@ -14,27 +14,15 @@
 #include "platform/anim/AnimationClips.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/widgets/Image.h"
+#include "support/GameWorld.h"
 
 namespace pantrova::station_test {
 namespace {
 
-struct Shipped {
-    Engine engine{5};
-    Resources resources{PANTROVA_SOURCE_CONTENT};
-    Shipped() {
+struct Shipped : test::GameWorld {
+    Shipped() : GameWorld(PANTROVA_SOURCE_CONTENT, 5) {
         RegisterKitchenTypes();
         RegisterStationTypes();
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(&resources);
-    }
-    ~Shipped() {
-        engine.Clear();
-        LoaderUtility::Instance().Clear();
-        LoaderUtility::Instance().SetResources(nullptr);
-    }
-    Node* Make(const std::string& path) {
-        auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(path);
-        return prefab ? prefab->Instantiate(&engine.SceneRoot()) : nullptr;
     }
 };
 
