@@ -101,6 +101,28 @@ TEST(FixtureLevel, IsWonByTapsFromTheFirstCustomerToTheEnd) {
     }
 }
 
+// A kitchen needs no screens, sound or records to run: with those roles unwired the level
+// plays to its win all the same, and nothing of them is asked of the recording fakes.
+TEST(FixtureLevel, PlaysThroughWithNothingShownOrRecorded) {
+    StationScene s;
+    KitchenLinks::Install({.entry = &s.links, .wallet = &s.links});
+    s.PlayFromBundle();
+    ScriptedPlayer player(s);
+    ASSERT_TRUE(s.StepUntil(
+        [&] {
+            player.Act();
+            return !s.links.completed.empty();
+        },
+        180.f));
+    EXPECT_EQ(s.km->State(), GameState::FINISHING);
+    EXPECT_GT(s.links.WalletOf(BoosterType::COIN), 0);
+    EXPECT_TRUE(s.links.dialogs.empty());
+    EXPECT_TRUE(s.links.sounds.empty());
+    EXPECT_TRUE(s.links.music.empty());
+    EXPECT_TRUE(s.links.messages.empty());
+    EXPECT_TRUE(s.links.events.empty());
+}
+
 // The no-burn level: a burnt patty breaks the rule, and the second chance clears the grill
 // without counting the thrown-away patty.
 TEST(FixtureLevel, TheSecondChanceOfANoBurnLevelClearsTheBurntFoodUncounted) {
