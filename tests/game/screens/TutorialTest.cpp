@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "config/RoundMapConfigs.h"
 #include "data/LevelDatas.h"
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
@@ -16,9 +17,14 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/replay/InputRecording.h"
+#include "screens/dialogs/PlayLevelDialog.h"
+#include "screens/map/LevelItem.h"
+#include "screens/map/MapDialogs.h"
+#include "screens/map/MapViews.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/TutorialMessage.h"
 #include "screens/tutorial/TutorialTarget.h"
+#include "screens/upgrade/UpgradeDialog.h"
 #include "support/Buttons.h"
 #include "support/GameWorld.h"
 
@@ -302,4 +308,119 @@ TEST(Tutorial, BackHomeTheSecondLevelsDialogOpensWithPlayHighlightedAndItsKitche
         ASSERT_TRUE(g.FollowStep(area)) << area;
     }
     EXPECT_FALSE(TutorialTarget::Instance()->IsShown());
+}
+
+namespace {
+
+// The map's hints, each on the progress that calls for it. `rounds` rounds of the first
+// restaurant are open and its first `won` levels won once; `level` (when not 0) is tapped to open
+// its play dialog. The hint highlights `target` with the text `message` beside it; a tap outside
+// it opens nothing, a tap on it opens what the button opens (`opened`), and `then` checks what
+// follows.
+struct HomeHint {
+    const char* name;
+    int rounds;
+    int won;
+    int level;
+    const char* message;
+    std::function<Node*(Game&)> target;
+    std::function<bool(GameManager&)> opened;
+    std::function<void(Game&)> then;
+};
+
+LevelItem* MapLevel(int running) {
+    return MapViews::Current() ? MapViews::Current()->GetLevel(TutorialManager::kMap, running) : nullptr;
+}
+
+}  // namespace
+
+TEST(Tutorial, TheMapsHintsHighlightTheFirstDoorLevelElevensReplayAndTheUpgradesBeforeLevelFive) {
+    const HomeHint cases[] = {
+        {"the first round won: its door", 1, 2, 0, "",
+         [](Game&) {
+             LevelItem* door = MapViews::Current()->CurrentDoor();
+             return door && door->LevelId() == 3 ? door->GetNode() : nullptr;
+         },
+         [](GameManager& gm) { return gm.IsDialog<UnlockMapDialog>(); }, nullptr},
+        {"level 11 won once: its replay", 3, 11, 0, "New_Tutorial_text_501",
+         [](Game&) {
+             LevelItem* eleven = MapLevel(11);
+             return eleven ? eleven->GetNode() : nullptr;
+         },
+         [](GameManager& gm) { return gm.IsDialog<PlayLevelDialog>(); },
+         [](Game& g) {
+             // Its second state, and the play dialog's own hint on Play.
+             auto* dialog = dynamic_cast<PlayLevelDialog*>(GameManager::Instance()->TopDialog());
+             ASSERT_NE(dialog, nullptr);
+             EXPECT_EQ(dialog->level.level, 11);
+             EXPECT_EQ(dialog->level.state, 2);
+             ASSERT_TRUE(g.Until([&] { return g.Highlighted() == dialog->panelPlay; }, 3.f));
+             EXPECT_EQ(TutorialMessage::Instance()->Key(), "New_Tutorial_text_502");
+         }},
+        {"level 5 not yet played: the upgrades", 2, 4, 5, "New_Tutorial_text_17",
+         [](Game&) {
+             auto* dialog = dynamic_cast<PlayLevelDialog*>(GameManager::Instance()->TopDialog());
+             return dialog ? dialog->panelUpgrade : nullptr;
+         },
+         [](GameManager& gm) { return gm.IsDialog<UpgradeDialog>(); }, nullptr},
+    };
+    for (const HomeHint& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        g.engine.LoadSceneAsync(SceneName::LOADING);
+        ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::HOME) && MapViews::Current(); }, 30.f));
+        auto* gm = GameManager::Instance();
+        // The daily reward of a first start, claimed, so it does not come back.
+        ASSERT_TRUE(g.Until([&] { return g.Has("OnClaim"); }, 3.f));
+        g.Run(0.5f);
+        ASSERT_TRUE(g.TapButton("OnClaim"));
+        g.Run(1.5f);
+        while (gm->TopDialog()) {
+            g.Back();
+            g.Run(0.5f);
+        }
+
+        auto table = RoundMapConfigs::Instance();
+        LevelDatas& progress = *LevelDatas::Instance();
+        progress.rounds.clear();
+        progress.levels.clear();
+        for (int id = 0; id < c.rounds; ++id) progress.rounds.push_back(*table->GetRound(id));
+        for (int running = 1; running <= c.won; ++running)
+            progress.levels.push_back(LevelData(TutorialManager::kMap, running, 1));
+        progress.current.levelLegion = c.won + 1;
+        progress.SaveData();
+        gm->OnLoadScene(SceneName::HOME);
+        g.Run(0.1f);
+        ASSERT_TRUE(g.Until([&] { return g.InScene(SceneName::HOME) && MapViews::Current(); }, 30.f));
+        g.Run(1.5f);  // the map scrolls to the hint
+        if (c.level) {
+            EXPECT_EQ(g.Highlighted(), nullptr) << "no hint on the map itself";
+            LevelItem* item = MapLevel(c.level);
+            ASSERT_NE(item, nullptr);
+            g.TapPoint(Game::Centre(*item->GetNode()));
+            ASSERT_TRUE(g.Until([&] { return gm->IsDialog<PlayLevelDialog>(); }, 3.f));
+            g.Run(0.8f);
+        }
+
+        Node* target = c.target(g);
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(g.Until([&] { return g.Highlighted() == target; }, 3.f)) << "not highlighted";
+        EXPECT_TRUE(TutorialManager::Instance()->IsWaiting());
+        EXPECT_EQ(TutorialMessage::Instance()->IsShown(), *c.message != '\0');
+        if (*c.message) EXPECT_EQ(TutorialMessage::Instance()->Key(), c.message);
+
+        // The shop, beside the highlight, opens nothing; the highlighted button opens its own.
+        BaseDialog* top = gm->TopDialog();
+        Node* shop = test::FindButton(g.engine.WorldRoot(), "OnClickShop");
+        ASSERT_NE(shop, nullptr);
+        g.TapPoint(Game::Centre(*shop));
+        g.Run(0.8f);
+        EXPECT_EQ(gm->TopDialog(), top);
+        EXPECT_FALSE(c.opened(*gm));
+        g.TapPoint(Game::Centre(*target));
+        ASSERT_TRUE(g.Until([&] { return c.opened(*gm); }, 3.f)) << "the tap on the highlight opened nothing";
+        g.Run(0.6f);
+        EXPECT_NE(g.Highlighted(), target);
+        if (c.then) c.then(g);
+    }
 }
