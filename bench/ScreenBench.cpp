@@ -15,7 +15,6 @@
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "game/HeadlessWorld.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/bot/KitchenBot.h"
@@ -42,9 +41,7 @@ struct GameStage {
     GameStage() {
         Log::SetEcho(false);
         world = std::make_unique<HeadlessWorld>(Resources::DefaultRoot(), 2);
-        GameStartup::RegisterGameTypes();
-        GameStartup::RegisterScenes(world->engine);
-        GameStartup::BuildManagers(world->engine);
+        world->Boot();
         SdlBackend::Options o;
         o.offscreen = true;
         o.audio = false;

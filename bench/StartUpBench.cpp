@@ -5,10 +5,8 @@
 
 #include <ctime>
 
-#include "flow/GameManager.h"
 #include "flow/LoadingManager.h"
 #include "flow/SceneName.h"
-#include "game/GameStartup.h"
 #include "game/HeadlessWorld.h"
 #include "platform/Log.h"
 
@@ -31,14 +29,10 @@ StartUp ColdStart() {
     StartUp s;
     HeadlessWorld world(Resources::DefaultRoot(), 1);
     double c0 = ThreadCpuSeconds();
-    GameStartup::RegisterGameTypes();
-    GameStartup::RegisterScenes(world.engine);
-    GameStartup::BuildManagers(world.engine);
-    world.engine.LoadSceneAsync(SceneName::LOADING);
+    world.Start();
     for (int frame = 1; frame <= 600 && s.visible < 0; ++frame) {
         world.engine.Step(1.f / 60.f);
-        bool home =
-            world.engine.ActiveSceneName() == SceneName::HOME && !GameManager::Instance()->IsLoadingScene();
+        bool home = world.InScene(SceneName::HOME);
         if (home && s.tappable < 0) s.tappable = frame;
         auto* loading = LoadingManager::Instance();
         bool covered = loading && loading->imgLoadingScene && loading->imgLoadingScene->ActiveInHierarchy();
