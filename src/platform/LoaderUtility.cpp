@@ -23,7 +23,13 @@ bool LoaderUtility::ReadAssetText(const std::string& path, std::string& out) con
         return false;
     }
     auto text = resources_->ReadText(path);
-    if (!text) return false;
+    if (!text) {
+        if (missingReported_.insert(path).second)
+            Log::Warning(std::string(resources_->Exists(path) ? "Content file unreadable: "
+                                                              : "Content file missing: ") +
+                         path);
+        return false;
+    }
     out = std::move(*text);
     return true;
 }

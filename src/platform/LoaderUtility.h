@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -45,7 +46,10 @@ public:
     bool HasAsset(const std::string& scene, const std::string& path) const;
     void UnLoad(const std::string& path);
     void UnLoadScene(const std::string& scene);
-    void Clear() { loadeds_.clear(); }
+    void Clear() {
+        loadeds_.clear();
+        missingReported_.clear();
+    }
     // Assets read by an earlier world of this process from the same content, handed back so
     // that one running many worlds in a row (the simulator) parses each file once.
     void Adopt(const std::vector<AssetData>& entries) {
@@ -60,6 +64,8 @@ private:
 
     Resources* resources_ = nullptr;
     std::vector<AssetData> loadeds_;
+    // Content paths already logged as missing: a screen that asks again says nothing new.
+    mutable std::set<std::string, std::less<>> missingReported_;
 };
 
 }  // namespace pantrova

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
@@ -222,6 +225,23 @@ TEST_F(PrefabTest, LoadsThroughTheAssetCacheAndLogsBrokenFiles) {
     EXPECT_TRUE(
         Log::Contains("CycleA: node 'A/B': /children/0/prefab: child prefab 'CycleB' is missing or broken"));
     EXPECT_FALSE(LoaderUtility::Instance().GetAsset<Prefab>("NoSuchPrefab"));
+}
+
+// A screen asks for its file each time it opens: the missing path is logged the first time only.
+TEST_F(PrefabTest, AMissingFileIsLoggedOnceWithItsPath) {
+    std::vector<std::string> lines;
+    int token = Log::AddSink([&](LogLevel level, const std::string& line) {
+        if (level >= LogLevel::Warning) lines.push_back(line);
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(LoaderUtility::Instance().GetAsset<Prefab>("GUI/Nowhere/Dialog"));
+        EXPECT_EQ(LoaderUtility::Instance().GetText("GUI/Nowhere/Dialog"), "");
+    }
+    EXPECT_FALSE(LoaderUtility::Instance().GetAsset<Prefab>("GUI/Nowhere/Other"));
+    EXPECT_TRUE(LoaderUtility::Instance().GetAsset<Prefab>("Shelf"));
+    Log::RemoveSink(token);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Content file missing: GUI/Nowhere/Dialog",
+                                               "Content file missing: GUI/Nowhere/Other"}));
 }
 
 TEST_F(PrefabTest, ChildPrefabsAreGraftedWithOverridesAndTheirButtonsFindTheOuterBehaviour) {
