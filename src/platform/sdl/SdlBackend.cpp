@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -36,6 +38,24 @@ void SdlBackend::Shutdown() {
         sdlInit_ = false;
     }
 }
+
+namespace {
+// The name of the CPU rasteriser behind an OpenGL renderer, or "" for a real GPU or another API.
+std::string SoftwareGlName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).rfind("opengl", 0) != 0)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!text) return {};
+    std::string name(reinterpret_cast<const char*>(text));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (name.find(cpu) != std::string::npos) return name;
+    return {};
+}
+}  // namespace
 
 bool SdlBackend::Init(const Options& options, Resources& resources) {
     options_ = options;
@@ -83,11 +103,39 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     Uint32 rflags = options_.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options_.vsync && !options_.software) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_ && !options_.software) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    std::string gpuError;
+    if (!renderer_ && !options_.software) {
+        gpuError = SDL_GetError();
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
         Shutdown();
         return false;
+    }
+    if (!options_.software) {
+        std::string rasteriser = SoftwareGlName(renderer_);
+        if (!rasteriser.empty()) {
+            // GL on a CPU rasteriser (no GPU, a virtual display) is slower than SDL's own
+            // software renderer, and that one draws the same pixels as the screenshots.
+            SDL_DestroyRenderer(renderer_);
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+            gpuError = "GL runs on " + rasteriser;
+            if (!renderer_) {
+                Log::Error(std::string("Window: no renderer: ") + SDL_GetError());
+                Shutdown();
+                return false;
+            }
+        }
+        // Which one a player's machine gave is worth one line when a frame seems slow.
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        std::string name = info.name ? info.name : "unknown";
+        if (info.flags & SDL_RENDERER_ACCELERATED)
+            Log::Info("Window: drawing on the GPU (" + name + ")");
+        else
+            Log::Info("Window: no GPU here" + (gpuError.empty() ? "" : " (" + gpuError + ")") +
+                      ", drawing in software");
     }
     int ow = w, oh = h;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
