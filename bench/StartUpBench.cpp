@@ -1,9 +1,20 @@
 // A cold start of the game on the shipped content, headless, frames at 60 fps: how many
 // frames until the home screen takes taps and until nothing covers it any more (the fade
-// included), how many durable flushes a first start makes, and the CPU those frames cost.
+// included), how many durable flushes a first start makes, and the CPU those frames cost; and
+// the real process, from its start to its first frame on screen, beside a bare SDL window.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "flow/LoadingManager.h"
 #include "flow/SceneName.h"
@@ -58,3 +69,82 @@ void BM_ColdStartToHome(benchmark::State& state) {
 BENCHMARK(BM_ColdStartToHome)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+#ifdef PANTROVA_BENCH_SDL
+namespace {
+
+std::filesystem::path BinFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("bin") : exe.parent_path();
+}
+
+// Seconds from spawning `argv` until it reports its first frame on screen; -1 when it did not.
+double SecondsToFirstFrame(std::vector<std::string> argv, const std::string& dataDir) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return -1;
+    std::vector<std::string> env = {"PANTROVA_FIRST_FRAME_FD=" + std::to_string(pipeFds[1]),
+                                    "PANTROVA_DATA_DIR=" + dataDir};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "PANTROVA_", 9) != 0) env.emplace_back(*e);
+    std::vector<char*> args, envp;
+    for (auto& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    double seconds = -1;
+    char byte = 0;
+    if (rc == 0 && read(pipeFds[0], &byte, 1) == 1)
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    close(pipeFds[0]);
+    if (rc == 0) waitpid(pid, nullptr, 0);
+    return seconds;
+}
+
+// Process start to the first frame on screen, beside a bare SDL window that also opens the sound
+// device, in alternating rounds so a busy machine weighs on both alike. A returning player (the
+// save exists); the first round of each is not counted.
+void BM_ProcessStartToFirstFrame(benchmark::State& state) {
+    const auto bin = BinFolder();
+    const std::string game = (bin / "pantrova").string(), bare = (bin / "pantrova-bare-window").string();
+    auto dir = std::filesystem::temp_directory_path() / ("pantrova-start-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    double gameTotal = 0, bareTotal = 0;
+    int rounds = 0;
+    bool warm = false;
+    for (auto _ : state) {
+        double g = SecondsToFirstFrame({game, "--frames", "1"}, dir.string());
+        double b = SecondsToFirstFrame({bare}, dir.string());
+        if (g < 0 || b < 0) {
+            state.SkipWithError("a program did not show its first frame");
+            break;
+        }
+        if (!warm) {
+            warm = true;
+            continue;
+        }
+        gameTotal += g;
+        bareTotal += b;
+        ++rounds;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    if (rounds == 0) return;
+    state.counters["game_ms"] = gameTotal / rounds * 1e3;
+    state.counters["bare_window_ms"] = bareTotal / rounds * 1e3;
+    state.counters["ratio_to_bare"] = gameTotal / bareTotal;
+}
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(11);
+
+}  // namespace
+#endif

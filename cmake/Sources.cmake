@@ -9,7 +9,9 @@ target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(platform PRIVATE -Wall -Wextra)
 target_link_libraries(platform PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3)
 if(NOT EMSCRIPTEN)
-  target_link_libraries(platform PUBLIC Threads::Threads CURL::libcurl)
+  # libcurl is opened when first needed (platform/analytics/LocalRemoteConfig.cpp): its header only.
+  target_include_directories(platform PRIVATE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_link_libraries(platform PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
 endif()
 
 # Content records and save record: plain data, no nodes or windows.

@@ -4,9 +4,11 @@
 #include <emscripten.h>
 #else
 #include <curl/curl.h>
+#include <dlfcn.h>
 #endif
 
 #include <optional>
+#include <type_traits>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -16,7 +18,61 @@ namespace pantrova {
 namespace {
 
 #ifndef __EMSCRIPTEN__
-std::once_flag gCurlInit;
+// The web library and the forty it pulls in are loaded on the first web request, not at every
+// start of the game: most sessions read their configuration from a file or not at all.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    std::string error;  // why it could not be loaded
+};
+
+const Curl& LoadCurl() {
+    static const Curl curl = [] {
+        Curl c;
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            c.error = std::string("the web library is not installed (") + dlerror() + ")";
+            return c;
+        }
+        bool all = true;
+        auto get = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            all = all && fn;
+        };
+        get(c.global_init, "curl_global_init");
+        get(c.easy_init, "curl_easy_init");
+        get(c.easy_setopt, "curl_easy_setopt");
+        get(c.easy_getinfo, "curl_easy_getinfo");
+        get(c.easy_cleanup, "curl_easy_cleanup");
+        get(c.easy_strerror, "curl_easy_strerror");
+        get(c.multi_init, "curl_multi_init");
+        get(c.multi_add_handle, "curl_multi_add_handle");
+        get(c.multi_remove_handle, "curl_multi_remove_handle");
+        get(c.multi_perform, "curl_multi_perform");
+        get(c.multi_poll, "curl_multi_poll");
+        get(c.multi_info_read, "curl_multi_info_read");
+        get(c.multi_cleanup, "curl_multi_cleanup");
+        if (!all) {
+            c = Curl{};
+            c.error = "the web library is too old";
+            return c;
+        }
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return curl;
+}
 
 struct Download {
     std::string body;
@@ -36,28 +92,32 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 
 bool ReadWeb(const std::string& url, long timeoutSeconds, const std::atomic<bool>& stop, std::string& text,
              std::string& error) {
-    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    CURL* curl = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    const Curl& api = LoadCurl();
+    if (!api.error.empty()) {
+        error = api.error;
+        return false;
+    }
+    CURL* curl = api.easy_init();
+    CURLM* multi = api.multi_init();
     if (!curl || !multi) {
-        if (curl) curl_easy_cleanup(curl);
-        if (multi) curl_multi_cleanup(multi);
+        if (curl) api.easy_cleanup(curl);
+        if (multi) api.multi_cleanup(multi);
         error = "cannot start a web request";
         return false;
     }
     Download d;
     char curlError[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
-    curl_multi_add_handle(multi, curl);
+    api.easy_setopt(curl, CURLOPT_URL, url.c_str());
+    api.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api.easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    api.easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
+    api.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api.easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteBody);
+    api.easy_setopt(curl, CURLOPT_WRITEDATA, &d);
+    api.easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    api.multi_add_handle(multi, curl);
     // Driven in short waits, so a quit during the request is noticed within one of them.
     const int waitMs = static_cast<int>(LocalRemoteConfig::kAbandonSeconds * 1000.f);
     CURLcode rc = CURLE_OK;
@@ -67,22 +127,22 @@ bool ReadWeb(const std::string& url, long timeoutSeconds, const std::atomic<bool
             abandoned = true;
             break;
         }
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (api.multi_perform(multi, &running) != CURLM_OK) {
             rc = CURLE_FAILED_INIT;
             break;
         }
-        if (running > 0) curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
+        if (running > 0) api.multi_poll(multi, nullptr, 0, waitMs, nullptr);
     }
     if (!abandoned && rc == CURLE_OK) {
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        while (CURLMsg* msg = api.multi_info_read(multi, &left))
             if (msg->msg == CURLMSG_DONE) rc = msg->data.result;
     }
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi, curl);
-    curl_easy_cleanup(curl);
-    curl_multi_cleanup(multi);
+    api.easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api.multi_remove_handle(multi, curl);
+    api.easy_cleanup(curl);
+    api.multi_cleanup(multi);
     if (abandoned) {
         error = "abandoned: the game is closing";
         return false;
@@ -92,7 +152,7 @@ bool ReadWeb(const std::string& url, long timeoutSeconds, const std::atomic<bool
         return false;
     }
     if (rc != CURLE_OK) {
-        error = curlError[0] ? curlError : curl_easy_strerror(rc);
+        error = curlError[0] ? curlError : api.easy_strerror(rc);
         return false;
     }
     if (status < 200 || status >= 300) {

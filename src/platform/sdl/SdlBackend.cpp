@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -145,7 +146,8 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     SDL_StopTextInput();
     if (options_.audio) {
         audio_ = std::make_unique<SdlAudio>(resources);
-        if (!options_.audioOnFirstTap) audio_->Open();  // silent when it fails; the game goes on
+        // Opening the device can take a tenth of a second: the first frame is shown before.
+        audioAfterFirstFrame_ = !options_.audioOnFirstTap;
     }
     return true;
 }
@@ -305,6 +307,19 @@ void SdlBackend::Render(Engine& engine, bool present) {
     if (!drawer_) return;
     drawer_->Draw(engine, viewport_);
     if (present) SDL_RenderPresent(renderer_);
+    if (present && !firstFrameShown_) {
+        firstFrameShown_ = true;
+        // The start-up benchmark times process start to this point.
+        if (const char* fd = std::getenv("PANTROVA_FIRST_FRAME_FD"); fd && *fd) {
+            char byte = 'f';
+            if (write(std::atoi(fd), &byte, 1) != 1)
+                Log::Warning("Window: PANTROVA_FIRST_FRAME_FD is not writable");
+        }
+    }
+    if (present && audioAfterFirstFrame_) {
+        audioAfterFirstFrame_ = false;
+        audio_->Open();  // silent when it fails; the game goes on (music asked for meanwhile starts now)
+    }
 }
 
 bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& file) {

@@ -101,6 +101,8 @@ private:
     bool quit_ = false;
     bool textInputOn_ = false;
     bool sdlInit_ = false;
+    bool audioAfterFirstFrame_ = false;
+    bool firstFrameShown_ = false;
     std::vector<SDL_FingerID> fingers_;
 };
 
