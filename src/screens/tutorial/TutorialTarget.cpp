@@ -9,9 +9,7 @@
 
 namespace pantrova {
 
-namespace {
-// The target's rect on the screen, as the box round its four corners.
-Rect ScreenRect(const Node& n) {
+Rect TutorialTarget::ScreenRect(const Node& n) {
     Rect r = n.LocalRect();
     Affine m = n.WorldTransform();
     Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x, r.y + r.h}),
@@ -25,6 +23,8 @@ Rect ScreenRect(const Node& n) {
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+namespace {
 
 void Place(Node* n, float x, float y, float w, float h) {
     if (!n) return;

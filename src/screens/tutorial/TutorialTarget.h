@@ -34,6 +34,8 @@ public:
     Node* CurrentTarget() const { return target_.Get(); }
     // The hole in screen design pixels (empty when hidden).
     Rect Hole() const;
+    // `n`'s box on the screen in design pixels, round its four corners.
+    static Rect ScreenRect(const Node& n);
 
 private:
     void Layout();

@@ -152,11 +152,12 @@ TEST(Tutorial, TheFirstLevelGuidesThroughItsStepsBlocksEverythingElseAndReplaysT
         auto* message = TutorialMessage::Instance();
         ASSERT_TRUE(message->IsShown());
         EXPECT_EQ(message->Key(), "New_Tutorial_text_5");
-        Rect hole = TutorialTarget::Instance()->Hole();
-        Rect panel = message->panel->LocalRect();
-        Vec2 at = message->panel->WorldPosition();
-        EXPECT_TRUE(at.y + panel.y + panel.h <= hole.y || at.y + panel.y >= hole.y + hole.h)
-            << "the message covers the highlight";
+        // Beside the steaks, clear of them and of the grill the text sends the player to next.
+        Rect panel = TutorialTarget::ScreenRect(*message->panel);
+        for (Rect kept :
+             {TutorialTarget::Instance()->Hole(), TutorialTarget::ScreenRect(*g.Station(kGrill)->GetNode())})
+            EXPECT_TRUE(panel.y + panel.h <= kept.y || panel.y >= kept.y + kept.h)
+                << "the message covers " << kept.x << "," << kept.y << " " << kept.w << "x" << kept.h;
 
         // Taps beside the highlight, by point and by path: the pause button, another grill.
         Node* pause = g.engine.FindNode("Scene/GameScene/Pause");
