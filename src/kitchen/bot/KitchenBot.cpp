@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <typeindex>
 
 #include "config/FoodConfig.h"
 #include "config/FormulaConfig.h"
@@ -11,10 +12,12 @@
 #include "config/StationAreaConfigs.h"
 #include "kitchen/CustomerManager.h"
 #include "kitchen/CustomerPlacement.h"
+#include "kitchen/DoorPlacement.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenRule.h"
 #include "kitchen/KitchenTable.h"
 #include "kitchen/LevelCurrentData.h"
+#include "kitchen/stations/BeerMachinePlacement.h"
 #include "kitchen/stations/CookPlacement.h"
 #include "kitchen/stations/DIshIngredientPlacement.h"
 #include "kitchen/stations/DishPlacement.h"
@@ -27,6 +30,7 @@
 #include "kitchen/stations/VegetabelDishPlacement.h"
 #include "kitchen/stations/VegetableMachinePlacement.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Singleton.h"
 
@@ -61,11 +65,14 @@ struct Need {
     Parts missing;
 };
 
+// What the bot sees in one look: the waiting orders, most impatient first, and what they lack.
 struct View {
     const LevelCurrentData* level = nullptr;
     std::vector<CustomerPlacement*> seats;
     std::vector<Need> needs;
     LevelFailType fail = LevelFailType::NONE;
+    // Part -> the first need that lacks it with no cooker or holder on it.
+    std::map<int, int> uncovered;
 
     Parts PartsOf(int food) const {
         const FoodConfig* f = level ? level->foods.FoodConfig(food) : nullptr;
@@ -82,28 +89,251 @@ struct View {
             if (!held.empty() && SubsetOf(held, needs[i].parts)) return static_cast<int>(i);
         return -1;
     }
+    // The first need still lacking `part`; -1 when none does.
+    int FirstLacking(int part) const {
+        for (size_t i = 0; i < needs.size(); ++i)
+            if (Contains(needs[i].missing, part)) return static_cast<int>(i);
+        return -1;
+    }
+    // The most impatient seat that takes `food`; -1 when none does.
+    int SeatFor(FoodItem* food) const {
+        for (size_t i = 0; i < seats.size(); ++i)
+            if (seats[i]->CheckPutFood(food)) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// Keeps the best tap offered so far: the lowest rank, then the most urgent order.
+class Pick {
+public:
+    explicit Pick(KitchenBot::Plan& out) : out_(out), engine_(Engine::TryGet()) {}
+
+    void Offer(Placement& p, int rank, int need, const char* why, bool doubleTap = false) {
+        if (need < 0) return;
+        // A guided step's overlay leaves only its highlight tappable, for the bot as for a player.
+        if (engine_ && engine_->IsBehindBlocker(&p.node())) return;
+        if (found_ && (rank > out_.rank || (rank == out_.rank && need >= out_.need))) return;
+        out_ = KitchenBot::Plan{&p, rank, need, doubleTap, why};
+        found_ = true;
+    }
+    bool Found() const { return found_; }
+
+private:
+    KitchenBot::Plan& out_;
+    Engine* engine_;
+    bool found_ = false;
 };
 
 // The food a cooker turns its supply into: the output of its cooking phase.
-int ProductOf(const CookPlacement* cooker) {
-    const FormulaConfig* recipe = cooker->PhaseRecipe(1);
+int ProductOf(const CookPlacement& cooker) {
+    const FormulaConfig* recipe = cooker.PhaseRecipe(1);
     return recipe ? recipe->output : -1;
 }
 
 // The product a cooker holds or is making, with its state: cooking (phase 1) or cooked (2).
-int CookingProduct(const CookPlacement* cooker) {
-    FoodItem* food = cooker->CurrentFood();
+int CookingProduct(const Placement& p) {
+    const auto& cooker = static_cast<const CookPlacement&>(p);
+    FoodItem* food = cooker.CurrentFood();
     if (!food) return -1;
-    if (cooker->phaseid == 1) return ProductOf(cooker);
-    if (cooker->phaseid == 2) return food->foodID();
+    if (cooker.phaseid == 1) return ProductOf(cooker);
+    if (cooker.phaseid == 2) return food->foodID();
     return -1;
 }
 
-bool HoldsDish(Placement* p) {
-    // Stations that keep a dish or a ready food on show; cookers, seats and the holders of a
-    // prepared part (it goes onto a dish, it is not one) do not count.
-    return dynamic_cast<CookPlacement*>(p) == nullptr && dynamic_cast<CustomerPlacement*>(p) == nullptr &&
-           dynamic_cast<DIshIngredientPlacement*>(p) == nullptr;
+// The prepared part a holder keeps ready.
+int HeldPart(const Placement& p) {
+    FoodItem* food = p.CurrentFood();
+    return food ? food->foodID() : -1;
+}
+
+// Finished food on a serving spot: a tap hands it to the customer who needs it most.
+void ServeTap(const View& view, Placement& p, Pick& pick) {
+    FoodItem* food = p.CurrentFood();
+    if (food && !food->isServe) pick.Offer(p, SERVE, view.SeatFor(food), "serve");
+}
+
+// Burnt food to throw away or cooked food to move on; false when the cooker's food asks for no
+// tap of that kind. A cooker whose food goes onto a dish as a part moves it to any free dish.
+bool TendCooked(const View& view, CookPlacement& cooker, bool ontoAnyDish, Pick& pick) {
+    FoodItem* food = cooker.CurrentFood();
+    if (!food) return false;
+    if (cooker.phaseid > 2) {
+        // Burnt food blocks the cooker; throwing it away breaks a no-waste level.
+        if (view.fail != LevelFailType::NO_TRASH) pick.Offer(cooker, CLEAR_BURNT, 0, "clear burnt");
+        return true;
+    }
+    if (cooker.phaseid != 2) return false;
+    Placement* to = cooker.FreePlacement();
+    if (!to || !(ontoAnyDish || to->CheckPutFood(food))) return true;
+    int need = view.FirstLacking(food->foodID());
+    // Unwanted food still leaves before it burns where burning or waste loses the level.
+    if (need < 0 && (view.fail == LevelFailType::NO_BURN || view.fail == LevelFailType::NO_TRASH))
+        need = static_cast<int>(view.needs.size());
+    pick.Offer(cooker, RESCUE, need, "move cooked");
+    return true;
+}
+
+void CookerTap(const View& view, Placement& p, Pick& pick) {
+    TendCooked(view, static_cast<CookPlacement&>(p), false, pick);
+}
+
+void PartCookerTap(const View& view, Placement& p, Pick& pick) {
+    TendCooked(view, static_cast<CookPlacement&>(p), true, pick);
+}
+
+// A machine started by a tap: only when a spot is free and someone wants its product.
+void MachineTap(const View& view, Placement& p, Pick& pick) {
+    auto& machine = static_cast<VegetableMachinePlacement&>(p);
+    if (TendCooked(view, machine, false, pick)) return;
+    if (machine.cookState != CookerState::None || !machine.FreePlacement()) return;
+    auto it = view.uncovered.find(ProductOf(machine));
+    if (it != view.uncovered.end()) pick.Offer(p, START, it->second, "start machine");
+}
+
+// A supply station puts its material on the first free linked station: a cooker starts
+// cooking it, a tray takes it as the base of a dish.
+void SupplyTap(const View& view, Placement& p, Pick& pick) {
+    auto& supply = static_cast<DishPlacement&>(p);
+    if (p.CurrentFood() || !supply.dishConfig) return;
+    Placement* to = supply.FreePlacement();
+    if (!to) return;
+    int material = supply.dishConfig->supplyMaterial;
+    if (auto* cooker = dynamic_cast<CookPlacement*>(to)) {
+        if (!cooker->cookConfig || cooker->cookConfig->supplyMaterial != material) return;
+        auto it = view.uncovered.find(ProductOf(*cooker));
+        if (it != view.uncovered.end()) pick.Offer(p, START, it->second, "start cooking");
+        return;
+    }
+    // A new base helps the most urgent need that has no dish started yet.
+    for (size_t i = 0; i < view.needs.size(); ++i)
+        if (!view.needs[i].dish && Contains(view.needs[i].parts, material) &&
+            view.needs[i].missing.size() == view.needs[i].parts.size()) {
+            pick.Offer(p, START, static_cast<int>(i), "put base");
+            return;
+        }
+}
+
+// An ingredient goes onto the first dish the recipes allow; worth it only when that dish is on
+// its way to an order lacking it. Without an ingredient to add the station supplies instead.
+void AddOrSupply(const View& view, Placement& p, int add, Pick& pick) {
+    if (add < 0) {
+        SupplyTap(view, p, pick);
+        return;
+    }
+    Placement* dish = p.FreePlacement();
+    if (!dish || !dish->CurrentFood()) return;
+    for (size_t i = 0; i < view.needs.size(); ++i)
+        if (view.needs[i].dish == dish && Contains(view.needs[i].missing, add)) {
+            pick.Offer(p, BUILD, static_cast<int>(i), "add ingredient");
+            return;
+        }
+}
+
+void BinTap(const View& view, Placement& p, Pick& pick) {
+    auto& bin = static_cast<IngredientPlacement&>(p);
+    AddOrSupply(view, p, bin.dishConfig ? bin.dishConfig->supplyMaterial : -1, pick);
+}
+
+void PartHolderTap(const View& view, Placement& p, Pick& pick) {
+    FoodItem* food = p.CurrentFood();
+    AddOrSupply(view, p, food && !food->isServe ? food->foodID() : -1, pick);
+}
+
+void NoTap(const View&, Placement&, Pick&) {}
+
+// What the bot does with each kind of station. Keyed by the exact kind, so a new kind has no
+// action until one is written here, and the bot says so rather than guessing from its base.
+struct StationKind {
+    void (*tap)(const View&, Placement&, Pick&);
+    // What the station is cooking or keeps ready for the orders (-1 for nothing), or none.
+    int (*makes)(const Placement&) = nullptr;
+    // Whether food on it may be a dish being built for an order; cookers, seats and the
+    // holders of a prepared part (it goes onto a dish, it is not one) are not.
+    bool showsDish = true;
+};
+
+const std::map<std::type_index, StationKind>& StationKinds() {
+    static const std::map<std::type_index, StationKind> kinds = {
+        {typeid(CookPlacement), {CookerTap, CookingProduct, false}},
+        {typeid(BeerMachinePlacement), {CookerTap, CookingProduct, false}},
+        {typeid(Map1CookPlacement), {PartCookerTap, CookingProduct, false}},
+        {typeid(VegetableMachinePlacement), {MachineTap, CookingProduct, false}},
+        // Brews onto itself and serves from there.
+        {typeid(Map4BeerMachine), {ServeTap, CookingProduct, false}},
+        {typeid(DishPlacement), {SupplyTap}},
+        {typeid(IngredientPlacement), {BinTap}},
+        {typeid(DIshIngredientPlacement), {PartHolderTap, HeldPart, false}},
+        {typeid(DrinkPlacement), {ServeTap}},
+        {typeid(VegetabelDishPlacement), {ServeTap}},
+        {typeid(TrayPlacement), {ServeTap}},
+        {typeid(CustomerPlacement), {NoTap, nullptr, false}},
+        {typeid(DoorPlacement), {NoTap}},
+    };
+    return kinds;
+}
+
+const StationKind* KindOf(const Placement& p) {
+    auto it = StationKinds().find(typeid(p));
+    return it == StationKinds().end() ? nullptr : &it->second;
+}
+
+// Gives every need the best started dish on show, most urgent need first, and notes what each
+// still lacks.
+void MatchDishes(View& view, const std::vector<Placement*>& stations) {
+    std::set<Placement*> claimed;
+    for (Need& need : view.needs) {
+        size_t best = 0;
+        for (Placement* p : stations) {
+            if (!KindOf(*p)->showsDish || claimed.count(p)) continue;
+            FoodItem* food = p->CurrentFood();
+            if (!food || food->isServe) continue;
+            Parts held = food->Ingredients();
+            if (held.empty() || !SubsetOf(held, need.parts) || held.size() <= best) continue;
+            best = held.size();
+            need.dish = p;
+        }
+        if (need.dish) claimed.insert(need.dish);
+        need.missing.clear();
+        Parts held = need.dish ? need.dish->CurrentFood()->Ingredients() : Parts{};
+        for (int part : need.parts)
+            if (!Contains(held, part)) need.missing.push_back(part);
+    }
+}
+
+// Cookers already making a part, and holders keeping one ready, cover the most urgent needs
+// lacking it; the rest is what is worth starting.
+void FindUncovered(View& view, const std::vector<Placement*>& stations) {
+    std::map<int, int> covered;
+    for (Placement* p : stations)
+        if (auto makes = KindOf(*p)->makes) {
+            int product = makes(*p);
+            if (product >= 0) ++covered[product];
+        }
+    for (size_t i = 0; i < view.needs.size(); ++i)
+        for (int part : view.needs[i].missing) {
+            if (covered[part] > 0) {
+                --covered[part];
+                continue;
+            }
+            if (!view.uncovered.count(part)) view.uncovered[part] = static_cast<int>(i);
+        }
+}
+
+// Every tray taken by food nobody is waiting for: the kitchen is stuck, clear one.
+void ClearStuckTray(const View& view, const std::vector<Placement*>& stations, Pick& pick) {
+    if (view.fail == LevelFailType::NO_TRASH || view.needs.empty()) return;
+    std::vector<TrayPlacement*> trays;
+    for (Placement* p : stations)
+        if (auto* tray = dynamic_cast<TrayPlacement*>(p)) {
+            if (!tray->CurrentFood()) return;
+            trays.push_back(tray);
+        }
+    for (TrayPlacement* tray : trays) {
+        FoodItem* food = tray->CurrentFood();
+        if (food->isServe || view.AnyoneTakes(food) || view.NeedOf(food->Ingredients()) >= 0) continue;
+        pick.Offer(*tray, CLEAR_TRAY, 0, "clear tray", true);
+        return;
+    }
 }
 
 }  // namespace
@@ -224,6 +454,29 @@ uint64_t KitchenBot::Signature(KitchenManager& km) const {
     return h;
 }
 
+bool KitchenBot::KnowsStation(const Placement& station) {
+    return KindOf(station) != nullptr;
+}
+
+std::vector<Placement*> KitchenBot::TappableStations(KitchenTable& table) const {
+    std::vector<Placement*> stations;
+    double now = now_();
+    for (Placement* p : table.placements) {
+        if (!Visible(p)) continue;
+        auto rest = resting_.find(&p->node());
+        if (rest != resting_.end() && rest->second > now) continue;
+        if (!KindOf(*p)) {
+            // A kind of station nobody taught the bot: say so once, rather than play it wrongly.
+            if (unknownKinds_.insert(typeid(*p)).second)
+                Log::Error("KitchenBot: no action for station kind " + ReadableTypeName(typeid(*p)) + " (" +
+                           p->node().Path() + "); the bot leaves it alone");
+            continue;
+        }
+        stations.push_back(p);
+    }
+    return stations;
+}
+
 bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
     KitchenTable* table = km.Table();
     auto* customers = CustomerManager::Current();
@@ -242,173 +495,15 @@ bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
         for (int food : seat->foodOrders)
             view.needs.push_back({food, view.PartsOf(food), seat->TimeRemain(), nullptr, {}});
 
-    std::vector<Placement*> stations;
-    double now = now_();
-    for (Placement* p : table->placements) {
-        if (!Visible(p)) continue;
-        auto rest = resting_.find(&p->node());
-        if (rest != resting_.end() && rest->second > now) continue;
-        stations.push_back(p);
-    }
+    std::vector<Placement*> stations = TappableStations(*table);
+    MatchDishes(view, stations);
+    FindUncovered(view, stations);
 
-    // Give every need the best started dish on show, most urgent need first.
-    std::set<Placement*> claimed;
-    for (Need& need : view.needs) {
-        size_t best = 0;
-        for (Placement* p : stations) {
-            if (!HoldsDish(p) || claimed.count(p)) continue;
-            FoodItem* food = p->CurrentFood();
-            if (!food || food->isServe) continue;
-            Parts held = food->Ingredients();
-            if (held.empty() || !SubsetOf(held, need.parts) || held.size() <= best) continue;
-            best = held.size();
-            need.dish = p;
-        }
-        if (need.dish) claimed.insert(need.dish);
-        need.missing.clear();
-        Parts held = need.dish ? need.dish->CurrentFood()->Ingredients() : Parts{};
-        for (int part : need.parts)
-            if (!Contains(held, part)) need.missing.push_back(part);
-    }
-    // Cookers already making a part, and holders keeping one ready, cover the most urgent needs
-    // lacking it.
-    std::map<int, int> cooking;
-    for (Placement* p : stations)
-        if (auto* cooker = dynamic_cast<CookPlacement*>(p)) {
-            int product = CookingProduct(cooker);
-            if (product >= 0) ++cooking[product];
-        } else if (dynamic_cast<DIshIngredientPlacement*>(p) && p->CurrentFood()) {
-            ++cooking[p->CurrentFood()->foodID()];
-        }
-    std::map<int, int> uncovered;  // part -> first need that lacks it with no cooker on it
-    std::map<int, int> covered = cooking;
-    for (size_t i = 0; i < view.needs.size(); ++i)
-        for (int part : view.needs[i].missing) {
-            if (covered[part] > 0) {
-                --covered[part];
-                continue;
-            }
-            if (!uncovered.count(part)) uncovered[part] = static_cast<int>(i);
-        }
-    auto firstLacking = [&](int part) -> int {
-        for (size_t i = 0; i < view.needs.size(); ++i)
-            if (Contains(view.needs[i].missing, part)) return static_cast<int>(i);
-        return -1;
-    };
-
-    bool found = false;
-    // A guided step's overlay leaves only its highlight tappable, for the bot as for a player.
-    Engine* engine = Engine::TryGet();
-    auto consider = [&](Placement* p, int rank, int need, const char* why, bool doubleTap = false) {
-        if (need < 0) return;
-        if (engine && engine->IsBehindBlocker(&p->node())) return;
-        if (found && (rank > out.rank || (rank == out.rank && need >= out.need))) return;
-        out = Plan{p, rank, need, doubleTap, why};
-        found = true;
-    };
-    auto seatIndex = [&](FoodItem* food) -> int {
-        for (size_t i = 0; i < view.seats.size(); ++i)
-            if (view.seats[i]->CheckPutFood(food)) return static_cast<int>(i);
-        return -1;
-    };
-
-    bool freeTray = false;
-    for (Placement* p : stations) {
-        FoodItem* food = p->CurrentFood();
-        if (auto* tray = dynamic_cast<TrayPlacement*>(p); tray && !food) freeTray = true;
-
-        // Finished food on a serving spot: a tap hands it to the customer who needs it most.
-        if (food && !food->isServe &&
-            (dynamic_cast<TrayPlacement*>(p) || dynamic_cast<DrinkPlacement*>(p) ||
-             dynamic_cast<VegetabelDishPlacement*>(p) || dynamic_cast<Map4BeerMachine*>(p))) {
-            consider(p, SERVE, seatIndex(food), "serve");
-            continue;
-        }
-
-        if (auto* cooker = dynamic_cast<CookPlacement*>(p)) {
-            if (dynamic_cast<Map4BeerMachine*>(p)) continue;
-            if (food && cooker->phaseid > 2) {
-                // Burnt food blocks the cooker; throwing it away breaks a no-waste level.
-                if (view.fail != LevelFailType::NO_TRASH) consider(p, CLEAR_BURNT, 0, "clear burnt");
-                continue;
-            }
-            if (food && cooker->phaseid == 2) {
-                Placement* to = cooker->FreePlacement();
-                bool fits = to && (dynamic_cast<Map1CookPlacement*>(p) || to->CheckPutFood(food));
-                if (!fits) continue;
-                int need = firstLacking(food->foodID());
-                // Unwanted food still leaves before it burns where burning or waste loses the level.
-                if (need < 0 && (view.fail == LevelFailType::NO_BURN || view.fail == LevelFailType::NO_TRASH))
-                    need = static_cast<int>(view.needs.size());
-                consider(p, RESCUE, need, "move cooked");
-                continue;
-            }
-            // A machine started by a tap: only when a spot is free and someone wants its product.
-            if (auto* machine = dynamic_cast<VegetableMachinePlacement*>(p)) {
-                if (machine->cookState == CookerState::None && machine->FreePlacement()) {
-                    int product = ProductOf(machine);
-                    auto it = uncovered.find(product);
-                    if (it != uncovered.end()) consider(p, START, it->second, "start machine");
-                }
-            }
-            continue;
-        }
-
-        // An ingredient bin or a holder of a prepared ingredient adds it to the first dish the
-        // recipes allow; worth it only when that dish is on its way to an order lacking it.
-        int add = -1;
-        if (auto* bin = dynamic_cast<IngredientPlacement*>(p)) {
-            if (bin->dishConfig) add = bin->dishConfig->supplyMaterial;
-        } else if (dynamic_cast<DIshIngredientPlacement*>(p)) {
-            if (food && !food->isServe) add = food->foodID();
-        }
-        if (add >= 0) {
-            Placement* dish = p->FreePlacement();
-            if (!dish || !dish->CurrentFood()) continue;
-            for (size_t i = 0; i < view.needs.size(); ++i)
-                if (view.needs[i].dish == dish && Contains(view.needs[i].missing, add)) {
-                    consider(p, BUILD, static_cast<int>(i), "add ingredient");
-                    break;
-                }
-            continue;
-        }
-
-        // A supply station puts its material on the first free linked station: a cooker starts
-        // cooking it, a tray takes it as the base of a dish.
-        auto* supply = dynamic_cast<DishPlacement*>(p);
-        if (!supply || dynamic_cast<DrinkPlacement*>(p) || dynamic_cast<VegetabelDishPlacement*>(p) || food ||
-            !supply->dishConfig)
-            continue;
-        Placement* to = supply->FreePlacement();
-        if (!to) continue;
-        int material = supply->dishConfig->supplyMaterial;
-        if (auto* cooker = dynamic_cast<CookPlacement*>(to)) {
-            if (!cooker->cookConfig || cooker->cookConfig->supplyMaterial != material) continue;
-            auto it = uncovered.find(ProductOf(cooker));
-            if (it != uncovered.end()) consider(p, START, it->second, "start cooking");
-        } else {
-            // A new base helps the most urgent need that has no dish started yet.
-            for (size_t i = 0; i < view.needs.size(); ++i)
-                if (!view.needs[i].dish && Contains(view.needs[i].parts, material) &&
-                    view.needs[i].missing.size() == view.needs[i].parts.size()) {
-                    consider(p, START, static_cast<int>(i), "put base");
-                    break;
-                }
-        }
-    }
-
-    // Every tray taken by food nobody is waiting for: the kitchen is stuck, clear one.
-    if (!found && !freeTray && view.fail != LevelFailType::NO_TRASH && !view.needs.empty()) {
-        for (Placement* p : stations) {
-            auto* tray = dynamic_cast<TrayPlacement*>(p);
-            FoodItem* food = tray ? tray->CurrentFood() : nullptr;
-            if (!food || food->isServe || view.AnyoneTakes(food) || view.NeedOf(food->Ingredients()) >= 0)
-                continue;
-            consider(p, CLEAR_TRAY, 0, "clear tray", true);
-            break;
-        }
-    }
-    return found;
+    // Each station offers what it is worth now; the most urgent offer wins.
+    Pick pick(out);
+    for (Placement* p : stations) KindOf(*p)->tap(view, *p, pick);
+    if (!pick.Found()) ClearStuckTray(view, stations, pick);
+    return pick.Found();
 }
 
 }  // namespace pantrova

@@ -3,7 +3,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Object.h"
@@ -15,6 +17,7 @@ class Engine;
 class Node;
 class Placement;
 class KitchenManager;
+class KitchenTable;
 
 // A greedy autoplay player. Each frame it reads what a player sees (the waiting customers'
 // orders and patience, what every open station holds and its cooking phase) and makes at most
@@ -72,7 +75,14 @@ public:
     // The tap the bot would make now, without making it; none when nothing is worth a tap.
     bool Choose(KitchenManager& km, Plan& out) const;
 
+    // Whether the bot has an action for the station's kind. A kind it lacks is logged as an
+    // error when the bot meets it, and left alone.
+    static bool KnowsStation(const Placement& station);
+
 private:
+    // The open, unrested stations of a kind the bot knows.
+    std::vector<Placement*> TappableStations(KitchenTable& table) const;
+
     float interval_ = kTapInterval;
     int maxPerSecond_ = kMaxTapsPerSecond;
     bool CanTap(double now) const;
@@ -98,6 +108,8 @@ private:
     const Node* lastNode_ = nullptr;
     int taps_ = 0;
     int peakTapsPerSecond_ = 0;
+    // Station kinds already reported as unknown.
+    mutable std::set<std::type_index> unknownKinds_;
 };
 
 }  // namespace pantrova
