@@ -230,23 +230,20 @@ void CollectOperations(const Node& node, std::vector<BoundOperations>& out) {
         }
 }
 
-// Creates missing behaviours, binds their fields and values, then connects every button to
-// the nearest behaviour above it that offers its operation: inside the tree first, then
-// above `outer` (where the tree is going). A button with no behaviour above it inside its
-// own prefab is a piece for other prefabs to use, so without `outer` it may stay open.
-bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
-    size_t before = errors.List().size();
-    auto& registry = TypeRegistry::Instance();
-    std::map<const Node*, std::vector<BoundOperations>> ops;
+using OperationsByNode = std::map<const Node*, std::vector<BoundOperations>>;
 
-    // Every behaviour of the tree exists before any field is bound, so a field may name a
-    // behaviour on a child.
-    struct Pending {
-        Node* node;
-        PrefabLink* link;
-        Component* behaviour;
-        bool created;
-    };
+// A behaviour a prefab names on a node, made or found, waiting for its fields.
+struct Pending {
+    Node* node;
+    PrefabLink* link;
+    Component* behaviour;
+    bool created;
+};
+
+// Every behaviour of the tree exists before any field is bound, so a field may name a
+// behaviour on a child. A behaviour already on the node (a rebind) is reused.
+std::vector<Pending> CreateBehaviours(Node& root, JsonErrors& errors) {
+    auto& registry = TypeRegistry::Instance();
     std::vector<Pending> pending;
     Walk(root, [&](Node& node) {
         std::vector<PrefabLink*> links;
@@ -255,7 +252,6 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
         std::vector<Component*> claimed;
         for (PrefabLink* link : links) {
             errors.SetRecord("node '" + node.Path() + "'");
-            std::string where = link->pointer;
             Component* behaviour = nullptr;
             for (auto& c : node.Components())
                 if (registry.NameOf(*c) == link->behaviourType &&
@@ -267,7 +263,7 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
             if (!behaviour) {
                 const TypeRegistry::Entry* entry = registry.Find(link->behaviourType);
                 if (!entry) {
-                    errors.Add(where + "/type", "unknown type '" + link->behaviourType + "'");
+                    errors.Add(link->pointer + "/type", "unknown type '" + link->behaviourType + "'");
                     continue;
                 }
                 behaviour = node.AttachComponent(entry->create());
@@ -277,62 +273,73 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
             pending.push_back({&node, link, behaviour, created});
         }
     });
+    return pending;
+}
 
-    for (Pending& p : pending) {
-        Node& node = *p.node;
-        PrefabLink* link = p.link;
-        Component* behaviour = p.behaviour;
-        bool created = p.created;
-        errors.SetRecord("node '" + node.Path() + "'");
-        std::string where = link->pointer;
-        {
-            auto* bindable = dynamic_cast<Bindable*>(behaviour);
-            if (!bindable) {
-                if (!link->fields.empty() || !link->values.empty())
-                    errors.Add(where, "'" + link->behaviourType + "' has no bindable fields or values");
-                continue;
-            }
-            PrefabBinder binder;
-            bindable->Bind(binder);
-            for (auto& [name, childPath] : link->fields) {
-                auto slot = binder.Fields().find(name);
-                if (slot == binder.Fields().end()) {
-                    errors.Add(where + "/fields/" + name,
-                               "'" + link->behaviourType + "' has no field '" + name + "'");
-                    continue;
-                }
-                Node* target = node.Find(childPath);
-                if (!target) {
-                    errors.Add(where + "/fields/" + name, "bound child '" + childPath + "' not found");
-                    slot->second.assign(nullptr);
-                    continue;
-                }
-                if (!slot->second.assign(target)) {
-                    std::string typeName = registry.NameOf(slot->second.type);
-                    errors.Add(where + "/fields/" + name,
-                               "child '" + childPath + "' has no " +
-                                   (typeName.empty() ? "component of the field's type" : typeName));
-                }
-            }
-            for (auto& [name, slot] : binder.Fields())
-                if (slot.required && !link->fields.count(name))
-                    errors.Add(where + "/fields",
-                               "field '" + name + "' of '" + link->behaviourType + "' is not bound");
-            if (fresh || created) {
-                for (auto it = link->values.begin(); it != link->values.end(); ++it) {
-                    auto slot = binder.Values().find(it.key());
-                    if (slot == binder.Values().end()) {
-                        errors.Add(where + "/values/" + it.key(),
-                                   "'" + link->behaviourType + "' has no value '" + it.key() + "'");
-                        continue;
-                    }
-                    slot->second.read(it.value(), errors, where + "/values/" + it.key());
-                }
-            }
-            ops[&node].push_back({ObjectRef<Component>(behaviour), binder.Operations()});
+// Points each named field at its child; a required field left unnamed is an error.
+void BindFields(const Pending& p, PrefabBinder& binder, JsonErrors& errors) {
+    const PrefabLink& link = *p.link;
+    const std::string& where = link.pointer;
+    for (auto& [name, childPath] : link.fields) {
+        auto slot = binder.Fields().find(name);
+        if (slot == binder.Fields().end()) {
+            errors.Add(where + "/fields/" + name, "'" + link.behaviourType + "' has no field '" + name + "'");
+            continue;
+        }
+        Node* target = p.node->Find(childPath);
+        if (!target) {
+            errors.Add(where + "/fields/" + name, "bound child '" + childPath + "' not found");
+            slot->second.assign(nullptr);
+            continue;
+        }
+        if (!slot->second.assign(target)) {
+            std::string typeName = TypeRegistry::Instance().NameOf(slot->second.type);
+            errors.Add(where + "/fields/" + name,
+                       "child '" + childPath + "' has no " +
+                           (typeName.empty() ? "component of the field's type" : typeName));
         }
     }
+    for (auto& [name, slot] : binder.Fields())
+        if (slot.required && !link.fields.count(name))
+            errors.Add(where + "/fields",
+                       "field '" + name + "' of '" + link.behaviourType + "' is not bound");
+}
 
+// Reads the prefab's values into the behaviour.
+void BindValues(const Pending& p, PrefabBinder& binder, JsonErrors& errors) {
+    const PrefabLink& link = *p.link;
+    const std::string& where = link.pointer;
+    for (auto it = link.values.begin(); it != link.values.end(); ++it) {
+        auto slot = binder.Values().find(it.key());
+        if (slot == binder.Values().end()) {
+            errors.Add(where + "/values/" + it.key(),
+                       "'" + link.behaviourType + "' has no value '" + it.key() + "'");
+            continue;
+        }
+        slot->second.read(it.value(), errors, where + "/values/" + it.key());
+    }
+}
+
+// Binds one behaviour and keeps the operations it offers for the buttons below it. Values are
+// read only into a new copy or a new behaviour: a rebind keeps what play has changed.
+void BindBehaviour(const Pending& p, bool fresh, JsonErrors& errors, OperationsByNode& ops) {
+    errors.SetRecord("node '" + p.node->Path() + "'");
+    auto* bindable = dynamic_cast<Bindable*>(p.behaviour);
+    if (!bindable) {
+        if (!p.link->fields.empty() || !p.link->values.empty())
+            errors.Add(p.link->pointer, "'" + p.link->behaviourType + "' has no bindable fields or values");
+        return;
+    }
+    PrefabBinder binder;
+    bindable->Bind(binder);
+    BindFields(p, binder, errors);
+    if (fresh || p.created) BindValues(p, binder, errors);
+    ops[p.node].push_back({ObjectRef<Component>(p.behaviour), binder.Operations()});
+}
+
+// Connects every button to the nearest behaviour above it that offers its operation: inside the
+// tree first, then above `outer`.
+void ConnectButtons(Node& root, const Node* outer, const OperationsByNode& ops, JsonErrors& errors) {
     Walk(root, [&](Node& node) {
         for (auto& c : node.Components()) {
             auto* button = dynamic_cast<Button*>(c.get());
@@ -375,6 +382,16 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
             });
         }
     });
+}
+
+// Creates missing behaviours, binds their fields and values, then connects the buttons. A
+// button with no behaviour above it inside its own prefab is a piece for other prefabs to use,
+// so without `outer` (where the tree is going) it may stay open.
+bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
+    size_t before = errors.List().size();
+    OperationsByNode ops;
+    for (const Pending& p : CreateBehaviours(root, errors)) BindBehaviour(p, fresh, errors, ops);
+    ConnectButtons(root, outer, ops, errors);
     return errors.List().size() == before;
 }
 
