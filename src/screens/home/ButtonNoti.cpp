@@ -189,8 +189,9 @@ void MenuButton::FitMenu() {
     for (auto& ch : menu->Children())
         if (ch->ActiveSelf() && !ch->IsDestroyed()) ++shown;
     int rows = (shown + std::max(1, grid->columns) - 1) / std::max(1, grid->columns);
-    // The spacing under each entry holds its label.
-    menu->size.y = grid->padding.y + static_cast<float>(rows) * (grid->cellSize.y + grid->spacing.y);
+    // The spacing under each entry holds its label; the last label keeps the top's margin
+    // from the panel's edge.
+    menu->size.y = 2.f * grid->padding.y + static_cast<float>(rows) * (grid->cellSize.y + grid->spacing.y);
     grid->Layout();
 }
 
