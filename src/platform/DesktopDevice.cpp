@@ -35,15 +35,20 @@ std::string Trimmed(const std::string& text) {
 }
 
 // Writes beside the target, syncs, then renames over it: a crash leaves the old file or the new
-// one, never half of one.
+// one, never half of one. A file made where none was needs no sync of its own: the first start's
+// save syncs the disk after it, and a crash before that leaves no file or an invalid one, which
+// is replaced as a missing one is.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& text, std::string& error) {
+    std::error_code ec;
+    const bool replacing = std::filesystem::exists(path, ec);
     std::string temp = path.string() + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+    bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+              (!replacing || ::fsync(fd) == 0);
     if (!ok) error = std::strerror(errno);
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
@@ -54,6 +59,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, const std::string& t
         ::unlink(temp.c_str());
         return false;
     }
+    if (!replacing) return true;
     if (int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "platform/Log.h"
+#include "platform/leaderboard/LocalLeaderboard.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
@@ -369,4 +370,132 @@ TEST(MemoryStore, TellsFlushedFromPendingAndCanFailFlushes) {
     store.SimulateRestart();
     EXPECT_EQ(store.GetText("USER_DATA"), "a");
     EXPECT_FALSE(store.HasPendingChanges());
+}
+
+namespace {
+
+// The default SQLite file system with every sync counted, so a test can tell how often the
+// store made the disk wait.
+struct SyncCounter {
+    static inline int syncs = 0;
+
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* real;  // the wrapped file, allocated right after this struct
+    };
+
+    static sqlite3_file* Real(sqlite3_file* f) { return reinterpret_cast<File*>(f)->real; }
+
+    static void Install() {
+        static bool done = false;
+        if (done) return;
+        done = true;
+        static sqlite3_vfs* real = sqlite3_vfs_find(nullptr);
+        static sqlite3_io_methods methods{};
+        static sqlite3_vfs vfs = *real;
+        methods.iVersion = 3;
+        methods.xClose = [](sqlite3_file* f) {
+            int rc = Real(f)->pMethods ? Real(f)->pMethods->xClose(Real(f)) : SQLITE_OK;
+            return rc;
+        };
+        methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xRead(Real(f), b, n, o);
+        };
+        methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return Real(f)->pMethods->xWrite(Real(f), b, n, o);
+        };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+            return Real(f)->pMethods->xTruncate(Real(f), n);
+        };
+        methods.xSync = [](sqlite3_file* f, int flags) {
+            ++syncs;
+            return Real(f)->pMethods->xSync(Real(f), flags);
+        };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+            return Real(f)->pMethods->xFileSize(Real(f), n);
+        };
+        methods.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
+        methods.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
+        methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return Real(f)->pMethods->xCheckReservedLock(Real(f), r);
+        };
+        methods.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return Real(f)->pMethods->xFileControl(Real(f), op, a);
+        };
+        methods.xSectorSize = [](sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); };
+        methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+        };
+        methods.xShmMap = [](sqlite3_file* f, int p, int s, int e, void volatile** m) {
+            return Real(f)->pMethods->xShmMap(Real(f), p, s, e, m);
+        };
+        methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return Real(f)->pMethods->xShmLock(Real(f), o, n, fl);
+        };
+        methods.xShmBarrier = [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); };
+        methods.xShmUnmap = [](sqlite3_file* f, int d) { return Real(f)->pMethods->xShmUnmap(Real(f), d); };
+        methods.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** p) {
+            return Real(f)->pMethods->xFetch(Real(f), o, n, p);
+        };
+        methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return Real(f)->pMethods->xUnfetch(Real(f), o, p);
+        };
+        vfs.zName = "pantrova-sync-counter";
+        vfs.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        vfs.pAppData = real;
+        vfs.xOpen = [](sqlite3_vfs* self, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+            auto* inner = static_cast<sqlite3_vfs*>(self->pAppData);
+            auto* file = reinterpret_cast<File*>(f);
+            file->real = reinterpret_cast<sqlite3_file*>(file + 1);
+            int rc = inner->xOpen(inner, name, file->real, flags, outFlags);
+            file->base.pMethods = file->real->pMethods ? &methods : nullptr;
+            return rc;
+        };
+        vfs.xDelete = [](sqlite3_vfs* self, const char* name, int dirSync) {
+            auto* inner = static_cast<sqlite3_vfs*>(self->pAppData);
+            return inner->xDelete(inner, name, dirSync);
+        };
+        vfs.xAccess = [](sqlite3_vfs* self, const char* name, int flags, int* out) {
+            auto* inner = static_cast<sqlite3_vfs*>(self->pAppData);
+            return inner->xAccess(inner, name, flags, out);
+        };
+        vfs.xFullPathname = [](sqlite3_vfs* self, const char* name, int n, char* out) {
+            auto* inner = static_cast<sqlite3_vfs*>(self->pAppData);
+            return inner->xFullPathname(inner, name, n, out);
+        };
+        sqlite3_vfs_register(&vfs, 1);
+    }
+};
+
+}  // namespace
+
+// A first start writes the new player with one sync of the disk, not one for each file it makes
+// (the database, its WAL, the leaderboard's table); every later flush is a durable commit again.
+TEST(SqliteStore, ANewStoreSyncsTheDiskOnceAtItsFirstFlushThenCommitsDurably) {
+    SyncCounter::Install();
+    TempFolder folder;
+    const std::string path = (folder / "save.db").string();
+    {
+        SyncCounter::syncs = 0;
+        SqliteKeyValueStore store(path);
+        ASSERT_TRUE(store.IsOpen()) << store.LastError();
+        LocalLeaderboard board(path, "me");
+        ASSERT_TRUE(board.IsOpen());
+        store.SetText("USER_DATA", "new player");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_EQ(SyncCounter::syncs, 0);
+        EXPECT_EQ(store.DiskSyncCount(), 1);
+
+        store.SetText("USER_DATA", "after a level");
+        ASSERT_TRUE(store.Flush());
+        EXPECT_GE(SyncCounter::syncs, 1);
+        EXPECT_EQ(store.DiskSyncCount(), 1);
+    }
+    SyncCounter::syncs = 0;
+    SqliteKeyValueStore reopened(path);
+    EXPECT_EQ(reopened.GetText("USER_DATA"), "after a level");
+    reopened.SetText("USER_DATA", "next session");
+    ASSERT_TRUE(reopened.Flush());
+    EXPECT_GE(SyncCounter::syncs, 1);
+    EXPECT_EQ(reopened.DiskSyncCount(), 0);
 }

@@ -49,7 +49,12 @@ bool LocalLeaderboard::Open() {
         "CREATE TABLE IF NOT EXISTS leaderboard(board TEXT NOT NULL, player TEXT NOT NULL, nickname TEXT NOT "
         "NULL, "
         "score INTEGER NOT NULL, PRIMARY KEY(board, player))";
-    if (sqlite3_exec(db_, create, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // The table costs no sync of its own: made again if a crash loses it, and on a first start
+    // the save's first flush syncs the disk with it.
+    sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+    int made = sqlite3_exec(db_, create, nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (made != SQLITE_OK) {
         Log::Error("leaderboard \"" + path_ + "\": cannot create its table: " + sqlite3_errmsg(db_));
         return false;
     }

@@ -1,5 +1,6 @@
 #include "platform/store/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -36,6 +37,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
         access_ = StoreAccess::Unavailable;
         return;
     }
+    std::error_code ec;
+    created_ = options_.durable && path_ != ":memory:" && !path_.empty() &&
+               (!std::filesystem::exists(path_, ec) || std::filesystem::file_size(path_, ec) == 0);
     if (Open(options_.busyTimeout)) {
         access_ = StoreAccess::Ready;
     } else {
@@ -132,6 +136,10 @@ bool SqliteKeyValueStore::Open(float busySeconds) {
         return false;
     }
 
+    // Making a new file durable costs seven syncs (its header, the journal, the WAL, the
+    // folder) before there is anything in it to keep: it is set up unsynced, and the first
+    // flush, which holds the new player, syncs the disk once for all of it.
+    if (created_ && !Exec("PRAGMA synchronous=OFF", "cannot set synchronous")) return false;
     // Both settings belong to the connection, so they are made on every open.
     if (!Prepare("PRAGMA journal_mode=WAL", &stmt)) return false;
     std::string mode;
@@ -144,7 +152,7 @@ bool SqliteKeyValueStore::Open(float busySeconds) {
         Log::Warning("save store " + Quoted(path_) + ": journal mode is " + Quoted(mode) +
                      ", not wal: " + sqlite3_errmsg(db_));
     }
-    if (!Exec(options_.durable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
+    if (!Exec(options_.durable && !created_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
               "cannot set synchronous"))
         return false;
 
@@ -250,8 +258,37 @@ bool SqliteKeyValueStore::Flush() {
     }
     pending_.clear();
     lastError_.clear();
+    if (created_) {
+        SyncDisk();
+        created_ = false;
+        if (!Exec("PRAGMA synchronous=FULL", "cannot set synchronous")) return false;
+    }
     BrowserStorage::Persist();  // in a page, the commit is durable once the browser holds it
     return true;
+}
+
+void SqliteKeyValueStore::SyncDisk() {
+    // One sync of the file system carries the database, its WAL, the folder's entries and
+    // whatever else the first start wrote beside them (the leaderboard's table, the device id).
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    if (folder.empty()) folder = ".";
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        Log::Warning("save store " + Quoted(path_) + ": cannot open its folder to sync it");
+        return;
+    }
+#ifdef __linux__
+    if (::syncfs(dir) != 0) Log::Warning("save store " + Quoted(path_) + ": the disk could not be synced");
+#else
+    for (const std::string& file : {path_, path_ + "-wal"})
+        if (int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    ::fsync(dir);
+#endif
+    ::close(dir);
+    ++diskSyncs_;
 }
 
 }  // namespace pantrova

@@ -53,6 +53,9 @@ public:
     bool Flush() override;
     // Cleared by the next successful flush.
     std::string LastError() const override { return lastError_; }
+    // Syncs of the whole disk the store asked for itself: one, at the first flush of a store
+    // it created (SQLite's own syncs of later flushes are not counted here).
+    int DiskSyncCount() const { return diskSyncs_; }
 
 private:
     bool Open(float busySeconds);
@@ -63,6 +66,7 @@ private:
     bool WritePending();
     void Fail(const std::string& what);
     void Close();
+    void SyncDisk();
 
     std::string path_;
     Options options_;
@@ -75,6 +79,9 @@ private:
     std::set<std::string> pending_;
     std::string lastError_;
     StoreAccess access_ = StoreAccess::Unavailable;
+    // A store made by this open runs unsynced until its first flush, which syncs the disk once.
+    bool created_ = false;
+    int diskSyncs_ = 0;
 };
 
 }  // namespace pantrova
