@@ -140,6 +140,140 @@ std::vector<int> LevelRunner::LevelIds(int map, std::string* error) const {
     return ids;
 }
 
+namespace {
+
+// From the home screen into the level's kitchen, as the level button enters it: the earlier
+// levels' unlocks granted, the player's settings and upgrades applied. False, with `error` set,
+// when the level cannot be entered.
+bool EnterLevel(HeadlessWorld& world, const LevelAddress& address, const RunOptions& options, int sceneFrames,
+                float frame, std::string& error) {
+    std::shared_ptr<const MapConfigs> map = MapConfigs::GetMapConfig(1, address.map);
+    if (!map) {
+        error = "no restaurant record for map " + std::to_string(address.map);
+        return false;
+    }
+    if (!map->levels.GetLevelConfig(address.map, address.level, address.state)) {
+        error = "restaurant " + std::to_string(address.map) + " has no level " + std::to_string(address.Id());
+        return false;
+    }
+    // The running number of the level across restaurants, as the world map counts it. A level
+    // button enters every restaurant as island 1, whichever island shows it, and the upgrades
+    // are kept under that island.
+    int running = address.level;
+    const int island = 1;
+    if (auto globals = MapGlobalConfigs::Instance())
+        if (const MapGlobalConfig* g = globals->GetIsland(address.map))
+            running = g->levelBegin + address.level - 1;
+    GrantLevelsBefore(*map, address.Id(), island);
+    if (auto* setting = UserSettingData::Instance()) setting->relaxedKitchen = options.relaxed;
+    if (options.upgradeLevel > 0) RaiseLines(*map, island, options.upgradeLevel);
+    auto* join = JoinGameHelper::Instance();
+    join->JoinGame(map, ScheduleLevel(island, address.map, address.level, running, address.state),
+                   address.level, {});
+    if (!world.ReachScene(SceneName::GAME, sceneFrames, frame)) {
+        error = "the game did not reach the game scene";
+        return false;
+    }
+    return true;
+}
+
+// The kitchen once its level plays, or none when it does not start.
+KitchenManager* WaitForPlay(HeadlessWorld& world, float frame) {
+    KitchenManager* km = nullptr;
+    bool playing = world.engine.StepUntil(
+        [&] {
+            km = KitchenManager::Current();
+            return km && km->State() == GameState::PLAYING;
+        },
+        static_cast<int>(10.f / frame), frame);
+    return playing && km->Rule() ? km : nullptr;
+}
+
+// What the level asks for, and each open cooker as play begins.
+void ReadLevel(KitchenManager& km, LevelResult& result) {
+    KitchenRule* rule = km.Rule();
+    result.passType = EnumToString(rule->levelPassType());
+    result.failType = EnumToString(rule->levelFailType());
+    result.target = rule->LevelPassValue();
+    KitchenTable* table = km.Table();
+    if (!table) return;
+    for (Placement* p : table->placements) {
+        auto* cooker = dynamic_cast<CookPlacement*>(p);
+        if (!cooker || !cooker->isUnlock || !cooker->node().ActiveInHierarchy() || !cooker->cookConfig)
+            continue;
+        const auto& times = cooker->cookConfig->phaseTime1;
+        int lv = cooker->level;
+        double seconds = lv >= 0 && lv < static_cast<int>(times.size()) ? times[static_cast<size_t>(lv)] : -1;
+        result.cookers.push_back({cooker->node().Name(), lv, seconds});
+    }
+}
+
+// How play ended, read from the kitchen's counters.
+void ReadOutcome(KitchenManager& km, LevelResult& result) {
+    KitchenRule* rule = km.Rule();
+    if (!rule) return;
+    // The kitchen also stops play to offer more customers for a missed target.
+    result.won = km.State() == GameState::FINISHING && rule->IsWinGame();
+    result.coins = rule->GetPassLevelValue(LevelPassType::COIN);
+    if (KitchenCommon* common = km.Common(); common && common->combo)
+        result.comboCoins = common->combo->CoinCombo();
+    result.served = rule->GetPassLevelValue(LevelPassType::SERVE);
+    result.goodServes = rule->GetPassLevelValue(LevelPassType::GOOD_SERVE);
+    result.customersLost = rule->GetFailLevelValue(LevelFailType::NO_LEAVE);
+    result.trashed = rule->GetFailLevelValue(LevelFailType::NO_TRASH);
+    result.burnt = rule->GetFailLevelValue(LevelFailType::NO_BURN);
+}
+
+void TraceTap(const KitchenBotTap& t, double start) {
+    std::string what = t.station;
+    if (!t.item.empty()) what += " holding " + t.item;
+    if (!t.filledBy.empty()) what += ", filled by " + t.filledBy;
+    std::fprintf(stderr, "%7.2f tap %s [%s]: %s (order %d)\n", t.time - start, t.node.c_str(), what.c_str(),
+                 t.why.c_str(), t.need);
+}
+
+// Watches the seats frame by frame: a customer counts as served when they leave with nothing
+// left on their order. With `trace`, writes each arrival and leaving to stderr.
+class SeatWatch {
+public:
+    SeatWatch(bool trace, double start) : trace_(trace), start_(start) {}
+
+    void Look(double now) {
+        auto* customers = CustomerManager::Current();
+        if (!customers) return;
+        for (CustomerPlacement* seat : customers->placements) {
+            bool waits = seat && seat->isWaiting;
+            if (waiting_[seat] && !waits && allServed_[seat]) ++served_;
+            if (waits) allServed_[seat] = seat->foodOrders.empty();
+            if (trace_ && waits && !waiting_[seat]) {
+                std::string foods;
+                for (int f : seat->foodOrders) foods += " " + std::to_string(f);
+                std::fprintf(stderr, "%7.2f seat %s orders%s, patience %.1f\n", now - start_,
+                             seat->node().Name().c_str(), foods.c_str(), seat->TimeRemain());
+            }
+            if (trace_ && !waits && waiting_[seat])
+                std::fprintf(stderr, "%7.2f seat %s leaves\n", now - start_, seat->node().Name().c_str());
+            waiting_[seat] = waits;
+        }
+    }
+
+    // The customers served, counting those served last who are still at their seats.
+    int64_t Served() {
+        int64_t served = served_;
+        for (auto& [seat, waits] : waiting_)
+            if (waits && allServed_[seat]) ++served;
+        return served;
+    }
+
+private:
+    bool trace_;
+    double start_;
+    std::map<CustomerPlacement*, bool> waiting_, allServed_;
+    int64_t served_ = 0;
+};
+
+}  // namespace
+
 LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
     LevelResult result;
     result.levelId = levelId;
@@ -174,124 +308,39 @@ LevelResult LevelRunner::Play(int levelId, const RunOptions& options) const {
         result.error = "the save record given did not read (the log says why)";
         return result;
     }
-
-    std::shared_ptr<const MapConfigs> map = MapConfigs::GetMapConfig(1, address->map);
-    if (!map) {
-        result.error = "no restaurant record for map " + std::to_string(address->map);
-        return result;
-    }
-    if (!map->levels.GetLevelConfig(address->map, address->level, address->state)) {
-        result.error =
-            "restaurant " + std::to_string(address->map) + " has no level " + std::to_string(levelId);
-        return result;
-    }
-    // The running number of the level across restaurants, as the world map counts it. A level
-    // button enters every restaurant as island 1, whichever island shows it, and the upgrades
-    // are kept under that island.
-    int running = address->level;
-    const int island = 1;
-    if (auto globals = MapGlobalConfigs::Instance())
-        if (const MapGlobalConfig* g = globals->GetIsland(address->map))
-            running = g->levelBegin + address->level - 1;
-    GrantLevelsBefore(*map, levelId, island);
-    if (auto* setting = UserSettingData::Instance()) setting->relaxedKitchen = options.relaxed;
-    if (options.upgradeLevel > 0) RaiseLines(*map, island, options.upgradeLevel);
-    auto* join = JoinGameHelper::Instance();
-    join->JoinGame(map, ScheduleLevel(island, address->map, address->level, running, address->state),
-                   address->level, {});
-    if (!world.ReachScene(SceneName::GAME, sceneFrames, frame)) {
-        result.error = "the game did not reach the game scene";
-        return result;
-    }
-    KitchenManager* km = nullptr;
-    bool playing = world.engine.StepUntil(
-        [&] {
-            km = KitchenManager::Current();
-            return km && km->State() == GameState::PLAYING;
-        },
-        static_cast<int>(10.f / frame), frame);
-    if (!playing || !km->Rule()) {
+    if (!EnterLevel(world, *address, options, sceneFrames, frame, result.error)) return result;
+    KitchenManager* km = WaitForPlay(world, frame);
+    if (!km) {
         result.error = "the kitchen did not start level " + std::to_string(levelId);
         return result;
     }
     result.played = true;
-    KitchenRule* rule = km->Rule();
-    result.passType = EnumToString(rule->levelPassType());
-    result.failType = EnumToString(rule->levelFailType());
-    result.target = rule->LevelPassValue();
-    if (KitchenTable* table = km->Table())
-        for (Placement* p : table->placements) {
-            auto* cooker = dynamic_cast<CookPlacement*>(p);
-            if (!cooker || !cooker->isUnlock || !cooker->node().ActiveInHierarchy() || !cooker->cookConfig)
-                continue;
-            const auto& times = cooker->cookConfig->phaseTime1;
-            int lv = cooker->level;
-            double seconds =
-                lv >= 0 && lv < static_cast<int>(times.size()) ? times[static_cast<size_t>(lv)] : -1;
-            result.cookers.push_back({cooker->node().Name(), lv, seconds});
-        }
+    ReadLevel(*km, result);
 
     KitchenBot bot(world.engine, options.seed);
     bot.SetTapRate(options.tapRate);
     bot.onTap = [&options, &world, start = world.engine.Time().time](const KitchenBotTap& t) {
-        if (options.trace) {
-            std::string what = t.station;
-            if (!t.item.empty()) what += " holding " + t.item;
-            if (!t.filledBy.empty()) what += ", filled by " + t.filledBy;
-            std::fprintf(stderr, "%7.2f tap %s [%s]: %s (order %d)\n", t.time - start, t.node.c_str(),
-                         what.c_str(), t.why.c_str(), t.need);
-        }
+        if (options.trace) TraceTap(t, start);
         if (options.onTap) options.onTap(world.engine, t);
     };
-    // A customer counts as served when they leave with nothing left on their order.
-    std::map<CustomerPlacement*, bool> waiting, allServed;
-    int64_t servedCustomers = 0;
     const double start = world.engine.Time().time;
+    SeatWatch seats(options.trace, start);
     while (true) {
         bot.Update();
         world.engine.Step(frame);
         ++result.frames;
         km = KitchenManager::Current();
         if (!km) break;
-        if (auto* customers = CustomerManager::Current())
-            for (CustomerPlacement* seat : customers->placements) {
-                bool now = seat && seat->isWaiting;
-                if (waiting[seat] && !now && allServed[seat]) ++servedCustomers;
-                if (now) allServed[seat] = seat->foodOrders.empty();
-                if (options.trace && now && !waiting[seat]) {
-                    std::string foods;
-                    for (int f : seat->foodOrders) foods += " " + std::to_string(f);
-                    std::fprintf(stderr, "%7.2f seat %s orders%s, patience %.1f\n",
-                                 world.engine.Time().time - start, seat->node().Name().c_str(), foods.c_str(),
-                                 seat->TimeRemain());
-                }
-                if (options.trace && !now && waiting[seat])
-                    std::fprintf(stderr, "%7.2f seat %s leaves\n", world.engine.Time().time - start,
-                                 seat->node().Name().c_str());
-                waiting[seat] = now;
-            }
+        seats.Look(world.engine.Time().time);
         double played = world.engine.Time().time - start;
         bool last = km->State() != GameState::PLAYING || played >= options.maxSeconds;
         if (options.onFrame) options.onFrame(world.engine, played, last);
         if (last) break;
     }
-    // Those served last may still be at their seats when play ends.
-    for (auto& [seat, isWaiting] : waiting)
-        if (isWaiting && allServed[seat]) ++servedCustomers;
     result.seconds = world.engine.Time().time - start;
     if (km && km->Rule()) {
-        rule = km->Rule();
-        // The kitchen also stops play to offer more customers for a missed target.
-        result.won = km->State() == GameState::FINISHING && rule->IsWinGame();
-        result.coins = rule->GetPassLevelValue(LevelPassType::COIN);
-        if (KitchenCommon* common = km->Common(); common && common->combo)
-            result.comboCoins = common->combo->CoinCombo();
-        result.served = rule->GetPassLevelValue(LevelPassType::SERVE);
-        result.goodServes = rule->GetPassLevelValue(LevelPassType::GOOD_SERVE);
-        result.customersLost = rule->GetFailLevelValue(LevelFailType::NO_LEAVE);
-        result.trashed = rule->GetFailLevelValue(LevelFailType::NO_TRASH);
-        result.burnt = rule->GetFailLevelValue(LevelFailType::NO_BURN);
-        result.customersServed = servedCustomers;
+        ReadOutcome(*km, result);
+        result.customersServed = seats.Served();
     }
     result.taps = bot.Taps();
     result.peakTapsPerSecond = bot.PeakTapsPerSecond();
