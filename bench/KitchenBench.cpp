@@ -1,5 +1,7 @@
 // Per-frame cost of a busy kitchen: the sample restaurant's table with all its stations, six
-// seats kept full by a long timeline, figures walking in and out, the rule and the combo.
+// seats kept full by a long timeline, figures walking in and out, the rule and the combo. The
+// argument scales it: 4 is four tables of stations and four times the seats and customers, to
+// show the frame cost growing no faster than the kitchen (scripts/perf-table reports the ratio).
 #include <benchmark/benchmark.h>
 
 #include "config/GlobalsConfigs.h"
@@ -70,9 +72,11 @@ void BM_KitchenFrame(benchmark::State& state) {
         Node* customers = root->CreateChild("Customers");
         customers->CreateChild("DoorL")->localPosition = {-360.f, 0.f};
         customers->CreateChild("DoorR")->localPosition = {360.f, 0.f};
-        for (int i = 0; i < 6; ++i) {
+        const int scale = static_cast<int>(state.range(0));
+        const int seats = 6 * scale;
+        for (int i = 0; i < seats; ++i) {
             Node* seat = customers->CreateChild("Seat" + std::to_string(i));
-            seat->localPosition = {-250.f + 100.f * i, 0.f};
+            seat->localPosition = {-250.f + 100.f * (i % 6), -40.f * (i / 6)};
             seat->CreateChild("Order")->SetActive(false);
             customers->CreateChild("Figure" + std::to_string(i));
         }
@@ -80,7 +84,7 @@ void BM_KitchenFrame(benchmark::State& state) {
         Node* c = game->Find("Customers");
         c->Find("DoorL")->AddComponent<DoorPlacement>();
         c->Find("DoorR")->AddComponent<DoorPlacement>()->dir = DoorDir::RIGHT;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < seats; ++i) {
             Node* seatNode = c->Find("Seat" + std::to_string(i));
             auto* order = seatNode->Find("Order")->AddComponent<CustomerOrder>();
             seatNode->AddComponent<CustomerPlacement>()->order = order;
@@ -92,17 +96,23 @@ void BM_KitchenFrame(benchmark::State& state) {
         engine.StepUntil([&] { return km->State() == GameState::PLAYING; }, 20);
         // The bundle is not opened here: place the sample table directly, as loading would.
         if (auto table = LoaderUtility::Instance().GetAsset<Prefab>("Kitchen/Tables/5")) {
-            if (Node* t = table->Instantiate(kitchenNode))
-                if (auto* kt = t->GetComponent<KitchenTable>()) kt->InitPlacement();
+            for (int copy = 0; copy < scale; ++copy)
+                if (Node* t = table->Instantiate(kitchenNode))
+                    if (auto* kt = t->GetComponent<KitchenTable>()) kt->InitPlacement();
         }
-        engine.StepFrames(600);  // fill the seats
+        engine.StepFrames(600 * scale);  // fill the seats
         for (auto _ : state) engine.Step(1.f / 60.f);
         state.counters["routines"] = static_cast<double>(engine.RunningRoutineCount());
+        int waiting = 0;
+        if (auto* cm = CustomerManager::Current())
+            for (CustomerPlacement* seat : cm->placements) waiting += seat && seat->isWaiting ? 1 : 0;
+        state.counters["customers_waiting"] = waiting;
+        state.counters["playing"] = km->State() == GameState::PLAYING ? 1 : 0;
     }
     KitchenLinks::Install({});
     LoaderUtility::Instance().Clear();
     LoaderUtility::Instance().SetResources(nullptr);
 }
-BENCHMARK(BM_KitchenFrame);
+BENCHMARK(BM_KitchenFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
