@@ -51,7 +51,6 @@ struct LevelDatas {
     // The running number of level `lv` of `map` in the open round that holds it; -1 when no
     // open round does.
     int RunningLevel(int map, int lv) const;
-    bool IsMapUnlocked(int) const { return true; }
     LevelData* GetLevelData(int map, int lv);
     // `lv` within the restaurant. -1 when locked; otherwise the state to play next (4: all
     // three won).

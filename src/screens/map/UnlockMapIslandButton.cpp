@@ -52,10 +52,10 @@ void UnlockMapIslandButton::Refresh() {
     int total = table ? table->TotalUnlockKey(idMap) : 0;
     if (txtKey) txtKey->text = std::to_string(keyReceived_) + "/" + std::to_string(total);
     auto* progress = LevelDatas::Instance();
-    unlocked = progress && progress->IsMapUnlocked(idMap);
     bool taken = progress && progress->IsMapRewarded(idMap);
-    if (tranUnlock) tranUnlock->SetActive(unlocked && !taken);
-    if (tranUpgrade) tranUpgrade->SetActive(!unlocked);
+    // Every restaurant's chest can be opened; its dialog tells whether the keys suffice.
+    if (tranUnlock) tranUnlock->SetActive(!taken);
+    if (tranUpgrade) tranUpgrade->SetActive(false);
     if (tranTaken) tranTaken->SetActive(taken);
     if (txtKey) txtKey->GetNode()->SetActive(!taken);
     if (button) button->SetInteractable(!taken);
@@ -65,10 +65,7 @@ void UnlockMapIslandButton::OnClick() {
     auto* progress = LevelDatas::Instance();
     if (progress && progress->IsMapRewarded(idMap)) return;
     DialogCommon::PlayClick();
-    if (unlocked)
-        DialogCommon::OpenDialog(MapPaths::kUnlockMapIsland, idMap);
-    else
-        DialogCommon::OpenDialog(DialogCommon::kUpgradePath);
+    DialogCommon::OpenDialog(MapPaths::kUnlockMapIsland, idMap);
 }
 
 }  // namespace pantrova

@@ -18,7 +18,6 @@ public:
     Node* tranTaken = nullptr;
     Button* button = nullptr;
     int idMap = 0;
-    bool unlocked = true;
 
     void Bind(PrefabBinder& b) override;
     void OnEnable() override;

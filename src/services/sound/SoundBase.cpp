@@ -34,10 +34,6 @@ AudioSource* SoundBase::PlayLoop(const std::string& key, int) {
     return StartClip(key, true);
 }
 
-AudioSource* SoundBase::PlayLoop(const std::string&, float) {
-    return nullptr;
-}
-
 void SoundBase::StopSound(const std::string& key) {
     auto it = sounds.find(key);
     if (it == sounds.end()) return;

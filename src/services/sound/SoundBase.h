@@ -14,7 +14,6 @@ class SoundBase : public Behaviour {
 public:
     AudioSource* Play(const std::string& key);
     AudioSource* PlayLoop(const std::string& key, int loop);
-    AudioSource* PlayLoop(const std::string& key, float loopTime);
     AudioSource* GetSoundEffect();
     void StopSound(const std::string& key);
     void StopSoundLoop(const std::string& key) { StopSound(key); }

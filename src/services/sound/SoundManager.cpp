@@ -56,11 +56,6 @@ AudioSource* SoundManager::PlayLoop(const std::string& key, int loop) {
     return player;
 }
 
-AudioSource* SoundManager::PlayLoop(const std::string& key, float loopTime) {
-    EnsureChannels();
-    return soundEffect->PlayLoop(key, loopTime);
-}
-
 void SoundManager::StopSound(const std::string& key) {
     if (soundEffect) soundEffect->StopSound(key);
 }

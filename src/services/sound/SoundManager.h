@@ -25,7 +25,6 @@ public:
 
     AudioSource* Play(const std::string& key);
     AudioSource* PlayLoop(const std::string& key, int loop);
-    AudioSource* PlayLoop(const std::string& key, float loopTime);
     void StopSound(const std::string& key);
     void StopSoundLoop(const std::string& key);
     AudioSource* PlayMusic(const std::string& key);
