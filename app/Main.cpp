@@ -190,6 +190,12 @@ int main(int argc, char** argv) {
     if (!options->language.empty()) device.SetPreferredLanguage(options->language);
     device.SetTargetFrameRate(60);
     if (source && !source->deviceId.empty()) device.SetUniqueId(source->deviceId);
+    // The tour's player is the same in every run, so its pictures change only when the game does.
+    if (!options->tour.empty()) {
+        char id[37];
+        std::snprintf(id, sizeof id, "00000000-0000-4000-8000-%012x", options->seed);
+        device.SetUniqueId(id);
+    }
     if (source && !source->language.empty()) device.SetPreferredLanguage(source->language);
     SilentAudio silent;
     Services& services = Services::Get();

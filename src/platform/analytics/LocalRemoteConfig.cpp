@@ -257,28 +257,29 @@ void LocalRemoteConfig::Fetch(float, std::function<void(FetchCompletion)> done) 
     info_ = FetchInfo{};
     info_.status = LastFetchStatus::Pending;
     std::string source = source_;
-#ifdef __EMSCRIPTEN__
-    // A page has no threads: the browser fetches an address; a file is in memory and read
-    // at once. Either way the answer is handed over in Pump, as on the desktop.
-    if (IsWebAddress(source)) {
-        FetchInBrowser(source);
-        return;
-    }
-    Result r;
-    std::string text;
-    r.ok = ReadSource(source, folders_, stop_, text, r.error, timeoutSeconds_) &&
-           ParseValues(text, r.values, r.error);
-    result_ = std::move(r);
-    return;
-#endif
-    worker_ = std::thread([this, source] {
+    auto read = [this, source] {
         Result r;
         std::string text;
         r.ok = ReadSource(source, folders_, stop_, text, r.error, timeoutSeconds_) &&
                ParseValues(text, r.values, r.error);
+        return r;
+    };
+    // A file (or no source) is read at once and handed over at the next Pump, so its answer
+    // reaches the game on the same step in every run; only a web address waits on the network.
+    if (!IsWebAddress(source)) {
+        result_ = read();
+        return;
+    }
+#ifdef __EMSCRIPTEN__
+    // A page has no threads: the browser fetches the address.
+    FetchInBrowser(source);
+#else
+    worker_ = std::thread([this, read] {
+        Result r = read();
         std::lock_guard lock(mutex_);
         result_ = std::move(r);
     });
+#endif
 }
 
 void LocalRemoteConfig::Pump() {
