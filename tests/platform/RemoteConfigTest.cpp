@@ -138,6 +138,21 @@ TEST(RemoteConfig, ReadsTheRecordFromAFileOrAWebAddress) {
     }
 }
 
+TEST(RemoteConfig, AFileIsAnsweredAtTheFirstPumpInEveryRun) {
+    // The answer's step decides when the game sees the record; a thread would make it vary.
+    for (const std::string file : {"remote_configs.json", "no_such_file.json"}) {
+        SCOPED_TRACE(file);
+        LocalRemoteConfig remote(std::string(PANTROVA_TEST_FIXTURES) + "/services/" + file,
+                                 {PANTROVA_TEST_FIXTURES});
+        bool answered = false;
+        remote.Fetch(0.f, [&](FetchCompletion) { answered = true; });
+        EXPECT_FALSE(answered);
+        remote.Pump();
+        EXPECT_TRUE(answered);
+        EXPECT_NE(remote.Info().status, LastFetchStatus::Pending);
+    }
+}
+
 TEST(RemoteConfig, AnUnreadableSourceIsAFailureThatSaysWhy) {
     LoopbackServer server("{}");
     auto folder = std::filesystem::temp_directory_path() /
