@@ -48,31 +48,10 @@ void FoodIngredientItem::AddIngredient(int id) {
     auto pos =
         std::find_if(ingredientPos.begin(), ingredientPos.end(), [&](auto& p) { return Takes(p, id); });
     if (pos == ingredientPos.end()) return;
-    if (FoodItem* child = CreateFood(id, pos->panel)) {
+    if (FoodItem* child = Placement::CreateFoodUnder(id, pos->panel)) {
         pos->isIngredient = true;
         AddFoodEntry(id, child);
     }
-}
-
-FoodItem* FoodIngredientItem::CreateFood(int id, Node* panel) {
-    const LevelCurrentData* level = Placement::CurrentLevel();
-    const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr;
-    if (!record || !panel) return nullptr;
-    std::shared_ptr<const Prefab> prefab;
-    if (!record->foodTemplate.empty())
-        prefab = LoaderUtility::Instance().GetAsset<Prefab>(record->foodTemplate);
-    if (!prefab) {
-        Log::Error("KHONG TIM THAY FOOD PREFAB: " + std::to_string(id));
-        return nullptr;
-    }
-    Node* made = prefab->Instantiate(panel);
-    FoodItem* food = made ? made->GetComponent<FoodItem>() : nullptr;
-    if (!food) {
-        if (made) made->Destroy();
-        return nullptr;
-    }
-    food->Init(*record);
-    return food;
 }
 
 FoodIngredientItem* FoodIngredientItem::Assemble(const std::vector<int32_t>& ids, Node* parent) {

@@ -31,8 +31,6 @@ public:
     void AddIngredient(int id) override;
     // True when no free position takes `id`.
     bool IsIngredient(int id) override;
-    // Clones food `id` of the level under `panel` and initialises it; none when unknown.
-    FoodItem* CreateFood(int id, Node* panel);
     // Builds under `parent` the dish the player would assemble from `ids` (its base first,
     // then each ingredient in its place), so a picture of it matches the real thing. None
     // when the base is not a dish template or an ingredient has no place on it.

@@ -158,9 +158,13 @@ Placement* Placement::FreePlacement() {
 }
 
 FoodItem* Placement::CreateFood(int id) {
+    return CreateFoodUnder(id, FoodAnchor());
+}
+
+FoodItem* Placement::CreateFoodUnder(int id, Node* parent) {
     const LevelCurrentData* level = CurrentLevel();
     const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr;
-    if (!record) return nullptr;
+    if (!record || !parent) return nullptr;
     std::shared_ptr<const Prefab> prefab;
     if (!record->foodTemplate.empty())
         prefab = LoaderUtility::Instance().GetAsset<Prefab>(record->foodTemplate);
@@ -168,7 +172,7 @@ FoodItem* Placement::CreateFood(int id) {
         Log::Error("KHONG TIM THAY FOOD PREFAB: " + std::to_string(id));
         return nullptr;
     }
-    Node* made = prefab->Instantiate(FoodAnchor());
+    Node* made = prefab->Instantiate(parent);
     FoodItem* food = made ? made->GetComponent<FoodItem>() : nullptr;
     if (!food) {
         Log::Error("food template " + record->foodTemplate + " of food " + std::to_string(id) +

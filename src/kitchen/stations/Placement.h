@@ -58,6 +58,8 @@ public:
 
     // Clones food `id` of the level under this station's food anchor; it is not put in.
     FoodItem* CreateFood(int id);
+    // Clones food `id` of the level being played under `parent`; none when it cannot.
+    static FoodItem* CreateFoodUnder(int id, Node* parent);
 
     FoodItem* CurrentFood() const;
     void SetCurrentFood(FoodItem* food);
