@@ -56,6 +56,8 @@ void UserEnergy::Refresh() {
     if (timeFree > 0) {
         if (tranFree) tranFree->SetActive(true);
         if (tranBooster) tranBooster->SetActive(false);
+        // Nothing refills while energy is free: no countdown to the next unit.
+        if (tranTime) tranTime->SetActive(false);
         if (txtTimeFree) txtTimeFree->text = FormatCountdown(timeFree);
         return;
     }

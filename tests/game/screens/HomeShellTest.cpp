@@ -243,12 +243,16 @@ TEST(HomeShell, EnergyRefillsAtHomeAndTheTimerFalls) {
     EXPECT_EQ(w.Balance(BoosterType::FLASH), 5);
     EXPECT_FALSE(energy->tranTime->ActiveSelf());
 
-    // A free period of two hours shows its own display, hours included.
+    // A free period of two hours shows its own display, hours included, and no refill
+    // countdown even below the cap.
+    UserProfile::Instance().UserBooster(BoosterType::FLASH, 1);
+    w.User().energyFreeTime.StartTimeAddEnergy();
     w.User().energyFreeTime.SetFreeEnergy(7200.f);
     w.clock.Advance(1);
     w.engine.StepFrames(2);
     EXPECT_TRUE(energy->tranFree->ActiveSelf());
     EXPECT_FALSE(energy->tranBooster->ActiveSelf());
+    EXPECT_FALSE(energy->tranTime->ActiveSelf());
     EXPECT_EQ(energy->txtTimeFree->text, "1:59:59");
 }
 
