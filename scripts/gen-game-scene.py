@@ -45,6 +45,13 @@ CARD_Y = -170  # from the seat: the card spans y 228..372, above the customers' 
 RECIPE_Y = 560  # the recipe card spans y 475..645: under the faces, above the stations
 
 
+# Faces by feeling: delighted, content, waiting, impatient, angry; then walking in, served.
+FACES = ["1f604", "1f642", "1f610", "1f61f", "1f621", "1f642", "1f60b"]
+# The patience ring by feeling, from green to red; the face in it tells the feelings apart
+# without their colour.
+PATIENCE_COLOURS = ["#2e7d32", "#7cb342", "#f9a825", "#ef6c00", "#c62828"]
+
+
 def seat(i, x):
     cw, ch = CARD
     order = node("Order", (0, CARD_Y), CARD, active=False,
@@ -55,10 +62,14 @@ def seat(i, x):
                           widgets=[{"type": "GridLayout", "cellSize": [58, 58], "spacing": [2, 2], "columns": 2,
                                     "centerRows": True}]),
                      node("Clock", (cw / 2 - 28, ch / 2 - 28), (44, 44), widgets=[image("Art/UI/clock_bg")],
-                          behaviour={"type": "CustomerTime", "fields": {"imgProgress": "Ring"}},
+                          behaviour={"type": "CustomerTime", "fields": {"imgProgress": "Ring", "imgFace": "Face"},
+                                     "values": {"faces": ["Art/Emoji/" + f for f in FACES[:5]],
+                                                "colors": PATIENCE_COLOURS}},
                           children=[node("Ring", (0, 0), (44, 44),
-                                         widgets=[image("Art/UI/clock_ring", color="#4caf50", imageType="Filled",
-                                                        fillMethod="Radial360", fillOrigin="Top")])]),
+                                         widgets=[image("Art/UI/clock_ring", color=PATIENCE_COLOURS[0],
+                                                        imageType="Filled", fillMethod="Radial360",
+                                                        fillOrigin="Top")]),
+                                    node("Face", (0, 0), (26, 26), widgets=[image("Art/Emoji/" + FACES[0])])]),
                      node("Extra", (-cw / 2 + 30, ch / 2 - 28), (44, 44),
                           behaviour={"type": "CustomerExtra", "fields": {"panelFeeling": "Heart", "panelCoin": "Coin"}},
                           children=[
@@ -71,8 +82,6 @@ def seat(i, x):
                 children=[order])
 
 
-# Faces by feeling: delighted, content, waiting, impatient, angry; then walking in, served.
-FACES = ["1f604", "1f642", "1f610", "1f61f", "1f621", "1f642", "1f60b"]
 BODIES = 5  # content/Art/Kitchen/Customers/body_<n>
 
 
@@ -106,7 +115,7 @@ scene = full(
                                  "fields": {"target": "Target", "gameType": "GameType", "combo": "Combo"}},
                       children=[
                           node("Bar", (0, 0), (W, 150), anchor=(0, 0), pivot=[0, 0], widgets=[image(color="#7a3e12ee")]),
-                          node("GameType", (120, 75), (200, 100), anchor=(0, 0),
+                          dict(node("GameType", (120, 75), (200, 100), anchor=(0, 0),
                                widgets=[image("Art/UI/counter")],
                                behaviour={"type": "IGameType", "fields": {"imgIcon": "Icon", "txtValue": "Value",
                                                                            "timeUp": "TimeUp"}},
@@ -118,8 +127,8 @@ scene = full(
                                         widgets=[image("Art/UI/panel")],
                                         children=[node("Msg", (0, 0), (280, 60),
                                                        widgets=[text("", 36, "#7a3e12", bold=True)])]),
-                               ]),
-                          node("Target", (420, 75), (330, 70), anchor=(0, 0),
+                               ]), mirrored=True),
+                          dict(node("Target", (420, 75), (330, 70), anchor=(0, 0),
                                widgets=[image("Art/UI/bar_bg")],
                                behaviour={"type": "ILevelTarget",
                                           "fields": {"imgProgress": "Fill", "txtValue": "Value",
@@ -133,7 +142,7 @@ scene = full(
                                         behaviour={"type": "TargetTypeIcon", "fields": {"imgIcon": ""},
                                                    "values": {"points": [""]}}),
                                    node("Fail", (180, 0), (56, 56), active=False, widgets=[image("Art/Emoji/1f6ab")]),
-                               ]),
+                               ]), mirrored=True),
                           node("Combo", (360, 230), (300, 90), anchor=(0, 0),
                                behaviour={"type": "KitchenCombo",
                                           "fields": {"imgClock": "Clock", "imgProgress": "Clock/Ring",
@@ -175,10 +184,11 @@ scene = full(
                             ])]),
         # The boosters in effect, under the top bar.
         {"name": "BoosterBar", "prefab": "GUI/Boosters/UsingBoosterBar", "anchor": [0, 0], "pivot": [0, 0],
-         "position": [20, 158], "scale": [0.7, 0.7], "layer": "Game", "order": 15},
-        node("Pause", (-60, 60), (80, 80), anchor=(1, 0), layer="Game", order=20,
-             widgets=[image("Art/UI/button"), {"type": "Button", "operation": "ClickPause"}],
-             children=[node("Icon", (0, 0), (50, 50), widgets=[image("Art/Emoji/23f8")])]),
+         "position": [20, 158], "scale": [0.7, 0.7], "layer": "Game", "order": 15, "mirrored": True},
+        # Thumb targets and the bar they share swap sides in the left-handed layout ("mirrored").
+        dict(node("Pause", (-60, 60), (80, 80), anchor=(1, 0), layer="Game", order=20,
+                  widgets=[image("Art/UI/button"), {"type": "Button", "operation": "ClickPause"}],
+                  children=[node("Icon", (0, 0), (50, 50), widgets=[image("Art/Emoji/23f8")])]), mirrored=True),
         full("Dialogs"),
     ])
 

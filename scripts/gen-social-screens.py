@@ -115,47 +115,58 @@ def unlocked_dialog():
     return d
 
 
-def toggle_row(name, key, y):
-    return node(name, (0, y), (520, 88), children=[
-        dict(label("Label", key, (-90, 0), (320, 60), 32, BODY), widgets=[text("", 32, BODY, True, align="Left")]),
-        node("Switch", (200, 0), (88, 88), [image("Art/UI/toggle_bg"), {"type": "Toggle", "graphic": "Check"}],
+def toggle_row(name, key, y, x=0, width=520):
+    # The label takes what the switch leaves of the row.
+    label_width = width - 112
+    return node(name, (x, y), (width, 88), children=[
+        dict(label("Label", key, (-width / 2 + label_width / 2, 0), (label_width, 60), 32, BODY),
+             widgets=[text("", 32, BODY, True, align="Left")]),
+        node("Switch", (width / 2 - 44, 0), (88, 88), [image("Art/UI/toggle_bg"), {"type": "Toggle", "graphic": "Check"}],
              [node("Check", size=(88, 88), widgets=[image("Art/UI/check")])]),
     ])
 
 
 def link_button(name, operation, key, picture="Art/UI/button_blue", **extra):
-    return primary(name, operation, (0, 0), [label("Label", key, (0, -3), (380, 60), 30)], size=(420, 88),
+    return primary(name, operation, (0, 0), [label("Label", key, (0, -3), (240, 60), 30)], size=(270, 80),
                    picture=picture, **extra)
 
 
+# (row, text key, the dialog's field): the accessibility switches, under their heading.
+ACCESS_SWITCHES = [("Relaxed", "UI_setting_relaxed", "tgRelaxed"),
+                   ("LeftHanded", "UI_setting_left_handed", "tgLeftHanded"),
+                   ("LargerText", "UI_setting_larger_text", "tgLargerText"),
+                   ("ReducedMotion", "UI_setting_reduced_motion", "tgReducedMotion")]
+
+
 def setting_dialog():
-    language = node("Language", (0, -55), (520, 88), children=[
+    language = node("Language", (0, -295), (520, 88), children=[
         dict(label("Label", "UI_setting_language", (-150, 0), (200, 60), 32, BODY),
              widgets=[text("", 32, BODY, True, align="Left")]),
         primary("Choose", "OnClickLanguage", (110, 0), [node("Name", (0, -3), (260, 60),
                                                             [text("", 30, ON_DARK, True, wrap=False)])],
                 size=(300, 88), picture="Art/UI/button_blue"),
     ])
-    links = node("Links", (0, 140), (420, 300), widgets=[
-        {"type": "GridLayout", "cellSize": [420, 88], "spacing": [0, 16], "columns": 1, "padding": [0, 0],
+    links = node("Links", (0, 270), (560, 176), widgets=[
+        {"type": "GridLayout", "cellSize": [270, 80], "spacing": [16, 16], "columns": 2, "padding": [0, 0],
          "centerRows": True}], children=[
         link_button("Email", "ClickEmail", "UI_setting_email"),
         link_button("Contact", "ClickContact", "UI_setting_contact"),
         link_button("StorePage", "ClickLoginFb", "UI_setting_store_page"),
     ])
-    info = [node("Version", (0, 370), (520, 36), [text("", 22, MUTED)]),
-            node("UserId", (0, 410), (520, 36), [text("", 22, MUTED, wrap=False)])]
-    return frame("SettingDialog", "SettingDialog",
-                 {"txtVersion": "Panel/Version", "txtUserId": "Panel/UserId",
-                  "txtLanguage": "Panel/Language/Choose/Name", "txtFacebook": "Panel/Links/StorePage/Label",
-                  "tgSound": "Panel/Sound/Switch", "tgMusic": "Panel/Music/Switch",
-                  "tgRelaxed": "Panel/Relaxed/Switch",
-                  "btnContact": "Panel/Links/Contact", "btnStorePage": "Panel/Links/StorePage",
-                  "btnEmail": "Panel/Links/Email"},
-                 (620, 960), [title("UI_setting_title", -410), toggle_row("Sound", "UI_setting_sound", -325),
-                              toggle_row("Music", "UI_setting_music", -235),
-                              # Accessibility: customers wait longer, food burns slower.
-                              toggle_row("Relaxed", "UI_setting_relaxed", -145), language, links] + info)
+    info = [node("Version", (0, 410), (520, 36), [text("", 22, MUTED)]),
+            node("UserId", (0, 450), (520, 36), [text("", 22, MUTED, wrap=False)])]
+    access = [dict(label("Heading", "UI_setting_access", (0, -215), (520, 50), 34, TITLE))]
+    access += [toggle_row(row, key, -145 + 90 * i) for i, (row, key, _) in enumerate(ACCESS_SWITCHES)]
+    fields = {"txtVersion": "Panel/Version", "txtUserId": "Panel/UserId",
+              "txtLanguage": "Panel/Language/Choose/Name", "txtFacebook": "Panel/Links/StorePage/Label",
+              "tgSound": "Panel/Sound/Switch", "tgMusic": "Panel/Music/Switch",
+              "btnContact": "Panel/Links/Contact", "btnStorePage": "Panel/Links/StorePage",
+              "btnEmail": "Panel/Links/Email"}
+    fields.update({field: "Panel/%s/Switch" % row for row, _, field in ACCESS_SWITCHES})
+    # Sound and music share a row, so the accessibility switches fit below them.
+    return frame("SettingDialog", "SettingDialog", fields, (620, 1040),
+                 [title("UI_setting_title", -465), toggle_row("Sound", "UI_setting_sound", -385, -135, 250),
+                  toggle_row("Music", "UI_setting_music", -385, 135, 250), language] + access + [links] + info)
 
 
 # Stored language numbers, in the order the choice lists them.

@@ -15,6 +15,10 @@ struct UserSettingData {
     int32_t levelShowAds = 0;
     // Accessibility: customers wait half as long again and food burns half as fast.
     bool relaxedKitchen = false;
+    // Accessibility: thumb targets on the left, text one step larger, less motion.
+    bool leftHanded = false;
+    bool largerText = false;
+    bool reducedMotion = false;
 
     // `setting` of the loaded save; null before the save has loaded.
     static UserSettingData* Instance();
@@ -31,6 +35,9 @@ struct UserSettingData {
         v("isMusic", isMusic);
         v("levelShowAds", levelShowAds);
         v("relaxedKitchen", relaxedKitchen);
+        v("leftHanded", leftHanded);
+        v("largerText", largerText);
+        v("reducedMotion", reducedMotion);
     }
 };
 

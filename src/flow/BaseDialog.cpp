@@ -19,6 +19,10 @@ void BaseDialog::OnShow(std::any newData, std::function<void()> callback) {
     AnimationShow();
 }
 
+float BaseDialog::FadeSeconds() const {
+    return Engine::Get().Access().FadeSeconds(transitionTime);
+}
+
 void BaseDialog::KillAnimations() {
     auto& tweens = Engine::Get().Tweens();
     if (panel) tweens.KillTarget(panel);
@@ -44,7 +48,7 @@ void BaseDialog::AnimationShow() {
         });
     if (FadeGroup* g = canvasGroup) {
         g->alpha = 0.f;
-        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, transitionTime)
+        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.f, FadeSeconds())
             .SetEase(EaseType::Linear)
             .SetTarget(g);
     }
@@ -79,7 +83,7 @@ void BaseDialog::AnimationHide() {
             }
         });
     if (FadeGroup* g = canvasGroup)
-        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.f, transitionTime).SetTarget(g);
+        tweens.To([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.f, FadeSeconds()).SetTarget(g);
     if (auto* sound = SoundManager::Instance()) sound->Play("Sounds/Commons/Fx/dialog");
 }
 

@@ -36,6 +36,8 @@ protected:
 
 private:
     void KillAnimations();
+    // The fade's share of the transition: shorter with reduced motion.
+    float FadeSeconds() const;
     bool animating_ = false;
 };
 

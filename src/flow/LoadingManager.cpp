@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -15,6 +16,7 @@ void LoadingManager::LoadScene(bool isShow, std::function<void()> callback, floa
     if (fadeRoutine_) StopRoutine(fadeRoutine_);
     if (imgLoadingScene) imgLoadingScene->SetActive(true);
     fading_ = true;
+    if (Engine* engine = Engine::TryGet()) seconds = engine->Access().FadeSeconds(seconds);
     fadeRoutine_ = StartRoutine(Fade(isShow, std::move(callback), seconds));
     if (!fadeRoutine_) {
         // Not in the world (no running manager): finish at once so a scene change still happens.

@@ -3,6 +3,7 @@
 #include "config/LanguageConfigs.h"
 #include "data/GameDataManager.h"
 #include "data/UserSettingData.h"
+#include "flow/AccessibilitySettings.h"
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
 #include "flow/LoadingManager.h"
@@ -33,6 +34,7 @@ Routine LoadingScene::OnLoadData() {
     if (auto* setting = UserSettingData::Instance())
         if (auto* sound = SoundManager::Instance())
             sound->ApplyStoredSwitches(setting->isMusic, setting->isSound);
+    ApplyAccessibilitySettings();
     co_await EndOfFrame();
     if (auto* network = NetworkHelper::Instance()) network->OpenGame();
     co_await EndOfFrame();

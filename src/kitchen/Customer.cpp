@@ -18,22 +18,6 @@ constexpr int kAngryRank = 4;
 constexpr int kWalkInFace = 5;
 constexpr int kServedFace = 6;
 
-// Delighted 0, content 1, waiting 2, impatient 3, angry 4.
-int FeelingRank(CustomerFeeling feeling) {
-    switch (feeling) {
-        case CustomerFeeling::HAPPY:
-            return 0;
-        case CustomerFeeling::NORMAL:
-            return 1;
-        case CustomerFeeling::SMILE:
-            return 2;
-        case CustomerFeeling::UNHAPPY:
-            return 3;
-        case CustomerFeeling::ANGRY:
-            return kAngryRank;
-    }
-    return 1;
-}
 }  // namespace
 
 void Customer::Bind(PrefabBinder& b) {

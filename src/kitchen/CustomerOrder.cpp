@@ -11,15 +11,29 @@
 #include "kitchen/RecipeHint.h"
 #include "kitchen/stations/FoodIngredientItem.h"
 #include "kitchen/stations/Placement.h"
+#include "platform/Accessibility.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
+#include "platform/prefab/PrefabReader.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
 
 void CustomerTime::Bind(PrefabBinder& b) {
     b.Field("imgProgress", imgProgress, false);
+    b.Field("imgFace", imgFace, false);
+    b.Value("faces", faces);
+    b.Value("colors", colors);
+}
+
+void CustomerTime::ShowFeeling(int rank) {
+    if (rank < 0) return;
+    auto at = static_cast<size_t>(rank);
+    if (imgFace && at < faces.size()) imgFace->picture = faces[at];
+    Color color;
+    if (imgProgress && at < colors.size() && PrefabReader::ParseColor(Json(colors[at]), color))
+        imgProgress->color = color;
 }
 
 void CustomerTime::Make(bool /*isCooking*/, float time, float totalTime) {
@@ -40,6 +54,11 @@ void CustomerExtra::Feeling(bool isHappy) {
 
 void CustomerExtra::DoFeeling(bool isHappy) {
     if (!isHappy || !panelFeeling) return;
+    // The customer's pass icon flies at the same time; with reduced motion it flies alone.
+    if (Accessibility::Current().reducedMotion) {
+        panelFeeling->SetActive(false);
+        return;
+    }
     StartRoutine(Fly());
 }
 

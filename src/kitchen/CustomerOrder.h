@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -10,15 +11,21 @@ class Image;
 struct FoodConfig;
 
 // The patience clock of a seat; it answers the same timer calls as a cooker's clock.
+// The feeling shows on it too, by face and ring colour, so it never reads by colour alone.
 class CustomerTime : public Behaviour, public Bindable {
 public:
     Image* imgProgress = nullptr;
+    Image* imgFace = nullptr;
+    // By feeling rank (see FeelingRank): the face in the middle and the ring's colour.
+    std::vector<std::string> faces;
+    std::vector<std::string> colors;
 
     void Bind(PrefabBinder& b) override;
     void Make(bool isCooking, float time, float totalTime);
     void Complete() {}
     void MakeSpecial(bool, float, float) {}
     float Fill() const { return fill_; }
+    void ShowFeeling(int rank);
 
 private:
     float fill_ = 1.f;

@@ -102,6 +102,22 @@ void CustomerPlacement::CustomUpdate(float dt) {
     if (order) order->CustomUpdate(std::max(timer, 0.f), Patience());
 }
 
+int FeelingRank(CustomerFeeling feeling) {
+    switch (feeling) {
+        case CustomerFeeling::HAPPY:
+            return 0;
+        case CustomerFeeling::NORMAL:
+            return 1;
+        case CustomerFeeling::SMILE:
+            return 2;
+        case CustomerFeeling::UNHAPPY:
+            return 3;
+        case CustomerFeeling::ANGRY:
+            return 4;
+    }
+    return 1;
+}
+
 CustomerFeeling CustomerPlacement::GetCustomerFelling() const {
     float p = Patience();
     if (timer > 0.7f * p) return CustomerFeeling::HAPPY;
@@ -119,6 +135,7 @@ void CustomerPlacement::SetFeeling(CustomerFeeling value) {
     }
     feeling_ = value;
     if (auto* c = customer_.Get()) c->ShowFeeling(value);
+    if (order && order->clock) order->clock->ShowFeeling(FeelingRank(value));
     if (order && order->extra) order->extra->Feeling(value == CustomerFeeling::HAPPY);
 }
 

@@ -17,6 +17,9 @@ class CustomerOrder;
 class FoodOrderItem;
 
 enum class CustomerFeeling { NORMAL = 0, SMILE = 20, HAPPY = 30, UNHAPPY = 10, ANGRY = 5 };
+// The feelings from the best down: delighted 0, content 1, waiting 2, impatient 3, angry 4
+// (the order of the faces on a figure and on its patience clock).
+int FeelingRank(CustomerFeeling feeling);
 
 // One seat at the counter: seats a customer, counts down their patience, takes matching foods,
 // collects the price once, and lets the customer go, served or not.

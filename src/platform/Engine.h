@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Accessibility.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
@@ -142,6 +143,8 @@ public:
     void CollectDrawOrder(std::vector<Node*>& out);
 
     TweenManager& Tweens() { return *tweens_; }
+    // What the player asked of the screens (see Accessibility).
+    Accessibility& Access() { return access_; }
 
     // Called after the world is drawn each frame (the window backend renders here).
     void SetRenderer(std::function<void(Engine&)> renderer) { renderer_ = std::move(renderer); }
@@ -183,6 +186,7 @@ private:
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     uint64_t nextRoutineId_ = 1;
     std::unique_ptr<TweenManager> tweens_;
+    Accessibility access_;
     std::function<void(Engine&)> renderer_;
     std::function<void(Engine&)> poller_;
     std::vector<InputEvent> input_;

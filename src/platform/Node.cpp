@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessibility.h"
 #include "platform/Behaviour.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -249,9 +250,10 @@ Affine Node::LocalTransform() const {
     if (parent_) {
         // The parent's local space has its origin at its pivot; anchor is a point of its rect.
         Rect pr = parent_->LocalRect();
-        origin = {pr.x + anchor.x * pr.w, pr.y + anchor.y * pr.h};
+        Vec2 a = ShownAnchor();
+        origin = {pr.x + a.x * pr.w, pr.y + a.y * pr.h};
     }
-    return Affine::Make(origin + localPosition, rotation, localScale);
+    return Affine::Make(origin + ShownPosition(), rotation, localScale);
 }
 
 Affine Node::WorldTransform() const {
@@ -268,7 +270,13 @@ void Node::SetWorldPosition(Vec2 p) {
     Affine parentWorld = parent_->WorldTransform();
     Vec2 inParent = parentWorld.Inverse().Apply(p);
     Rect pr = parent_->LocalRect();
-    localPosition = inParent - Vec2{pr.x + anchor.x * pr.w, pr.y + anchor.y * pr.h};
+    Vec2 a = ShownAnchor();
+    localPosition = inParent - Vec2{pr.x + a.x * pr.w, pr.y + a.y * pr.h};
+    if (IsMirrored()) localPosition.x = -localPosition.x;
+}
+
+bool Node::LeftHanded() {
+    return Accessibility::Current().leftHanded;
 }
 
 const std::string& Node::EffectiveLayer() const {
@@ -327,6 +335,7 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->size = size;
     copy->pivot = pivot;
     copy->anchor = anchor;
+    copy->mirrored = mirrored;
     copy->sortingLayer = sortingLayer;
     copy->sortingOrder = sortingOrder;
     copy->overrideSorting = overrideSorting;

@@ -65,6 +65,9 @@ public:
     Vec2 size{0.f, 0.f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchor{0.5f, 0.5f};
+    // A thumb target: in a left-handed layout it swaps to the other side of its parent (its
+    // position, anchor and pivot mirrored); what is inside it keeps its own order.
+    bool mirrored = false;
     // An empty layer inherits the parent's; order sorts within a layer.
     std::string sortingLayer;
     int sortingOrder = 0;
@@ -76,7 +79,17 @@ public:
     Vec2 WorldPosition() const { return WorldTransform().Apply({0.f, 0.f}); }
     void SetWorldPosition(Vec2 p);
     // Rect in local space (relative to pivot).
-    Rect LocalRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    Rect LocalRect() const {
+        Vec2 p = ShownPivot();
+        return {-p.x * size.x, -p.y * size.y, size.x, size.y};
+    }
+    // True while `mirrored` takes effect.
+    bool IsMirrored() const { return mirrored && LeftHanded(); }
+    Vec2 ShownPivot() const { return IsMirrored() ? Vec2{1.f - pivot.x, pivot.y} : pivot; }
+    Vec2 ShownAnchor() const { return IsMirrored() ? Vec2{1.f - anchor.x, anchor.y} : anchor; }
+    Vec2 ShownPosition() const {
+        return IsMirrored() ? Vec2{-localPosition.x, localPosition.y} : localPosition;
+    }
     // Inherited layer name and order, for drawing and hit testing.
     const std::string& EffectiveLayer() const;
     int EffectiveOrder() const;
@@ -131,6 +144,7 @@ public:
 
 private:
     friend class Engine;
+    static bool LeftHanded();
     void PropagateActive(bool wasActive);
     void MarkDestroyed();
     void NotifyEnabled(bool enabled);

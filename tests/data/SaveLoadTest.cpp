@@ -141,7 +141,8 @@ TEST_F(SaveLoadTest, FieldsAreWrittenInDeclarationOrder) {
                                        "energyFreeTime", "recipeHints"}));
     EXPECT_EQ(keys(j["userDatas"]["info"]), (V{"id", "nickname", "avatar", "frame", "email"}));
     EXPECT_EQ(keys(j["userDatas"]["setting"]),
-              (V{"language", "isRate", "isSound", "isMusic", "levelShowAds", "relaxedKitchen"}));
+              (V{"language", "isRate", "isSound", "isMusic", "levelShowAds", "relaxedKitchen", "leftHanded",
+                 "largerText", "reducedMotion"}));
     EXPECT_EQ(keys(j["userDatas"]["energyFreeTime"]), (V{"timeStartFree", "timeStartAdd", "timeFull"}));
     // The maps whose island reward was paid follow the record's own fields.
     EXPECT_EQ(keys(j["levelDatas"]), (V{"current", "rounds", "levels", "rewardedMaps"}));

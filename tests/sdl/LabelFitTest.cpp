@@ -45,9 +45,9 @@ void Walk(const Node& node, const std::string& path,
 
 }  // namespace
 
-// Every label of every prefab, in each of the seven languages, measured with the game's font
-// against its box: it fits with whole words (wrapping at spaces, shrinking as the renderer
-// does), so no screen shows a text cut or broken inside a word.
+// Every label of every prefab, in each of the seven languages and with larger text, measured
+// with the game's font against its box: it fits with whole words (wrapping at spaces,
+// shrinking as the renderer does), so no screen shows a text cut or broken inside a word.
 TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
     HeadlessWorld world(Resources::DefaultRoot(), 1);
     GameStartup::RegisterGameTypes();
@@ -85,14 +85,18 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
                 } else if (!text->text.empty()) {
                     shown.emplace_back("as written", text->text);
                 }
-                for (const auto& [lang, value] : shown) {
-                    TextLayout layout = LayoutWithFont(
-                        Filled(value), text->fontSize, node.size.x, node.size.y, text->wrap, text->shrink,
-                        text->minFontScale, [&](int px) { return fonts.Get(px, text->bold); });
-                    EXPECT_TRUE(layout.fits) << where << " [" << lang << "] \"" << value << "\" in "
-                                             << node.size.x << "x" << node.size.y << " at " << text->fontSize;
-                    ++checked;
-                }
+                for (const auto& [lang, value] : shown)
+                    for (bool larger : {false, true}) {
+                        Text::Shown size =
+                            Text::ShownSize(text->fontSize, text->shrink, text->minFontScale, larger);
+                        TextLayout layout = LayoutWithFont(
+                            Filled(value), size.fontSize, node.size.x, node.size.y, text->wrap, size.shrink,
+                            size.minScale, [&](int px) { return fonts.Get(px, text->bold); });
+                        EXPECT_TRUE(layout.fits)
+                            << where << " [" << lang << (larger ? ", larger text" : "") << "] \"" << value
+                            << "\" in " << node.size.x << "x" << node.size.y << " at " << size.fontSize;
+                        ++checked;
+                    }
             });
         }
     }

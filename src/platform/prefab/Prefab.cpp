@@ -73,6 +73,7 @@ public:
         r.Read("size", node->size);
         r.Read("pivot", node->pivot);
         r.Read("anchor", node->anchor);
+        r.Read("mirrored", node->mirrored);
         r.Read("scale", node->localScale);
         r.Read("rotation", node->rotation);
         bool active = node->ActiveSelf();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Accessibility.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -188,9 +189,10 @@ void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
         if (auto* image = dynamic_cast<const Image*>(c.get())) {
             DrawImage(*image, node, m, alpha);
         } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
-            DrawText(text->text, text->fontSize, text->bold, text->wrap,
-                     text->shrink ? text->minFontScale : 1.f, static_cast<int>(text->align),
-                     static_cast<int>(text->verticalAlign), text->color, node.LocalRect(), m, alpha);
+            Text::Shown shown = text->ShownSize();
+            DrawText(text->text, shown.fontSize, text->bold, text->wrap, shown.minScale,
+                     static_cast<int>(text->align), static_cast<int>(text->verticalAlign), text->color,
+                     node.LocalRect(), m, alpha);
         } else if (auto* input = dynamic_cast<const TextInput*>(c.get())) {
             bool empty = input->GetText().empty();
             Rect inset = node.LocalRect();
@@ -199,7 +201,9 @@ void SdlRenderer::DrawWidgets(Node& node, const Affine& toScreen, float alpha) {
             std::string shown = empty ? input->placeholder : input->GetText();
             // A caret that blinks twice a second while the field is focused.
             if (input->IsFocused() && (frame_ / 30) % 2 == 0) shown = (empty ? std::string() : shown) + "|";
-            DrawText(shown, input->fontSize, false, false, 1.f, static_cast<int>(TextAlign::Left),
+            Text::Shown size =
+                Text::ShownSize(input->fontSize, false, 1.f, Accessibility::Current().largerText);
+            DrawText(shown, size.fontSize, false, false, size.minScale, static_cast<int>(TextAlign::Left),
                      static_cast<int>(TextVerticalAlign::Middle),
                      empty && !input->IsFocused() ? input->placeholderColor : input->color, inset, m, alpha);
         }

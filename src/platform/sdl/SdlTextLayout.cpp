@@ -20,9 +20,10 @@ void CollectMisfits(const Node& node, SdlFonts& fonts, std::vector<std::string>&
     auto* text = node.GetComponent<Text>();
     if (text && !text->text.empty() && node.size.x > 0.f && FadeGroup::AlphaOf(node) > 0.f &&
         text->color.a > 0.f) {
-        TextLayout layout = LayoutWithFont(text->text, text->fontSize, node.size.x, node.size.y, text->wrap,
-                                           text->shrink, text->shrink ? text->minFontScale : 1.f,
-                                           [&](int px) { return fonts.Get(px, text->bold); });
+        Text::Shown shown = text->ShownSize();
+        TextLayout layout =
+            LayoutWithFont(text->text, shown.fontSize, node.size.x, node.size.y, text->wrap, shown.shrink,
+                           shown.minScale, [&](int px) { return fonts.Get(px, text->bold); });
         if (!layout.fits)
             out.push_back(node.Path() + ": \"" + text->text + "\" in " +
                           std::to_string(std::lround(node.size.x)) + "x" +

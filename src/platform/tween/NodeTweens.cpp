@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Accessibility.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -86,6 +87,8 @@ TweenHandle DoPunchScale(Node* node, Vec2 punch, float duration, int vibrato, fl
 }
 
 TweenHandle DoPunchPosition(Node* node, Vec2 punch, float duration, int vibrato, float elasticity) {
+    // A shake is the motion most asked to go; it still runs (callbacks fire) without moving.
+    if (Accessibility::Current().reducedMotion) punch = {0.f, 0.f};
     return NodePunch("DoPunchPosition", node, punch, duration, vibrato, elasticity, &Node::localPosition);
 }
 
@@ -113,7 +116,8 @@ TweenHandle DoFade(std::function<float()> getter, std::function<void(float)> set
                    const void* target) {
     TweenManager* m = ManagerFor("DoFade", nullptr, false);
     if (!m) return {};
-    return m->To(std::move(getter), std::move(setter), to, duration).SetTarget(target);
+    return m->To(std::move(getter), std::move(setter), to, Accessibility::Current().FadeSeconds(duration))
+        .SetTarget(target);
 }
 
 TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {

@@ -27,13 +27,15 @@ TweenHandle DoScale(Node* node, Vec2 to, float duration);
 // Shakes the scale by `punch` `vibrato` times, losing strength, and ends exactly on the scale
 // it started from; `elasticity` (0..1) is how far it swings past the start on the way back.
 TweenHandle DoPunchScale(Node* node, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.f);
+// A shake; with reduced motion it runs its time without moving.
 TweenHandle DoPunchPosition(Node* node, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1.f);
 // Rotation in degrees.
 TweenHandle DoRotate(Node* node, float degrees, float duration);
 // Along a Catmull-Rom curve from the node's local position at the start through `points`,
 // at constant speed.
 TweenHandle DoPath(Node* node, std::vector<Vec2> points, float duration);
-// Any alpha (a fade group, an image): read and written through the given callbacks.
+// Any alpha (a fade group, an image): read and written through the given callbacks; shorter
+// with reduced motion. With reduced motion a punch of the position (a shake) does not move.
 TweenHandle DoFade(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                    const void* target);
 // A float through getter and setter.

@@ -25,6 +25,17 @@ public:
     bool shrink = true;
     float minFontScale = 0.5f;
 
+    // What the text is laid out with: with larger text it starts one step up the type scale and
+    // may always shrink back to its own size (which its box was made for), and further down to
+    // the floor it has at its own size.
+    struct Shown {
+        float fontSize;
+        bool shrink;
+        float minScale;  // of `fontSize`; 1 when it does not shrink
+    };
+    static Shown ShownSize(float fontSize, bool shrink, float minFontScale, bool largerText);
+    Shown ShownSize() const;
+
     std::unique_ptr<Component> CloneComponent() const override;
 };
 

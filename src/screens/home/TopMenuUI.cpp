@@ -4,6 +4,7 @@
 
 #include "flow/GameManager.h"
 #include "kitchen/boosters/UserBoosterTopUI.h"
+#include "platform/Accessibility.h"
 #include "screens/home/TopBarCounter.h"
 #include "services/sound/SoundManager.h"
 
@@ -36,7 +37,8 @@ void TopMenuUI::ShowAnimCollectReward(BoosterType type, Node* panelStart, int to
         if (callBack) callBack();
         return;
     }
-    counter->ShowAnimationCollect(panelStart, std::clamp(total, 1, kMaxFlyingIcons), std::move(callBack));
+    int icons = Accessibility::Current().FlyingIcons(std::clamp(total, 1, kMaxFlyingIcons));
+    counter->ShowAnimationCollect(panelStart, icons, std::move(callBack));
 }
 
 void TopMenuUI::CollectReward(BoosterType type, Node* panelStart, int total, std::function<void()> callBack) {

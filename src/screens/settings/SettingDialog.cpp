@@ -4,6 +4,7 @@
 #include "data/GameDefine.h"
 #include "data/UserDatas.h"
 #include "data/UserSettingData.h"
+#include "flow/AccessibilitySettings.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "platform/widgets/Text.h"
@@ -32,6 +33,9 @@ void SettingDialog::Bind(PrefabBinder& b) {
     b.Field("tgMusic", tgMusic, false);
     b.Field("tgSound", tgSound, false);
     b.Field("tgRelaxed", tgRelaxed, false);
+    b.Field("tgLeftHanded", tgLeftHanded, false);
+    b.Field("tgLargerText", tgLargerText, false);
+    b.Field("tgReducedMotion", tgReducedMotion, false);
     b.Field("btnContact", btnContact, false);
     b.Field("btnStorePage", btnStorePage, false);
     b.Field("btnEmail", btnEmail, false);
@@ -47,24 +51,34 @@ void SettingDialog::Awake() {
     BaseDialog::Awake();
     soundRef_ = tgSound;
     musicRef_ = tgMusic;
-    relaxedRef_ = tgRelaxed;
     if (tgSound) soundToken_ = tgSound->onValueChanged.Add([this](bool on) { OnToogleSound(on); });
     if (tgMusic) musicToken_ = tgMusic->onValueChanged.Add([this](bool on) { OnToogleMusic(on); });
-    if (tgRelaxed)
-        relaxedToken_ = tgRelaxed->onValueChanged.Add([](bool on) {
-            // Takes effect at once, in a level too: the kitchen reads it as it goes.
+    settingSwitches_ = {{&SettingDialog::tgRelaxed, &UserSettingData::relaxedKitchen, {}, 0},
+                        {&SettingDialog::tgLeftHanded, &UserSettingData::leftHanded, {}, 0},
+                        {&SettingDialog::tgLargerText, &UserSettingData::largerText, {}, 0},
+                        {&SettingDialog::tgReducedMotion, &UserSettingData::reducedMotion, {}, 0}};
+    for (SettingSwitch& entry : settingSwitches_) {
+        Toggle* toggle = this->*entry.toggle;
+        if (!toggle) continue;
+        entry.ref = toggle;
+        bool UserSettingData::*field = entry.setting;
+        entry.token = toggle->onValueChanged.Add([field](bool on) {
+            // Takes effect at once, in a level too: the kitchen and the screens read it as they go.
             if (auto* setting = UserSettingData::Instance()) {
-                setting->relaxedKitchen = on;
+                setting->*field = on;
                 setting->SaveData();
             }
+            ApplyAccessibilitySettings();
             DialogCommon::PlayClick();
         });
+    }
 }
 
 void SettingDialog::OnDestroy() {
     if (Toggle* t = soundRef_.Get()) t->onValueChanged.Remove(soundToken_);
     if (Toggle* t = musicRef_.Get()) t->onValueChanged.Remove(musicToken_);
-    if (Toggle* t = relaxedRef_.Get()) t->onValueChanged.Remove(relaxedToken_);
+    for (SettingSwitch& entry : settingSwitches_)
+        if (Toggle* t = entry.ref.Get()) t->onValueChanged.Remove(entry.token);
 }
 
 void SettingDialog::OnEnable() {
@@ -103,8 +117,9 @@ void SettingDialog::OnShow(std::any newData, std::function<void()> callback) {
 }
 
 void SettingDialog::ShowSwitches() {
-    if (auto* setting = UserSettingData::Instance(); setting && tgRelaxed)
-        tgRelaxed->SetIsOnWithoutNotify(setting->relaxedKitchen);
+    if (auto* setting = UserSettingData::Instance())
+        for (const SettingSwitch& entry : settingSwitches_)
+            if (Toggle* toggle = this->*entry.toggle) toggle->SetIsOnWithoutNotify(setting->*entry.setting);
     auto* sound = SoundManager::HasInstance() ? SoundManager::Instance() : nullptr;
     if (!sound) return;
     // The manager keeps mute flags; a switch shows "on".

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "flow/BaseDialog.h"
 #include "platform/Object.h"
@@ -10,6 +11,7 @@ namespace pantrova {
 
 class Text;
 class Toggle;
+struct UserSettingData;
 
 // The settings: sound and music switches that take effect at once and are kept, the language
 // (its name, and the button to the language choice), the game's version and the player id.
@@ -27,7 +29,11 @@ public:
     Text* txtFacebook = nullptr;
     Toggle* tgMusic = nullptr;
     Toggle* tgSound = nullptr;
-    Toggle* tgRelaxed = nullptr;  // the relaxed kitchen
+    // Accessibility: the relaxed kitchen, left-handed layout, larger text, reduced motion.
+    Toggle* tgRelaxed = nullptr;
+    Toggle* tgLeftHanded = nullptr;
+    Toggle* tgLargerText = nullptr;
+    Toggle* tgReducedMotion = nullptr;
     Node* btnContact = nullptr;
     Node* btnStorePage = nullptr;
     Node* btnEmail = nullptr;
@@ -55,13 +61,19 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A switch that stores one accessibility setting.
+    struct SettingSwitch {
+        Toggle* SettingDialog::*toggle;
+        bool UserSettingData::*setting;
+        ObjectRef<Toggle> ref;  // the switches die with the dialog's children, which may go first
+        int token = 0;
+    };
     void ShowSwitches();
     int languageToken_ = 0;
     int soundToken_ = 0;
     int musicToken_ = 0;
-    int relaxedToken_ = 0;
-    // The switches die with the dialog's children, which may go first.
-    ObjectRef<Toggle> soundRef_, musicRef_, relaxedRef_;
+    ObjectRef<Toggle> soundRef_, musicRef_;
+    std::vector<SettingSwitch> settingSwitches_;
 };
 
 }  // namespace pantrova

@@ -207,3 +207,46 @@ TEST(Settings, TheRelaxedKitchenSwitchActsAtOnceAndIsKept) {
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->tgRelaxed->IsOn());
 }
+
+// Each screen switch reaches the engine on the tap (the home behind the dialog changes at
+// once), is kept in the save, and is in force again at the next start before anything shows.
+TEST(Settings, TheScreenSwitchesActAtOnceAndAreKept) {
+    struct Case {
+        const char* row;
+        bool UserSettingData::*setting;
+        bool Accessibility::*shown;
+    };
+    const Case cases[] = {
+        {"LeftHanded", &UserSettingData::leftHanded, &Accessibility::leftHanded},
+        {"LargerText", &UserSettingData::largerText, &Accessibility::largerText},
+        {"ReducedMotion", &UserSettingData::reducedMotion, &Accessibility::reducedMotion},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        std::string save;
+        {
+            test::DialogWorld w;
+            ASSERT_TRUE(w.reachedHome);
+            SettingDialog* settings = OpenSettings(w);
+            ASSERT_NE(settings, nullptr);
+            EXPECT_FALSE(w.engine.Access().*c.shown);
+            ASSERT_TRUE(w.Tap(settings, std::string("Panel/") + c.row + "/Switch"));
+            w.engine.StepFrames(1);
+            EXPECT_TRUE(UserSettingData::Instance()->*c.setting);
+            EXPECT_TRUE(w.engine.Access().*c.shown);
+            save = Saved(w);
+        }
+        test::DialogWorld w("kept", save);
+        ASSERT_TRUE(w.reachedHome);
+        EXPECT_TRUE(w.engine.Access().*c.shown);
+        // Only the switch that was tapped.
+        int on = 0;
+        for (const Case& other : cases) on += w.engine.Access().*other.shown ? 1 : 0;
+        EXPECT_EQ(on, 1);
+        SettingDialog* settings = OpenSettings(w);
+        ASSERT_NE(settings, nullptr);
+        Node* toggle = settings->node().Find(std::string("Panel/") + c.row + "/Switch");
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_TRUE(toggle->GetComponent<Toggle>()->IsOn());
+    }
+}
