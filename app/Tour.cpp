@@ -1,11 +1,16 @@
 #include "Tour.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
+
+#include "GreyPicture.h"
 
 #include "config/BoosterCommodity.h"
 #include "config/GlobalsConfigs.h"
@@ -20,7 +25,9 @@
 #include "flow/JoinGameHelper.h"
 #include "flow/SceneName.h"
 #include "game/LevelRunner.h"
+#include "kitchen/Customer.h"
 #include "kitchen/CustomerManager.h"
+#include "kitchen/CustomerOrder.h"
 #include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenTable.h"
@@ -43,6 +50,7 @@
 #include "screens/map/MapViews.h"
 #include "screens/map/UnlockMapIslandButton.h"
 #include "screens/rewards/ClaimRewardDialog.h"
+#include "screens/settings/SettingDialog.h"
 #include "screens/store/WantMoreDiamondDialog.h"
 #include "screens/upgrade/NotEnoughCoinsDialog.h"
 #include "screens/upgrade/UpgradeItem.h"
@@ -54,6 +62,8 @@ namespace pantrova {
 namespace {
 
 constexpr float kStep = 1.f / 30.f;
+// Grey levels two pictures may differ by and still count as the same (scaling and edges).
+constexpr int kGreyTolerance = 24;
 
 // The first active node below `root` called `name`.
 Node* FindNamed(Node& root, const std::string& name) {
@@ -369,7 +379,7 @@ public:
             !Until([&] { return Feelings() >= 3; }, 60.f, "three feelings at once"))
             return 1;
         Wait(0.5f);  // the last order card has popped in
-        if (!Shot("moods.png")) return 1;
+        if (!Shot("moods.png") || !MoodsInGrey()) return 1;
         auto lost = [&] { return DialogOpen("OnClickRetry"); };
         auto offer = [&] { return DialogOpen("OnClickOk") && !lost(); };
         if (!Until([&] { return lost() || offer(); }, 900.f, "the end of the unplayed level")) return 1;
@@ -383,7 +393,7 @@ public:
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
         return WorldMap() && ShootLaterRestaurants() && KitchenDialogs() && Store() && Achievements() &&
-                       Settings() && Profile() && EveryLanguage() && RestaurantDone()
+                       Settings() && Profile() && AccessibilityShots() && EveryLanguage() && RestaurantDone()
                    ? 0
                    : 1;
     }
@@ -400,15 +410,8 @@ public:
             auto map = MapConfigs::GetMapConfig(1, shown.id);
             const LevelConfig* level = map ? map->levels.GetLevelConfig(shown.id, kLevel, 1) : nullptr;
             if (!level) return false;
-            if (!Join(shown, *level)) return false;
-            KitchenBot bot(engine_, seed_);
-            Wait(8.f, &bot);
-            // A busy moment: a customer waits while a dish is being made for them.
-            Until([&] { return WaitingCustomers() >= 1 && DishesOnTrays() >= 1; }, 40.f, "", &bot);
-            Wait(0.5f, &bot);
-            if (!Shot(("kitchen-" + std::to_string(shown.id) + ".png").c_str())) return false;
-            JoinGameHelper::Instance()->LeaveGame();
-            if (!Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home")) return false;
+            if (!ShootKitchen(shown, *level, ("kitchen-" + std::to_string(shown.id) + ".png").c_str()))
+                return false;
         }
         return true;
     }
@@ -471,6 +474,132 @@ public:
         if (!Until(offer, timed->timeout + 60.f, "the offer of more time")) return false;
         Wait(0.6f);
         return Shot("more-time.png") && Tap("ClickCloseDialog") && LoseAndGoHome();
+    }
+
+    // `level` of restaurant `shown`, entered as its level button does: shot at a busy moment,
+    // then left for home.
+    bool ShootKitchen(const MapGlobalConfig& shown, const LevelConfig& level, const char* file) {
+        if (!Join(shown, level)) return false;
+        KitchenBot bot(engine_, seed_);
+        Wait(8.f, &bot);
+        // A busy moment: a customer waits while a dish is being made for them.
+        Until([&] { return WaitingCustomers() >= 1 && DishesOnTrays() >= 1; }, 40.f, "", &bot);
+        Wait(0.5f, &bot);
+        if (!Shot(file)) return false;
+        JoinGameHelper::Instance()->LeaveGame();
+        return Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home");
+    }
+
+    bool OpenSettings() {
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+        Wait(0.5f);
+        if (!Tap("OnClickSetting")) return false;
+        Wait(0.6f);
+        return true;
+    }
+    // Flips an accessibility switch of the open settings as a tap does.
+    bool TapSwitch(const std::string& row) {
+        auto* settings = dynamic_cast<SettingDialog*>(GameManager::Instance()->TopDialog());
+        Node* toggle = settings ? settings->node().Find("Panel/" + row + "/Switch") : nullptr;
+        if (!toggle) {
+            std::fprintf(stderr, "tour: no settings switch %s\n", row.c_str());
+            return false;
+        }
+        engine_.TapNode(toggle);
+        Wait(0.2f);
+        return true;
+    }
+
+    // The settings with the accessibility switches on, a kitchen in the left-handed layout, and
+    // the home in larger text in German, the longest of the languages; then back to normal.
+    bool AccessibilityShots() {
+        if (!OpenSettings() || !TapSwitch("LeftHanded") || !TapSwitch("LargerText")) return false;
+        if (!Shot("settings-accessibility.png") || !CloseTop()) return false;
+        // The first restaurant's third level: no guided step covers its kitchen.
+        const LevelConfig* third = FirstLevel([](const LevelConfig& l) {
+            auto address = LevelAddress::Parse(l.levelId);
+            return address && address->level == 3 && address->state == 1;
+        });
+        const MapGlobalConfig& first = MapGlobalConfigs::Instance()->mapconfig.front();
+        if (!third || !ShootKitchen(first, *third, "kitchen-left-handed.png")) return false;
+        Wait(0.6f);
+        if (!OpenSettings() || !TapSwitch("LeftHanded") || !CloseTop()) return false;
+        auto* language = LanguageManager::Instance();
+        if (!language) return false;
+        LanguageType own = language->Language();
+        language->ChangeLanguage(LanguageType::de);
+        // The side menu the settings came from closes, so the whole home shows.
+        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
+        Wait(0.4f);
+        if (!Shot("home-de-larger-text.png")) return false;
+        language->ChangeLanguage(own);
+        return OpenSettings() && TapSwitch("LargerText") && CloseTop();
+    }
+
+    // One waiting customer shown in each feeling in turn, figure and order card, in grey: every
+    // two feelings must still differ in enough of the picture to tell them apart by face and
+    // shape alone. The strip is kept as moods-grey.png.
+    bool MoodsInGrey() {
+        CustomerPlacement* seat = nullptr;
+        if (auto* customers = CustomerManager::Current())
+            for (CustomerPlacement* s : customers->placements)
+                if (s && s->isWaiting && s->SeatedCustomer() && s->order && !seat) seat = s;
+        if (!seat) {
+            std::fprintf(stderr, "tour: no waiting customer to show in grey\n");
+            return false;
+        }
+        // The figure and its order card, in the frame's pixels.
+        Rect area = Bounds({&seat->SeatedCustomer()->node(), &seat->order->node()});
+        const Viewport& view = window_.View();
+        SDL_Rect pixels{static_cast<int>(view.offsetX + area.x * view.scale),
+                        static_cast<int>(view.offsetY + area.y * view.scale),
+                        static_cast<int>(area.w * view.scale), static_cast<int>(area.h * view.scale)};
+        CustomerFeeling kept = seat->Feeling();
+        std::vector<GreyPicture> shown;
+        for (CustomerFeeling feeling :
+             {CustomerFeeling::HAPPY, CustomerFeeling::NORMAL, CustomerFeeling::SMILE,
+              CustomerFeeling::UNHAPPY, CustomerFeeling::ANGRY}) {
+            seat->SetFeeling(feeling);
+            SDL_Surface* frame = window_.Capture(engine_);
+            if (!frame) return false;
+            shown.push_back(GreyPicture::Crop(*frame, pixels));
+            SDL_FreeSurface(frame);
+        }
+        seat->SetFeeling(kept);
+        // A feeling reads when a face's worth of the picture changes, not a few edge pixels.
+        const int enough = std::max(1, static_cast<int>(shown[0].grey.size() / 100));
+        int least = -1;
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                int differ = GreyPicture::DifferentPixels(shown[a], shown[b], kGreyTolerance);
+                if (least < 0 || differ < least) least = differ;
+                if (differ < enough) {
+                    std::fprintf(stderr, "tour: feelings %zu and %zu look alike in grey (%d pixels differ)\n",
+                                 a, b, differ);
+                    ++misfits_;
+                }
+            }
+        std::printf("tour: feelings in grey differ in %d pixels at least (%d needed)\n", least, enough);
+        std::string file = (std::filesystem::path(folder_) / "moods-grey.png").string();
+        if (!GreyPicture::SaveStrip(shown, 8, file)) return false;
+        std::printf("tour: wrote %s\n", file.c_str());
+        return true;
+    }
+    // The screen rect (design pixels) around the nodes' own rects.
+    static Rect Bounds(std::initializer_list<const Node*> nodes) {
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const Node* n : nodes) {
+            Rect r = n->LocalRect();
+            Affine m = n->WorldTransform();
+            for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y + r.h}}) {
+                Vec2 p = m.Apply(corner);
+                left = std::min(left, p.x);
+                top = std::min(top, p.y);
+                right = std::max(right, p.x);
+                bottom = std::max(bottom, p.y);
+            }
+        }
+        return {left, top, right - left, bottom - top};
     }
 
     // The upgrade grid of the restaurant just played and the detail of its grill; both are
@@ -601,11 +730,7 @@ public:
 
     // The settings from the side menu, and the language choice.
     bool Settings() {
-        if (!engine_.InjectTap("Scene/HomeScene/HomeMenu/Menu")) return false;
-        Wait(0.5f);
-        if (!Tap("OnClickSetting")) return false;
-        Wait(0.6f);
-        if (!Shot("settings.png") || !Tap("OnClickLanguage")) return false;
+        if (!OpenSettings() || !Shot("settings.png") || !Tap("OnClickLanguage")) return false;
         Wait(0.6f);
         if (!Shot("language.png")) return false;
         return CloseTop() && CloseTop();

@@ -140,7 +140,7 @@ ACCESS_SWITCHES = [("Relaxed", "UI_setting_relaxed", "tgRelaxed"),
 
 def setting_dialog():
     language = node("Language", (0, -295), (520, 88), children=[
-        dict(label("Label", "UI_setting_language", (-150, 0), (200, 60), 32, BODY),
+        dict(label("Label", "UI_setting_language", (-160, 0), (200, 60), 32, BODY),
              widgets=[text("", 32, BODY, True, align="Left")]),
         primary("Choose", "OnClickLanguage", (110, 0), [node("Name", (0, -3), (260, 60),
                                                             [text("", 30, ON_DARK, True, wrap=False)])],

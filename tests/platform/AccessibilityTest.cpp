@@ -81,9 +81,16 @@ TEST(LargerText, EveryStepOfTheTypeScaleMovesUpOneAndNothingShrinksBelowItsOwnFl
     struct Case {
         float size, larger;
     };
-    const Case steps[] = {{22.f, 28.f}, {28.f, 34.f}, {34.f, 44.f}, {44.f, 56.f}, {56.f, 56.f * 56.f / 44.f},
+    const Case steps[] = {{22.f, 28.f},
+                          {28.f, 34.f},
+                          {34.f, 44.f},
+                          {44.f, 56.f},
+                          {56.f, 56.f * 56.f / 44.f},
                           // Between steps in proportion; below and above the scale as its ends do.
-                          {24.f, 24.f * 28.f / 22.f}, {32.f, 32.f * 34.f / 28.f}, {11.f, 14.f}, {112.f, 112.f * 56.f / 44.f}};
+                          {24.f, 24.f * 28.f / 22.f},
+                          {32.f, 32.f * 34.f / 28.f},
+                          {11.f, 14.f},
+                          {112.f, 112.f * 56.f / 44.f}};
     for (const Case& c : steps) EXPECT_NEAR(Accessibility::LargerSize(c.size), c.larger, 1e-3f) << c.size;
 
     // A shrinking text may go as small as it could at its own size; a fixed one back to its size.
@@ -116,7 +123,9 @@ TEST(ReducedMotion, ShakesStayStillAndFadesAreShorter) {
     float alpha = 0.f;
     uint64_t start = engine.Time().frameCount;
     bool faded = false;
-    DoFade([&] { return alpha; }, [&](float a) { alpha = a; }, 1.f, 0.5f, &alpha).OnComplete([&] { faded = true; });
+    DoFade([&] { return alpha; }, [&](float a) { alpha = a; }, 1.f, 0.5f, &alpha).OnComplete([&] {
+        faded = true;
+    });
     ASSERT_TRUE(engine.StepUntil([&] { return faded; }, 60));
     EXPECT_EQ(alpha, 1.f);
     EXPECT_EQ(engine.Time().frameCount - start,

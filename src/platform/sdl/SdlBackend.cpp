@@ -322,18 +322,28 @@ void SdlBackend::Render(Engine& engine, bool present) {
     }
 }
 
-bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& file) {
-    if (!renderer_) return false;
+SDL_Surface* SdlBackend::Capture(Engine& engine) {
+    if (!renderer_) return nullptr;
     Render(engine, false);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                              surface->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) Log::Error("Screenshot: cannot write '" + file + "': " + SDL_GetError());
-    if (surface) SDL_FreeSurface(surface);
+    if (surface && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                        surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (!surface) Log::Error(std::string("Screenshot: cannot read the frame back: ") + SDL_GetError());
     SDL_RenderPresent(renderer_);
+    return surface;
+}
+
+bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& file) {
+    SDL_Surface* surface = Capture(engine);
+    if (!surface) return false;
+    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) Log::Error("Screenshot: cannot write '" + file + "': " + SDL_GetError());
+    SDL_FreeSurface(surface);
     return ok;
 }
 

@@ -67,6 +67,9 @@ public:
 
     // Draws the current tree and writes it as PNG, read back before the frame is presented.
     bool SaveScreenshot(Engine& engine, const std::string& file);
+    // Draws the current tree and reads it back as ARGB8888 pixels; null (logged) on failure.
+    // The caller frees the surface.
+    SDL_Surface* Capture(Engine& engine);
 
     SdlAudio* Audio() {
         return audio_.get();
