@@ -117,7 +117,7 @@ def unlocked_dialog():
 
 def toggle_row(name, key, y, x=0, width=520):
     # The label takes what the switch leaves of the row.
-    label_width = width - 112
+    label_width = width - 100
     return node(name, (x, y), (width, 88), children=[
         dict(label("Label", key, (-width / 2 + label_width / 2, 0), (label_width, 60), 32, BODY),
              widgets=[text("", 32, BODY, True, align="Left")]),
@@ -165,8 +165,8 @@ def setting_dialog():
     fields.update({field: "Panel/%s/Switch" % row for row, _, field in ACCESS_SWITCHES})
     # Sound and music share a row, so the accessibility switches fit below them.
     return frame("SettingDialog", "SettingDialog", fields, (620, 1040),
-                 [title("UI_setting_title", -465), toggle_row("Sound", "UI_setting_sound", -385, -135, 250),
-                  toggle_row("Music", "UI_setting_music", -385, 135, 250), language] + access + [links] + info)
+                 [title("UI_setting_title", -465), toggle_row("Sound", "UI_setting_sound", -385, -135, 260),
+                  toggle_row("Music", "UI_setting_music", -385, 135, 260), language] + access + [links] + info)
 
 
 # Stored language numbers, in the order the choice lists them.

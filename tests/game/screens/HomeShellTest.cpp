@@ -184,29 +184,33 @@ TEST(HomeShell, DoubledDailyRewardPaysTwiceOnAWatchedVideoAndThePlainRewardOther
     }
 }
 
-TEST(HomeShell, TheClaimDialogFliesAtMostTenIconsToItsCounter) {
-    HomeWorld w(Utc(2026, 3, 2));
-    GameManager::Instance()->CloseAllDialog();
-    w.engine.StepFrames(20);
-    auto* claim = GameManager::Instance()->OnShowDialog<ClaimRewardDialog>(
-        ClaimRewardDialog::kPath, BoosterCommodity{BoosterType::DIAMOND, 500});
-    ASSERT_NE(claim, nullptr);
-    w.engine.StepFrames(20);
-    EXPECT_EQ(claim->txtValue->text, "x 500");
-    int64_t diamonds = w.Balance(BoosterType::DIAMOND);
-    ASSERT_TRUE(w.TapIn(claim, "Panel/Claim"));
-    w.engine.StepFrames(30);
-    auto* diamond = TopMenuUI::Instance()->diamond;
-    EXPECT_GT(diamond->Flying(), 0);
-    w.engine.StepFrames(180);
-    EXPECT_EQ(diamond->numCoin, TopMenuUI::kMaxFlyingIcons);
-    EXPECT_EQ(diamond->Flying(), 0);
-    EXPECT_EQ(w.Balance(BoosterType::DIAMOND), diamonds) << "the dialog shows a credit, it pays nothing";
+TEST(HomeShell, TheClaimDialogFliesAtMostTenIconsToItsCounterAndOneWithReducedMotion) {
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        HomeWorld w(Utc(2026, 3, 2));
+        w.engine.Access().reducedMotion = reduced;
+        GameManager::Instance()->CloseAllDialog();
+        w.engine.StepFrames(20);
+        auto* claim = GameManager::Instance()->OnShowDialog<ClaimRewardDialog>(
+            ClaimRewardDialog::kPath, BoosterCommodity{BoosterType::DIAMOND, 500});
+        ASSERT_NE(claim, nullptr);
+        w.engine.StepFrames(20);
+        EXPECT_EQ(claim->txtValue->text, "x 500");
+        int64_t diamonds = w.Balance(BoosterType::DIAMOND);
+        ASSERT_TRUE(w.TapIn(claim, "Panel/Claim"));
+        w.engine.StepFrames(30);
+        auto* diamond = TopMenuUI::Instance()->diamond;
+        EXPECT_GT(diamond->Flying(), 0);
+        w.engine.StepFrames(180);
+        EXPECT_EQ(diamond->numCoin, reduced ? 1 : TopMenuUI::kMaxFlyingIcons);
+        EXPECT_EQ(diamond->Flying(), 0);
+        EXPECT_EQ(w.Balance(BoosterType::DIAMOND), diamonds) << "the dialog shows a credit, it pays nothing";
 
-    bool called = false;
-    TopMenuUI::Instance()->ShowAnimCollectReward(BoosterType::INSTANT_COOK, &claim->node(), 3,
-                                                 [&] { called = true; });
-    EXPECT_TRUE(called) << "a booster shows no effect and does not hold its caller";
+        bool called = false;
+        TopMenuUI::Instance()->ShowAnimCollectReward(BoosterType::INSTANT_COOK, &claim->node(), 3,
+                                                     [&] { called = true; });
+        EXPECT_TRUE(called) << "a booster shows no effect and does not hold its caller";
+    }
 }
 
 TEST(HomeShell, EnergyRefillsAtHomeAndTheTimerFalls) {
