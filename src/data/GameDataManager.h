@@ -64,7 +64,6 @@ public:
     // Writes a changed record once, and flushes it when any of the gathered saves asked to.
     void CommitSaves();
     void OpenGame();
-    void ReloadGame() {}
     std::optional<RemoteGameData> GetRemoteGameLocalData() const;
     void FetchRemoteData(const RemoteGameData& data);
 

@@ -45,14 +45,6 @@ void UserProfile::ChangeBoosterValue(BoosterType type, int64_t value) {
     FireBooster(type, value);
 }
 
-void UserProfile::AllChangeValue() {
-    UserDatas* user = UserDatas::Instance();
-    if (!user) return;
-    // A copy: a listener may change the wallet.
-    std::vector<BoosterCommodity> wallet = user->boosters;
-    for (auto& entry : wallet) FireBooster(entry.type, entry.value);
-}
-
 BoosterCommodity* UserProfile::AddBooster(BoosterType type, int64_t value) {
     UserDatas* user = UserDatas::Instance();
     if (!user) return nullptr;

@@ -27,7 +27,6 @@ public:
     int AddCallbackBooster(BoosterType type, Listener listener);
     void RemoveCallbackBooster(BoosterType type, int token);
     void ChangeBoosterValue(BoosterType type, int64_t value);
-    void AllChangeValue();
 
     BoosterCommodity* AddBooster(const BoosterCommodity& booster) {
         return AddBooster(booster.type, booster.value);

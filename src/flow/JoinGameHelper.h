@@ -52,7 +52,6 @@ public:
     // Tells the player their level could not be opened; nothing is charged or recorded.
     static void ReportMissingKitchen(int map);
     void Clear();
-    void UpdateKeyUnlock() { currentLevel.reset(); }
     bool IsFlag(int island, int map, int id, int state) const;
 
     // Fills the level record from a restaurant record; IsLoadDone tells whether all was found.

@@ -23,7 +23,6 @@ public:
     void Bind(PrefabBinder& b) override;
     void Make(bool isCooking, float time, float totalTime);
     void Complete() {}
-    void MakeSpecial(bool, float, float) {}
     float Fill() const { return fill_; }
     void ShowFeeling(int rank);
 

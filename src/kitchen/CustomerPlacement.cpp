@@ -210,10 +210,6 @@ int CustomerPlacement::CheckPutFoods(FoodItem* food) {
     return -1;
 }
 
-bool CustomerPlacement::CheckHasInOrder(FoodItem* food) const {
-    return food && std::find(foodOrders.begin(), foodOrders.end(), food->foodID()) != foodOrders.end();
-}
-
 bool CustomerPlacement::ResetTime() const {
     return foodOrders.size() >= 2 && order && static_cast<int>(foodOrders.size()) == order->TotalFood();
 }

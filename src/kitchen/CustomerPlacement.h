@@ -51,7 +51,6 @@ public:
     bool MoveIn(const CustomerTimeline& entry, int id, std::function<void()> callback);
     void MoveOut();
     int CheckPutFoods(FoodItem* food);
-    bool CheckHasInOrder(FoodItem* food) const;
     // False when nothing was started (already served, or no such order line in the bubble).
     bool ServeFoodOrder(int foodId, FoodItem* food, std::function<void()> callback);
 

@@ -40,21 +40,4 @@ std::string LoaderUtility::GetText(const std::string& path) {
     return text;
 }
 
-bool LoaderUtility::HasAsset(const std::string& path) const {
-    return std::any_of(loadeds_.begin(), loadeds_.end(), [&](auto& e) { return e.path == path; });
-}
-
-bool LoaderUtility::HasAsset(const std::string& scene, const std::string& path) const {
-    return std::any_of(loadeds_.begin(), loadeds_.end(),
-                       [&](auto& e) { return e.path == path && e.scene == scene; });
-}
-
-void LoaderUtility::UnLoad(const std::string& path) {
-    std::erase_if(loadeds_, [&](auto& e) { return e.path == path; });
-}
-
-void LoaderUtility::UnLoadScene(const std::string& scene) {
-    std::erase_if(loadeds_, [&](auto& e) { return e.scene == scene; });
-}
-
 }  // namespace pantrova

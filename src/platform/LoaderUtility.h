@@ -42,10 +42,6 @@ public:
 
     // The text at `path`, or the empty text when there is none.
     std::string GetText(const std::string& path);
-    bool HasAsset(const std::string& path) const;
-    bool HasAsset(const std::string& scene, const std::string& path) const;
-    void UnLoad(const std::string& path);
-    void UnLoadScene(const std::string& scene);
     void Clear() {
         loadeds_.clear();
         missingReported_.clear();

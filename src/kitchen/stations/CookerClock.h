@@ -12,7 +12,6 @@ public:
     virtual ~ITimer() = default;
     // `time` of `totalTime` seconds still left in the phase.
     virtual void Make(bool isCooking, float time, float totalTime) = 0;
-    virtual void MakeSpecial(bool /*isCooking*/, float /*time*/, float /*totalTime*/) {}
     virtual void Complete() = 0;
 };
 

@@ -32,7 +32,6 @@ public:
         return callbacks.Add(std::move(callback));
     }
     void RemoveCallbackFeathData(int token) { callbacks.Remove(token); }
-    void InitFetchData() { FetchData(); }
 
     int CountAds() const;
     // The ad ids of the fetched record, or none.

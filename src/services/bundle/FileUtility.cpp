@@ -101,15 +101,6 @@ bool FileUtility::CreateDirectory(const std::string& path) {
     return !ec;
 }
 
-bool FileUtility::CreateFile(const std::string& path) {
-    if (!CreateDirectory(path)) return false;
-    auto file = Resolve(path);
-    std::error_code ec;
-    if (fs::exists(*file, ec)) return true;
-    std::ofstream out(*file, std::ios::binary);
-    return static_cast<bool>(out);
-}
-
 bool FileUtility::DeleteFile(const std::string& path) {
     auto file = Resolve(path);
     if (!file) return false;

@@ -30,7 +30,6 @@ public:
     static bool Exists(const std::string& path);
     static bool Exists(const std::filesystem::path& root, const std::string& path);
     static bool CreateDirectory(const std::string& path);
-    static bool CreateFile(const std::string& path);
     static bool DeleteFile(const std::string& path);
     static bool SaveFile(const std::string& path, const std::string& fileName, int64_t seek,
                          std::string_view bytes);

@@ -35,12 +35,6 @@ public:
         return loaded;
     }
 
-    // Drops the bundle and every asset made from it (holders keep their own copies alive).
-    void UnloadAll() {
-        assets_.clear();
-        assetBundle_.reset();
-    }
-
 private:
     std::unique_ptr<BundleArchive> assetBundle_;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<const void>> assets_;
