@@ -55,7 +55,7 @@ void Invoker::Queue(std::vector<Scheduled>& list, std::mutex& lock, const Invoke
     }
     {
         std::lock_guard guard(lock);
-        list.push_back({action, time, time, NextSeq()});
+        list.push_back({action, time, NextSeq()});
     }
     EnsureInstance();
 }
@@ -71,14 +71,6 @@ void Invoker::Invoke(const InvokerAction& action, float time) {
 
 void Invoker::CancelInvoke(const InvokerAction& action) {
     QueueCancel(callsToRemove, _lockCallRemove, action);
-}
-
-void Invoker::InvokeRepeat(const InvokerAction& action, float time) {
-    Queue(callRepeatsToAdd, _lockCallRepeatAdd, action, time);
-}
-
-void Invoker::CancelInvokeRepeat(const InvokerAction& action) {
-    QueueCancel(callRepeatsToRemove, _lockCallRepeatRemove, action);
 }
 
 void Invoker::Merge(std::vector<Scheduled>& active, std::vector<Scheduled>& toAdd, std::mutex& addLock,
@@ -131,22 +123,6 @@ void Invoker::Update(float dt) {
         if (action.OwnerAlive()) action.Run();
         if (!self) return;
     }
-
-    Merge(callRepeats, callRepeatsToAdd, _lockCallRepeatAdd, callRepeatsToRemove, _lockCallRepeatRemove);
-    for (size_t i = callRepeats.size(); i-- > 0;) {
-        Scheduled& repeat = callRepeats[i];
-        repeat.timer -= dt;
-        if (repeat.timer > kDueSlack) continue;
-        if (!repeat.action.OwnerAlive()) {
-            // Its owner is gone for good: drop it rather than keep counting it down.
-            callRepeats.erase(callRepeats.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        repeat.timer = repeat.interval;
-        InvokerAction action = repeat.action;
-        action.Run();
-        if (!self) return;
-    }
 }
 
 void Invoker::OnDestroy() {
@@ -154,14 +130,9 @@ void Invoker::OnDestroy() {
     Singleton<Invoker>::OnDestroy();
     if (!wasInstance) return;
     // Whatever was queued belonged to the world that is going away.
-    {
-        std::scoped_lock guard(_lockCallAdd, _lockCallRemove);
-        callsToAdd.clear();
-        callsToRemove.clear();
-    }
-    std::scoped_lock guard(_lockCallRepeatAdd, _lockCallRepeatRemove);
-    callRepeatsToAdd.clear();
-    callRepeatsToRemove.clear();
+    std::scoped_lock guard(_lockCallAdd, _lockCallRemove);
+    callsToAdd.clear();
+    callsToRemove.clear();
 }
 
 }  // namespace pantrova

@@ -36,21 +36,18 @@ private:
     std::function<void()> callback_;
 };
 
-// Delayed and repeated calls, counted down in the frame update of one live instance. The
+// Delayed calls, counted down in the frame update of one live instance. The
 // static entry points may be called from any thread; they only queue, under their own lock.
 // The calls always run on the main thread.
 class Invoker : public Singleton<Invoker> {
 public:
     static void Invoke(const InvokerAction& action, float time);
     static void CancelInvoke(const InvokerAction& action);
-    static void InvokeRepeat(const InvokerAction& action, float time);
-    static void CancelInvokeRepeat(const InvokerAction& action);
 
     void Update(float dt) override;
 
     // Scheduled calls (after the last merge), for tests and the debug panel.
     size_t CallCount() const { return calls.size(); }
-    size_t RepeatCount() const { return callRepeats.size(); }
 
 protected:
     void OnDestroy() override;
@@ -59,7 +56,6 @@ private:
     struct Scheduled {
         InvokerAction action;
         float timer = 0.f;
-        float interval = 0.f;
         uint64_t seq = 0;  // order of the request that set it
     };
     struct Cancel {
@@ -76,16 +72,11 @@ private:
     static uint64_t NextSeq();
 
     std::vector<Scheduled> calls;
-    std::vector<Scheduled> callRepeats;
 
     static inline std::vector<Scheduled> callsToAdd;
     static inline std::vector<Cancel> callsToRemove;
-    static inline std::vector<Scheduled> callRepeatsToAdd;
-    static inline std::vector<Cancel> callRepeatsToRemove;
     static inline std::mutex _lockCallAdd;
     static inline std::mutex _lockCallRemove;
-    static inline std::mutex _lockCallRepeatAdd;
-    static inline std::mutex _lockCallRepeatRemove;
 };
 
 }  // namespace pantrova

@@ -154,30 +154,6 @@ TEST_F(InvokerTest, WithoutOwnerItIsRefusedWithAWarning) {
     EXPECT_TRUE(Log::Contains("\"orphan\" has no owner"));
 }
 
-TEST_F(InvokerTest, RepeatsEveryIntervalUntilCancelled) {
-    int runs = 0;
-    InvokerAction tick = Counting(owner, "tick", runs);
-    Invoker::InvokeRepeat(tick, 0.25f);
-    engine.StepFrames(8, kFrame);  // one second
-    EXPECT_EQ(runs, 4);
-    Invoker::CancelInvokeRepeat(tick);
-    engine.StepFrames(8, kFrame);
-    EXPECT_EQ(runs, 4);
-    EXPECT_EQ(Invoker::Instance()->RepeatCount(), 0u);
-}
-
-TEST_F(InvokerTest, RepeatOfADestroyedOwnerIsDropped) {
-    Node* doomed = engine.SceneRoot().CreateChild("Doomed");
-    int runs = 0;
-    Invoker::InvokeRepeat(Counting(doomed, "tick", runs), 0.25f);
-    engine.StepFrames(2, kFrame);
-    EXPECT_EQ(runs, 1);
-    doomed->Destroy();
-    engine.StepFrames(8, kFrame);
-    EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Invoker::Instance()->RepeatCount(), 0u);
-}
-
 TEST_F(InvokerTest, CallsFromOtherThreadsRunOnTheMainThread) {
     Invoker::Instance();
     constexpr int kThreads = 4, kPerThread = 200;
