@@ -84,51 +84,12 @@ bool UserProfile::IsHasBoosters(const std::vector<BoosterCommodity>& boosters) c
     return true;
 }
 
-bool UserProfile::UserBoosters(const std::vector<BoosterCommodity>& boosters) {
-    if (!IsHasBoosters(boosters)) return false;
-    for (auto& b : boosters) UserBooster(b.type, b.value);
-    return true;
-}
-
-std::string UserProfile::InfoValue(UserTypeInfo type) const {
-    UserDatas* user = UserDatas::Instance();
-    if (!user) return {};
-    switch (type) {
-        case UserTypeInfo::NICKNAME:
-            return user->info.nickname;
-        case UserTypeInfo::AVATAR:
-            return user->info.avatar;
-        case UserTypeInfo::EMAIL:
-            return user->info.email;
-        case UserTypeInfo::CUP:
-            return {};
-    }
-    return {};
-}
-
-int UserProfile::AddCallbackInfo(UserTypeInfo type, Listener listener) {
-    int token = infos[type].Add(std::move(listener));
-    ChangeInfoValue(type, InfoValue(type));
-    return token;
-}
-
-void UserProfile::RemoveCallbackInfo(UserTypeInfo type, int token) {
-    auto it = infos.find(type);
-    if (it != infos.end()) it->second.Remove(token);
-}
-
-void UserProfile::ChangeInfoValue(UserTypeInfo type, const std::string& value) {
-    auto it = infos.find(type);
-    if (it != infos.end()) it->second.Invoke(std::any(value));
-}
-
 void UserProfile::ChangeNickname(const std::string& text) {
     UserDatas* user = UserDatas::Instance();
     if (!user) return;
     // Typed text may hold broken UTF-8; the record keeps what a reload would give back.
     user->info.nickname = SaveCodec::SanitizeUtf8(text);
     Save();
-    ChangeInfoValue(UserTypeInfo::NICKNAME, user->info.nickname);
 }
 
 void UserProfile::ChangeAvatar(const std::string& text) {
@@ -136,7 +97,6 @@ void UserProfile::ChangeAvatar(const std::string& text) {
     if (!user) return;
     user->info.avatar = SaveCodec::SanitizeUtf8(text);
     Save();
-    ChangeInfoValue(UserTypeInfo::AVATAR, user->info.avatar);
 }
 
 void UserProfile::ChangeEmail(const std::string& text) {
@@ -144,7 +104,6 @@ void UserProfile::ChangeEmail(const std::string& text) {
     if (!user) return;
     user->info.email = SaveCodec::SanitizeUtf8(text);
     Save();
-    ChangeInfoValue(UserTypeInfo::EMAIL, user->info.email);
 }
 
 void UserProfile::ChangeFrame(const std::string& text) {
@@ -156,18 +115,6 @@ void UserProfile::ChangeFrame(const std::string& text) {
 
 void UserProfile::Save() {
     GameDataManager::Instance().SaveData(false);
-}
-
-int UserProfile::AddCallbackNetwork(NetworkEvent::Listener listener) {
-    int token = callbackNetWorks.Add(listener);
-    listener(network);
-    return token;
-}
-
-void UserProfile::UpdateNetwork(Reachability current) {
-    if (current == network) return;
-    network = current;
-    callbackNetWorks.Invoke(current);
 }
 
 }  // namespace pantrova

@@ -74,36 +74,6 @@ TEST_F(WalletTest, SpendingIsFlushedAtOnce) {
     EXPECT_EQ(User().Balance(BoosterType::COIN), 25);
 }
 
-TEST_F(WalletTest, UserBoostersIsAllOrNothing) {
-    User().SetValueCommodiy(BoosterType::COIN, 100);
-    User().SetValueCommodiy(BoosterType::DIAMOND, 5);
-    struct Case {
-        const char* name;
-        std::vector<BoosterCommodity> price;
-        bool spent;
-    };
-    const Case cases[] = {
-        {"one element uncovered", {{BoosterType::COIN, 50}, {BoosterType::DIAMOND, 6}}, false},
-        {"a type the wallet lacks", {{BoosterType::COIN, 1}, {BoosterType::PUDDING, 1}}, false},
-        // Each element alone is covered, together they are not.
-        {"one currency twice", {{BoosterType::COIN, 60}, {BoosterType::COIN, 60}}, false},
-        {"a negative element", {{BoosterType::COIN, -10}}, false},
-        {"everything covered", {{BoosterType::COIN, 100}, {BoosterType::DIAMOND, 5}}, true},
-    };
-    for (auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        int64_t coins = User().Balance(BoosterType::COIN), diamonds = User().Balance(BoosterType::DIAMOND);
-        EXPECT_EQ(UserProfile::Instance().UserBoosters(c.price), c.spent);
-        if (!c.spent) {
-            EXPECT_EQ(User().Balance(BoosterType::COIN), coins);
-            EXPECT_EQ(User().Balance(BoosterType::DIAMOND), diamonds);
-        }
-    }
-    EXPECT_EQ(User().Balance(BoosterType::COIN), 0);
-    EXPECT_EQ(User().Balance(BoosterType::DIAMOND), 0);
-    EXPECT_TRUE(UserProfile::Instance().UserBoosters({}));
-}
-
 TEST_F(WalletTest, NegativeBalancesNeverEnter) {
     User().SetValueCommodiy(BoosterType::COIN, 10);
     const int64_t max = std::numeric_limits<int64_t>::max();
@@ -140,21 +110,13 @@ TEST_F(WalletTest, ListenersHearTheCurrentValueOnSubscribingAndEachChange) {
     EXPECT_EQ(missing, (std::vector<int64_t>{-1, 2}));
 }
 
-TEST_F(WalletTest, ProfileEventsAndFrame) {
-    std::vector<std::string> nick, cup;
-    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::NICKNAME, [&](const std::any& v) {
-        nick.push_back(std::any_cast<std::string>(v));
-    });
-    UserProfile::Instance().AddCallbackInfo(UserProfile::UserTypeInfo::CUP, [&](const std::any& v) {
-        cup.push_back(std::any_cast<std::string>(v));
-    });
-    EXPECT_EQ(cup, std::vector<std::string>{""});
+TEST_F(WalletTest, ProfileChangesReachTheRecord) {
     UserProfile::Instance().ChangeNickname("Chef");
-    EXPECT_EQ(nick.back(), "Chef");
-    size_t heard = nick.size();
+    UserProfile::Instance().ChangeAvatar("2");
     UserProfile::Instance().ChangeFrame("3");
+    EXPECT_EQ(User().info.nickname, "Chef");
+    EXPECT_EQ(User().info.avatar, "2");
     EXPECT_EQ(User().info.frame, "3");
-    EXPECT_EQ(nick.size(), heard);
 }
 
 TEST_F(WalletTest, BrokenUtf8NicknameIsKeptAsItWillReload) {
@@ -201,16 +163,6 @@ TEST_F(WalletTest, SpendingABoosterFeedsItsAchievement) {
     EXPECT_EQ(Datas().achievementDatas.GetAchievementData(9)->current, 3);
     EXPECT_FALSE(UserProfile::Instance().UserBooster(BoosterType::MORE_TIME, 3));
     EXPECT_EQ(Datas().achievementDatas.GetAchievementData(9)->current, 3);
-}
-
-TEST_F(WalletTest, NetworkListenersHearChangesOnly) {
-    std::vector<Reachability> heard;
-    UserProfile::Instance().AddCallbackNetwork([&](Reachability r) { heard.push_back(r); });
-    UserProfile::Instance().UpdateNetwork(Reachability::NotReachable);
-    UserProfile::Instance().UpdateNetwork(Reachability::ViaLocalArea);
-    UserProfile::Instance().UpdateNetwork(Reachability::ViaLocalArea);
-    EXPECT_EQ(heard, (std::vector<Reachability>{Reachability::NotReachable, Reachability::ViaLocalArea}));
-    EXPECT_TRUE(UserProfile::Instance().IsNetwork());
 }
 
 }  // namespace
