@@ -11,7 +11,10 @@
 #include "flow/GameManager.h"
 #include "flow/MessageBox.h"
 #include "flow/SceneName.h"
+#include "platform/LoaderUtility.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
 #include "platform/prefab/Prefab.h"
 #include "services/bundle/AssetBundleHelper.h"
 #include "services/localization/LanguageManager.h"
@@ -48,6 +51,7 @@ Routine JoinGameHelper::OnWaitingLoadData(std::shared_ptr<const MapConfigs> conf
     currentLevel->boosters = boosters;
     co_await EndOfFrame();
     if (mapConfigs) LoadLevelData(*currentLevel, *mapConfigs);
+    if (mapConfigs) ReadAhead(*mapConfigs);
     co_await EndOfFrame();
     if (!HasKitchen(schedule.map)) {
         currentLevel.reset();
@@ -55,6 +59,22 @@ Routine JoinGameHelper::OnWaitingLoadData(std::shared_ptr<const MapConfigs> conf
         co_return;
     }
     if (auto* gm = GameManager::Instance()) gm->OnLoadScene(SceneName::GAME);
+}
+
+void JoinGameHelper::ReadAhead(const MapConfigs& map) {
+    // What the kitchen shows and plays first in the middle of play (a food's picture, its
+    // prefab, a cooker's bell) is read now, while the level loads, not on the frame it appears.
+    Resources* resources = Services::Get().resources;
+    if (!resources) return;
+    for (const FoodConfig& food : map.foods.foods) {
+        for (const auto* pictures : {&food.sprFoods, &food.sprOrderFoods})
+            for (const std::string& picture : *pictures)
+                resources->Prefetch(picture, Resources::kPictureExtensions);
+        for (const std::string* prefab : {&food.foodTemplate, &food.orderTemplate})
+            if (!prefab->empty()) LoaderUtility::Instance().GetAsset<Prefab>(*prefab);
+    }
+    for (const std::string& sound : resources->List("Sounds/Games"))
+        resources->Prefetch(sound, Resources::kSoundExtensions);
 }
 
 void JoinGameHelper::JoinGame(std::shared_ptr<const MapConfigs> configs, const ScheduleLevel& schedule,

@@ -26,6 +26,8 @@ public:
     int State() const { return currentLevel ? currentLevel->current.state : -1; }
     bool IsCompleteLevel() const { return isCompleteLevel && currentLevel; }
 
+    // Reads ahead the files the level's kitchen will need in the middle of play.
+    static void ReadAhead(const MapConfigs& map);
     // The play dialog's entry: ends by loading the kitchen scene.
     Routine OnWaitingLoadData(std::shared_ptr<const MapConfigs> configs, ScheduleLevel schedule, int levelUI,
                               std::vector<BoosterType> boosters);

@@ -9,6 +9,8 @@
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 
@@ -29,6 +31,14 @@ void Customer::Bind(PrefabBinder& b) {
     b.Field("mark", mark, false);
     b.Value("bodies", bodies);
     b.Value("faces", faces);
+}
+
+void Customer::Awake() {
+    // Faces change with the mood in the middle of play: read them while the kitchen loads.
+    if (Resources* resources = Services::Get().resources)
+        for (const auto* pictures : {&faces, &bodies})
+            for (const std::string& picture : *pictures)
+                resources->Prefetch(picture, Resources::kPictureExtensions);
 }
 
 void Customer::Dress(int kind) {

@@ -53,6 +53,7 @@ public:
     std::vector<std::string> faces;
 
     void Bind(PrefabBinder& b) override;
+    void Awake() override;
 
     void MoveIn(Placement* placement, std::function<void()> callback);
     void MoveOut(std::function<void()> startCallback, std::function<void()> finishCallback);

@@ -9,6 +9,8 @@
 namespace pantrova {
 
 const std::vector<std::string> Resources::kTextExtensions = {".json", ".txt"};
+const std::vector<std::string> Resources::kPictureExtensions = {".svg", ".png"};
+const std::vector<std::string> Resources::kSoundExtensions = {".ogg", ".wav"};
 
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
@@ -51,7 +53,28 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
     return std::nullopt;
 }
 
+void Resources::Prefetch(std::string_view path, const std::vector<std::string>& extensions) {
+    if (path.empty() || prefetched_.count(path) || taken_.count(path)) return;
+    auto file = Resolve(path, extensions);
+    if (!file) return;  // the one who needs it reports it missing
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    prefetched_.emplace(std::string(path), Prefetched{*file, ss.str()});
+}
+
+std::optional<Resources::Prefetched> Resources::TakePrefetched(std::string_view path) const {
+    auto it = prefetched_.find(path);
+    if (it == prefetched_.end()) return std::nullopt;
+    Prefetched out = std::move(it->second);
+    taken_.insert(it->first);
+    prefetched_.erase(it);
+    return out;
+}
+
 std::optional<std::string> Resources::ReadText(std::string_view path) const {
+    if (auto ahead = TakePrefetched(path)) return std::move(ahead->bytes);
     auto file = Resolve(path);
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);

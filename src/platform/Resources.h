@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,20 @@ public:
         mounted_[std::move(contentPath)] = std::move(file);
     }
 
+    // Reads a file ahead (while a scene loads), so that play never waits on the disk for what
+    // it shows or plays for the first time later. Kept until taken once or read as text; a file
+    // once taken is not read ahead again (its reader keeps what it made of it).
+    void Prefetch(std::string_view path, const std::vector<std::string>& extensions);
+    struct Prefetched {
+        std::filesystem::path file;
+        std::string bytes;
+    };
+    // The prefetched bytes of `path` (and the file they came from), handed over and forgotten.
+    std::optional<Prefetched> TakePrefetched(std::string_view path) const;
+    // Picture and sound file name endings, in the order they are tried.
+    static const std::vector<std::string> kPictureExtensions;
+    static const std::vector<std::string> kSoundExtensions;
+
     // A path is safe when it is relative and never climbs above its start.
     static bool IsSafeRelative(std::string_view path);
 
@@ -44,6 +59,8 @@ public:
 private:
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path, std::less<>> mounted_;
+    mutable std::map<std::string, Prefetched, std::less<>> prefetched_;
+    mutable std::set<std::string, std::less<>> taken_;  // handed over once: their reader keeps them
 };
 
 }  // namespace pantrova

@@ -14,7 +14,7 @@
 
 namespace pantrova {
 namespace {
-const std::vector<std::string> kSoundExtensions = {".ogg", ".wav"};
+const std::vector<std::string>& kSoundExtensions = Resources::kSoundExtensions;
 #ifdef __linux__
 // The sound library prints its own lines while it looks for a card that is not there; the
 // game says so once itself. Its handler takes printf-style arguments, which this ignores.
@@ -73,7 +73,11 @@ bool SdlAudio::Open() {
 Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;
-    if (auto file = resources_.Resolve(path, kSoundExtensions)) {
+    if (auto ahead = resources_.TakePrefetched(path)) {
+        SDL_RWops* io = SDL_RWFromConstMem(ahead->bytes.data(), static_cast<int>(ahead->bytes.size()));
+        chunk = Mix_LoadWAV_RW(io, 1);
+        if (!chunk) Log::Warning("Audio: cannot read '" + path + "': " + Mix_GetError());
+    } else if (auto file = resources_.Resolve(path, kSoundExtensions)) {
         chunk = Mix_LoadWAV(file->string().c_str());
         if (!chunk) Log::Warning("Audio: cannot read '" + path + "': " + Mix_GetError());
     } else {

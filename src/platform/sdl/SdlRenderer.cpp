@@ -214,17 +214,28 @@ SdlRenderer::PictureFile* SdlRenderer::File(const std::string& path) {
     auto [it, inserted] = files_.try_emplace(path);
     PictureFile& f = it->second;
     if (inserted) {
-        auto file = resources_.Resolve(path, {".svg", ".png"});
+        auto ahead = resources_.TakePrefetched(path);
+        auto file =
+            ahead ? std::optional(ahead->file) : resources_.Resolve(path, Resources::kPictureExtensions);
+        auto load = [&]() -> SDL_Surface* {
+            if (!ahead) return IMG_Load(file->string().c_str());
+            return IMG_Load_RW(SDL_RWFromConstMem(ahead->bytes.data(), static_cast<int>(ahead->bytes.size())),
+                               1);
+        };
         if (!file) {
             WarnOnce("pic:" + path, "Renderer: no picture at '" + path + "'");
         } else if (file->extension() == ".svg") {
-            std::ifstream in(*file, std::ios::binary);
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            f.svgText = ss.str();
+            if (ahead) {
+                f.svgText = std::move(ahead->bytes);
+            } else {
+                std::ifstream in(*file, std::ios::binary);
+                std::ostringstream ss;
+                ss << in.rdbuf();
+                f.svgText = ss.str();
+            }
             f.svg = f.found = true;
             f.file = *file;
-        } else if (SDL_Surface* loaded = IMG_Load(file->string().c_str())) {
+        } else if (SDL_Surface* loaded = load()) {
             f.png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
             SDL_FreeSurface(loaded);
             f.found = f.png != nullptr;
