@@ -275,3 +275,23 @@ TEST(Renderer, SeeThroughFillsBlendOverWhatIsBelow) {
     EXPECT_TRUE(Near(f.At(100, 100), {kBackground.r / 2, kBackground.g / 2, kBackground.b / 2}, 3));
     EXPECT_TRUE(Near(f.At(360 - 200, 640), {kBackground.r / 4, kBackground.g / 4, kBackground.b / 4}, 3));
 }
+
+// A picture made where a destroyed one stood, at the same address, is a new picture: it is
+// drawn at its own size at once, not in the steps of a size that keeps changing.
+TEST(Renderer, APictureInTheSlotOfADestroyedOneStartsAfresh) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    SdlRenderer& drawer = *o.window.Drawer();
+    Image* first = Square(o, {300, 200});
+    first->picture = "Art/UI/panel";
+    for (int i = 0; i < 5; ++i) Frame f(o);
+    const void* slot = first;
+    first->GetNode()->Destroy();
+    o.engine().StepFrames(1);
+    Image* second = Square(o, {250, 150});
+    second->picture = "Art/UI/panel";
+    size_t before = drawer.TextureBytes();
+    { Frame f(o); }
+    EXPECT_EQ(drawer.TextureBytes() - before, 250u * 150u * 4u)
+        << (second == slot ? "in the old picture's slot" : "at a new address");
+}

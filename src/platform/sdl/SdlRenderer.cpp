@@ -343,11 +343,13 @@ SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h)
     return Keep(std::move(key), Raster(*file, w, h, true), path);
 }
 
-bool SdlRenderer::StableSize(const void* image, int w, int h) {
-    auto [it, inserted] = sizes_.try_emplace(image);
+bool SdlRenderer::StableSize(const Image& image, int w, int h) {
+    auto [it, inserted] = sizes_.try_emplace(&image);
     SizeTrack& t = it->second;
     t.seen = frame_;
-    if (inserted) {
+    if (inserted || t.owner.expired()) {
+        t.owner = image.LifeToken();
+        t.changed = 0;
         t.w = w;
         t.h = h;
         return true;
@@ -542,8 +544,8 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
         int w = std::clamp(static_cast<int>(std::lround(pw)), 1, kMaxRaster);
         int h = std::clamp(static_cast<int>(std::lround(ph)), 1, kMaxRaster);
         // At the drawn size once the size holds; while it changes every frame, in steps.
-        Cached* pic = StableSize(&image, w, h) ? Picture(image.picture, w, h)
-                                               : Picture(image.picture, Bucket(pw), Bucket(ph));
+        Cached* pic = StableSize(image, w, h) ? Picture(image.picture, w, h)
+                                              : Picture(image.picture, Bucket(pw), Bucket(ph));
         if (!pic) return;
         texture = pic->texture;
     }
@@ -609,7 +611,7 @@ void SdlRenderer::DrawSliced(const Image& image, Rect r, const Affine& m, SDL_Co
     int w = std::clamp(static_cast<int>(std::lround(r.w * sx)), 1, kMaxRaster);
     int h = std::clamp(static_cast<int>(std::lround(r.h * sy)), 1, kMaxRaster);
     // Once its size holds, the nine parts are composed into one picture at the drawn size.
-    if (StableSize(&image, w, h)) {
+    if (StableSize(image, w, h)) {
         if (Cached* whole = ComposedSlices(image, r, m, w, h))
             return Quad(whole->texture, r, {0.f, 0.f, 1.f, 1.f}, m, color);
         return;

@@ -109,6 +109,8 @@ private:
     struct SizeTrack {
         int w = 0, h = 0;
         uint64_t changed = 0, seen = 0;
+        // The picture the size belongs to: a new one may take a destroyed one's address.
+        std::weak_ptr<char> owner;
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
     void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
@@ -128,7 +130,7 @@ private:
     Cached* Find(const PictureKey& key);
     Cached* Keep(PictureKey key, SDL_Surface* surface, const std::string& path);
     bool NativeSize(PictureFile& file);
-    bool StableSize(const void* image, int w, int h);
+    bool StableSize(const Image& image, int w, int h);
     TTF_Font* Font(int pixels, bool bold);
     void WarnOnce(const std::string& key, const std::string& message);
     void Evict();
