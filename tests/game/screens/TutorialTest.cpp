@@ -408,7 +408,9 @@ TEST(Tutorial, TheMapsHintsHighlightTheFirstDoorLevelElevensReplayAndTheUpgrades
         ASSERT_TRUE(g.Until([&] { return g.Highlighted() == target; }, 3.f)) << "not highlighted";
         EXPECT_TRUE(TutorialManager::Instance()->IsWaiting());
         EXPECT_EQ(TutorialMessage::Instance()->IsShown(), *c.message != '\0');
-        if (*c.message) EXPECT_EQ(TutorialMessage::Instance()->Key(), c.message);
+        if (*c.message) {
+            EXPECT_EQ(TutorialMessage::Instance()->Key(), c.message);
+        }
 
         // The shop, beside the highlight, opens nothing; the highlighted button opens its own.
         BaseDialog* top = gm->TopDialog();
