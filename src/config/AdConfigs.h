@@ -52,7 +52,6 @@ struct AdConfigs {
     const AdsId& Current() const { return isTest ? testIds : androidIds; }
     const AdsConfig& GetDisplayNetId() const { return Current().displayNet; }
     const AdsConfig& GetVideoNetId() const { return Current().videoNet; }
-    const AdsConfig& GetSocialNetId() const { return Current().socialNet; }
 
     template <class V>
     void Visit(V& v) {

@@ -13,10 +13,4 @@ std::shared_ptr<BoosterConfigs> BoosterConfigs::LoadAsset(const std::string& tex
     return LoadConfigAsset<BoosterConfigs>(text, path, "BoosterConfigs");
 }
 
-const BoosterConfig* BoosterConfigs::GetBoosterConfig(BoosterType type) const {
-    for (auto& c : configs)
-        if (c.type == type) return &c;
-    return nullptr;
-}
-
 }  // namespace pantrova

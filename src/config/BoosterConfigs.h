@@ -36,8 +36,6 @@ struct BoosterConfigs {
     static std::shared_ptr<const BoosterConfigs> Instance();
     static std::shared_ptr<BoosterConfigs> LoadAsset(const std::string& text, const std::string& path);
 
-    const BoosterConfig* GetBoosterConfig(BoosterType type) const;
-
     template <class V>
     void Visit(V& v) {
         v("configs", configs);

@@ -55,8 +55,4 @@ const ComboConfig* ComboConfigs::GetComboById(int id) const {
     return First(comboconfigs, [&](auto& c) { return c.id == id; });
 }
 
-const DailyConfig* DailyConfigs::GetDailyConfig(int day) const {
-    return First(days, [&](auto& d) { return d.day == day; });
-}
-
 }  // namespace pantrova

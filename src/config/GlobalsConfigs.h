@@ -196,8 +196,6 @@ struct DailyConfig {
 struct DailyConfigs {
     std::vector<DailyConfig> days;
 
-    const DailyConfig* GetDailyConfig(int day) const;
-
     template <class V>
     void Visit(V& v) {
         v("days", days);

@@ -142,12 +142,6 @@ void AchievementDatas::ShowAchievementUnlocked(int id) {
     }
 }
 
-int AchievementDatas::GetIdComplete() const {
-    for (auto& data : achievements)
-        if (data.isComplete) return data.id;
-    return -1;
-}
-
 std::vector<AchievementData*> AchievementDatas::GetAchievementsIsShow() {
     std::vector<AchievementData*> out;
     for (auto& data : achievements)

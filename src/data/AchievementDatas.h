@@ -60,7 +60,6 @@ struct AchievementDatas {
     void ServerFood(int food);
     AchievementData* TakeRewardAchievemt(int id);
     void ShowAchievementUnlocked(int id);
-    int GetIdComplete() const;
     std::vector<AchievementData*> GetAchievementsIsShow();
     std::vector<AchievementData*> GetAchievementsComplete();
     void SaveData();

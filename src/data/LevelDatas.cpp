@@ -89,13 +89,6 @@ void LevelDatas::CompleteRound(const RoundMapConfig& round) {
     SaveData();
 }
 
-int LevelDatas::GetTotalStar(int island, int map) const {
-    int total = 0;
-    for (auto& data : levels)
-        if (data.island == island && data.map == map) total += data.states;
-    return total;
-}
-
 bool LevelDatas::IsMapRewarded(int map) const {
     for (int32_t m : rewardedMaps)
         if (m == map) return true;

@@ -59,7 +59,6 @@ struct LevelDatas {
     int CompleteLevel(const ScheduleLevel& level);
     const RoundMapConfig* GetRound() const { return rounds.empty() ? nullptr : &rounds.back(); }
     void CompleteRound(const RoundMapConfig& round);
-    int GetTotalStar(int island, int map) const;
     bool IsMapRewarded(int map) const;
     // Records the island reward of `map` as paid and saves at once; false when it already was.
     bool SetMapRewarded(int map);

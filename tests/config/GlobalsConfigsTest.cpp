@@ -66,12 +66,13 @@ TEST(GlobalsConfigsTest, LookupsReturnNoneWhenNothingMatches) {
     EXPECT_EQ(g.maprewards.GetRewardConfig(2, 5), nullptr);
     EXPECT_TRUE(g.combos.GetComboById(1)->display);
     EXPECT_EQ(g.combos.GetComboById(2), nullptr);
-    EXPECT_EQ(g.dailys.GetDailyConfig(1)->reward.value, 50);
-    EXPECT_EQ(g.dailys.GetDailyConfig(7), nullptr);
+    ASSERT_EQ(g.dailys.days.size(), 1u);
+    EXPECT_EQ(g.dailys.days[0].reward.value, 50);
 
     auto boosters = Read<BoosterConfigs>(R"({"configs": [{"type": "PUDDING", "unlockLevel": 5031}]})");
-    EXPECT_EQ(boosters.GetBoosterConfig(BoosterType::PUDDING)->unlockLevel, 5031);
-    EXPECT_EQ(boosters.GetBoosterConfig(BoosterType::COIN), nullptr);
+    ASSERT_EQ(boosters.configs.size(), 1u);
+    EXPECT_EQ(boosters.configs[0].type, BoosterType::PUDDING);
+    EXPECT_EQ(boosters.configs[0].unlockLevel, 5031);
 
     auto assets = Read<GameAssetConfigs>(R"({"kitchens": {
         "gametypeConfig": [{"type": "TIMER", "sprIcon": "t"}],

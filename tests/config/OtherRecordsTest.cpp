@@ -46,7 +46,6 @@ TEST(AdConfigsTest, PlaceholdersUntilFilledAndTestIdsWhenTesting) {
                                    "TEST": {"videoNet": {"appid": "test-app"}}})");
     EXPECT_EQ(ads.GetVideoNetId().appid, "live-app");
     EXPECT_EQ(ads.GetDisplayNetId().appid, "YOUR_APP_ID");
-    EXPECT_EQ(ads.GetSocialNetId().instertitial, "YOUR_PLACEMENT_ID");
     ads.isTest = true;
     EXPECT_EQ(ads.GetVideoNetId().appid, "test-app");
     EXPECT_EQ(ToJson(ads).begin().key(), "ANDROID");
