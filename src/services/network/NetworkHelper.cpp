@@ -24,13 +24,6 @@ void NetworkHelper::Check() {
     ChangeNetwork(isInternet);
 }
 
-void NetworkHelper::OnApplicationPause(bool) {
-    timeDelay = 0.f;
-}
-void NetworkHelper::OnApplicationFocus(bool) {
-    timeDelay = 0.f;
-}
-
 void NetworkHelper::Update(float dt) {
     bool background = Engine::Get().InBackground();
     if (background != wasInBackground_) {

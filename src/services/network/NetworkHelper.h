@@ -28,8 +28,6 @@ public:
     // Re-reads the state while offline; announces a change.
     void Check();
     // Pause, resume and focus changes restart the re-check wait.
-    void OnApplicationPause(bool paused);
-    void OnApplicationFocus(bool focused);
 
     NetworkCallback callbackNetwork;
     bool isInternet = false;

@@ -50,10 +50,12 @@ TEST_F(NetworkHelperTest, OnceOnlineTheStateIsNotWatchedAnyMore) {
     EXPECT_TRUE(heard[0].online);
 }
 
-TEST_F(NetworkHelperTest, PauseAndFocusChangesRestartTheWait) {
-    NetworkHelper* network = Open(false);
+TEST_F(NetworkHelperTest, GoingToTheBackgroundAndBackRestartsTheWait) {
+    Open(false);
     Run(8.f);
-    network->OnApplicationPause(true);
+    engine->SetBackground(true);
+    Run(1.f / 60.f);
+    engine->SetBackground(false);
     device.SetOnline(true);
     Run(8.f);
     EXPECT_EQ(heard.size(), 1u) << "the check due at 10 s moved to 18 s";
