@@ -277,28 +277,26 @@ void KitchenManager::LeaveGame() {
 }
 
 void KitchenManager::AddMoreCustomer() {
+    OfferMore("GUI/Dialogs/MoreCustomer/MoreCustomerDialog", [this] {
+        if (rule_) rule_->AddMoreCustomer();
+    });
+}
+
+void KitchenManager::AddMoreTime() {
+    OfferMore("GUI/Dialogs/MoreTime/MoreTimeDialog", [this] {
+        if (auto* timed = dynamic_cast<KitchenRuleTime*>(rule_.get())) timed->AddMoreTime(kMoreTimeSeconds);
+    });
+}
+
+void KitchenManager::OfferMore(const char* path, std::function<void()> more) {
     // Already at an end dialog: a second offer on top of it would settle the level twice.
     if (settled_ || state_ == GameState::FINISHING) return;
     SetState(GameState::FINISHING);
     callbackEndGames_->Invoke(true);
     KitchenDialogRequest dialog;
-    dialog.path = "GUI/Dialogs/MoreCustomer/MoreCustomerDialog";
-    dialog.onContinue = [this] {
-        if (rule_) rule_->AddMoreCustomer();
-        ContinueUseMoreBooster();
-    };
-    dialog.onGiveUp = [this] { FailLevel(); };
-    KitchenLinks::Presentation().OpenDialog(dialog);
-}
-
-void KitchenManager::AddMoreTime() {
-    if (settled_ || state_ == GameState::FINISHING) return;
-    SetState(GameState::FINISHING);
-    callbackEndGames_->Invoke(true);
-    KitchenDialogRequest dialog;
-    dialog.path = "GUI/Dialogs/MoreTime/MoreTimeDialog";
-    dialog.onContinue = [this] {
-        if (auto* timed = dynamic_cast<KitchenRuleTime*>(rule_.get())) timed->AddMoreTime(kMoreTimeSeconds);
+    dialog.path = path;
+    dialog.onContinue = [this, more = std::move(more)] {
+        more();
         ContinueUseMoreBooster();
     };
     dialog.onGiveUp = [this] { FailLevel(); };

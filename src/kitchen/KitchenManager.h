@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,8 @@ private:
     Routine Loading();
     Routine FinishWait(uint64_t epoch);
     void SetState(GameState state);
+    // A missed target stops play and offers `more` of it; taken, play goes on.
+    void OfferMore(const char* path, std::function<void()> more);
     int64_t CoinCounter() const;
 
     GameState state_ = GameState::WAITING;
