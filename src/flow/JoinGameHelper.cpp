@@ -65,7 +65,7 @@ void JoinGameHelper::ReadAhead(const MapConfigs& map) {
     // What the kitchen shows and plays first in the middle of play (a food's picture, its
     // prefab, a cooker's bell) is read now, while the level loads, not on the frame it appears.
     Resources* resources = Services::Get().resources;
-    if (!resources) return;
+    if (!resources || !resources->ReadsAhead()) return;
     for (const FoodConfig& food : map.foods.foods) {
         for (const auto* pictures : {&food.sprFoods, &food.sprOrderFoods})
             for (const std::string& picture : *pictures)

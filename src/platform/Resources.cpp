@@ -54,7 +54,7 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
 }
 
 void Resources::Prefetch(std::string_view path, const std::vector<std::string>& extensions) {
-    if (path.empty() || prefetched_.count(path) || taken_.count(path)) return;
+    if (!readAhead_ || path.empty() || prefetched_.count(path) || taken_.count(path)) return;
     auto file = Resolve(path, extensions);
     if (!file) return;  // the one who needs it reports it missing
     std::ifstream in(*file, std::ios::binary);

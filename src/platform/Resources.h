@@ -36,7 +36,11 @@ public:
     // Reads a file ahead (while a scene loads), so that play never waits on the disk for what
     // it shows or plays for the first time later. Kept until taken once or read as text; a file
     // once taken is not read ahead again (its reader keeps what it made of it).
+    // Only where something takes the bytes (the window backend turns it on): a headless run
+    // neither draws nor sounds, so it reads nothing ahead.
     void Prefetch(std::string_view path, const std::vector<std::string>& extensions);
+    void SetReadAhead(bool on) { readAhead_ = on; }
+    bool ReadsAhead() const { return readAhead_; }
     struct Prefetched {
         std::filesystem::path file;
         std::string bytes;
@@ -59,6 +63,7 @@ public:
 private:
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path, std::less<>> mounted_;
+    bool readAhead_ = false;
     mutable std::map<std::string, Prefetched, std::less<>> prefetched_;
     mutable std::set<std::string, std::less<>> taken_;  // handed over once: their reader keeps them
 };

@@ -15,6 +15,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/widgets/TextInput.h"
 
@@ -142,6 +143,7 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     viewport_ = Viewport::Fit(ow, oh);
     drawer_ = std::make_unique<SdlRenderer>(renderer_, resources);
+    resources.SetReadAhead(true);  // the renderer and the sound take what a level reads ahead
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
     if (options_.audio) {
