@@ -42,7 +42,7 @@ def text(t, size, color="#3b2a1a", **kw):
 # holds at most two foods, side by side. The card sits under the booster bar.
 CARD = (128, 144)
 CARD_Y = -170  # from the seat: the card spans y 228..372, above the customers' heads
-RECIPE_Y = 560  # the recipe card spans y 475..645: under the faces, above the stations
+RECIPE_Y = 580  # the recipe card spans y 495..665: under the faces, above the stations
 
 
 # Faces by feeling: delighted, content, waiting, impatient, angry; then walking in, served.

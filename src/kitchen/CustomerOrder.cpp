@@ -119,12 +119,14 @@ void FoodOrderIngredient::LoadImage() {
     if (!parts_ && picture.Parent())
         if (auto* dish = FoodIngredientItem::Assemble(config->ingredients, picture.Parent())) {
             parts_ = &dish->node();
-            // Parts stand out past the base; the whole of it fits the picture's box.
+            // Parts stand out past the base; the whole of it fits the picture's box, give or
+            // take the overhang a card's spacing allows, so the dish stays large enough to read.
             float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
             bool any = false;
             DrawnBounds(*parts_, Affine{}, any, minX, minY, maxX, maxY);
             float extent = std::max(maxX - minX, maxY - minY);
-            float fit = any && extent > 0.f ? std::min(picture.size.x, picture.size.y) / extent : 1.f;
+            float fit =
+                any && extent > 0.f ? kOverhang * std::min(picture.size.x, picture.size.y) / extent : 1.f;
             parts_->localScale = {fit, fit};
             parts_->localPosition =
                 picture.localPosition - Vec2{(minX + maxX) / 2.f, (minY + maxY) / 2.f} * fit;

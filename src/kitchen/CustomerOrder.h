@@ -49,6 +49,9 @@ private:
 // One ordered food's picture.
 class FoodOrderIngredient : public Behaviour, public Bindable {
 public:
+    // How far past its box a dish drawn from its parts may reach.
+    static constexpr float kOverhang = 1.15f;
+
     Image* imgFood = nullptr;
     int id = 0;
     const FoodConfig* config = nullptr;
