@@ -1,13 +1,16 @@
 #include "screens/dialogs/CompleteLevelDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/GameAssetConfigs.h"
 #include "data/UserProfile.h"
 #include "flow/JoinGameHelper.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/boosters/IBooster.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -86,6 +89,14 @@ void CompleteLevelDialog::ParseCoin(int64_t coin, int64_t combo) {
 }
 
 Routine CompleteLevelDialog::ShowRewards(std::vector<BoosterCommodity> list) {
+    // The rewards shown stand centred in their row, however many there are.
+    int shown = static_cast<int>(
+        std::count_if(list.begin(), list.end(), [&](auto& r) { return dicRewards.count(r.type); }));
+    int slot = 0;
+    for (const BoosterCommodity& reward : list)
+        if (auto it = dicRewards.find(reward.type); it != dicRewards.end())
+            it->second->node().localPosition.x =
+                (static_cast<float>(slot++) - (shown - 1) / 2.f) * kRewardSpacing;
     for (const BoosterCommodity& reward : list) {
         auto it = dicRewards.find(reward.type);
         if (it == dicRewards.end()) continue;
@@ -136,8 +147,14 @@ void CompleteLevelDialog::OnClickDouble() {
     Log::Debug("Double");
     // The answer may come after the scene has gone: it holds its own copy of the list.
     std::vector<BoosterCommodity> list = rewards;
-    auto finish = [list](bool watched) {
+    ObjectRef<CompleteLevelDialog> self(this);
+    auto finish = [list, self](bool watched) {
+        // Paid at once, so leaving during the show loses nothing.
         if (watched) UserProfile::Instance().AddBoosters(list);
+        if (auto* dialog = self.Get(); watched && dialog && dialog->node().ActiveInHierarchy()) {
+            dialog->StartRoutine(dialog->ShowDoubled(list));
+            return;
+        }
         if (auto* join = JoinGameHelper::Instance()) join->CompleteLevel();
     };
     if (auto* ads = AdsManager::Instance()) {
@@ -147,6 +164,75 @@ void CompleteLevelDialog::OnClickDouble() {
     }
     DialogCommon::StopSound(kWinSound);
     DialogCommon::PlayClick();
+}
+
+Routine CompleteLevelDialog::ShowDoubled(std::vector<BoosterCommodity> list) {
+    showingDouble_ = true;
+    // The reward may be told while the video is still up: the show waits for the player to
+    // see it, though never for a network that does not report the close.
+    float waited = 0.f;
+    co_await WaitUntil([&waited] {
+        waited += Engine::Get().Time().deltaTime;
+        auto* ads = AdsManager::HasInstance() ? AdsManager::Instance() : nullptr;
+        return !ads || !ads->IsVideoOnScreen() || waited >= kVideoCloseWait;
+    });
+    Node* button = tranButtons ? tranButtons->Find("Double") : nullptr;
+    Vec2 from = (button ? button : &node())->WorldPosition();
+    if (tranButtons) DoScale(tranButtons, 0.f, 0.15f).SetEase(EaseType::InBack);
+    for (const BoosterCommodity& reward : list) {
+        auto it = dicRewards.find(reward.type);
+        if (it == dicRewards.end() || !it->second->node().ActiveSelf()) continue;
+        StartRoutine(FlyInto(from, it->second, reward.type));
+        StartRoutine(CountUp(it->second, reward));
+    }
+    co_await WaitSeconds(kFlySeconds + kFlyGap * kFlyingCoins + kTickSeconds + kHoldSeconds);
+    showingDouble_ = false;
+    if (auto* join = JoinGameHelper::Instance()) join->CompleteLevel();
+}
+
+// A few coins along a bow from `from` into the reward, each landing with the coin cue.
+Routine CompleteLevelDialog::FlyInto(Vec2 from, IBooster* item, BoosterType type) {
+    Node* layer = item->node().Parent();
+    if (!layer) co_return;
+    // Positions in the reward row's space: set in the world, read back locally.
+    Node* probe = layer->CreateChild("Probe");
+    probe->SetWorldPosition(from);
+    Vec2 start = probe->localPosition;
+    probe->Destroy();
+    Vec2 end = item->node().localPosition;
+    Vec2 bow{(start.x + end.x) / 2.f + 60.f, std::min(start.y, end.y) - 120.f};
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        Node* coin = layer->CreateChild("FlyingCoin");
+        coin->size = {48.f, 48.f};
+        coin->localPosition = start;
+        coin->AddComponent<Image>()->picture = GameAssetConfigs::BoosterPicture(type);
+        Node* target = &item->node();
+        DoPath(coin, {bow, end}, kFlySeconds).SetEase(EaseType::InOutSine).OnComplete([coin, target] {
+            coin->Destroy();
+            DoPunchScale(target, {0.1f, 0.1f}, 0.2f, 6, 1.f);
+            DialogCommon::PlaySound(kCoinSound);
+        });
+        co_await WaitSeconds(kFlyGap);
+    }
+}
+
+Routine CompleteLevelDialog::CountUp(IBooster* item, BoosterCommodity reward) {
+    co_await WaitSeconds(kFlySeconds);  // the first coin has landed
+    float elapsed = 0.f, sinceTick = kTickGap;
+    while (elapsed < kTickSeconds) {
+        if (sinceTick >= kTickGap) {
+            DialogCommon::PlaySound(kTickSound);
+            sinceTick = 0.f;
+        }
+        co_await NextFrame();
+        float dt = Engine::Get().Time().deltaTime;
+        elapsed += dt;
+        sinceTick += dt;
+        float t = Ease(EaseType::OutSine, std::min(1.f, elapsed / kTickSeconds));
+        item->ParseBoostValue(reward.value +
+                              static_cast<int64_t>(std::lround(static_cast<double>(reward.value) * t)));
+    }
+    item->ParseBoostValue(reward.value * 2);
 }
 
 }  // namespace pantrova

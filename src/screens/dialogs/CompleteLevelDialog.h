@@ -23,6 +23,18 @@ public:
     static constexpr const char* kStarSound = "Sounds/UI/Commons/star";
     static constexpr float kStarSeconds = 0.35f;
     static constexpr float kStarGap = 0.25f;
+    // A watched double is seen arriving before the dialog moves on: coins fly from the button
+    // into each reward, which then counts up to its doubled value.
+    static constexpr int kFlyingCoins = 5;
+    static constexpr float kFlySeconds = 0.5f;
+    static constexpr float kFlyGap = 0.06f;
+    static constexpr float kTickSeconds = 0.6f;
+    static constexpr float kTickGap = 0.15f;
+    static constexpr float kHoldSeconds = 0.5f;
+    static constexpr float kRewardSpacing = 220.f;
+    static constexpr float kVideoCloseWait = 30.f;
+    static constexpr const char* kCoinSound = "Sounds/Games/snd_CoinClick";
+    static constexpr const char* kTickSound = "Sounds/UI/Commons/counter_tick";
 
     std::optional<LevelConfig> config;
     Node* tranRewards = nullptr;
@@ -49,6 +61,8 @@ public:
     bool IsAnswered() const { return answered_; }
     // How many stars this win shows: the state just won, at most the slots there are.
     int StarsShown() const { return starsShown_; }
+    // True from a watched double until its rewards have arrived and the dialog moves on.
+    bool IsShowingDouble() const { return showingDouble_; }
 
 protected:
     void Awake() override;
@@ -58,7 +72,11 @@ private:
     void IndexRewards();
     Routine ShowRewards(std::vector<BoosterCommodity> list);
     Routine RevealStars(int count);
+    Routine ShowDoubled(std::vector<BoosterCommodity> list);
+    Routine FlyInto(Vec2 from, IBooster* item, BoosterType type);
+    Routine CountUp(IBooster* item, BoosterCommodity reward);
     bool answered_ = false;
+    bool showingDouble_ = false;
     int starsShown_ = 0;
 };
 

@@ -24,9 +24,12 @@ void AdProvide::SetVideoCallback(VideoCallback callback) {
     if (videoCallback) RefuseVideo(std::move(videoCallback));
     videoCallback = std::move(callback);
     rewardedThisShow_ = false;
+    videoOnScreen_ = true;
 }
 
 void AdProvide::ReportVideoOutcome(bool outcome) {
+    // Only a close or a failure takes the video off screen; a reward comes while it shows.
+    if (!outcome) videoOnScreen_ = false;
     if (StartRoutine(OutcomeRoutine(outcome))) return;
     // No routine can run on an inactive provider: tell the caller now rather than never.
     Log::Warning(std::string(Tag()) + "video outcome while inactive");

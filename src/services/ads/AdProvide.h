@@ -34,6 +34,9 @@ public:
     virtual void Clear() {}
 
     bool HasPendingVideo() const { return static_cast<bool>(videoCallback); }
+    // A rewarded video is on screen: from its show until the network reports it closed or
+    // failed. A reward may arrive while it is still there.
+    bool IsVideoOnScreen() const { return videoOnScreen_; }
 
     static constexpr float kOutcomeDelay = 0.2f;
 
@@ -64,6 +67,7 @@ private:
     Routine TellLater(VideoCallback callback, bool outcome);
 
     bool rewardedThisShow_ = false;
+    bool videoOnScreen_ = false;
     bool initDone_ = false;
     std::vector<std::function<void()>> unsubscribers_;
 };

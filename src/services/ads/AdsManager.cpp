@@ -58,6 +58,12 @@ AdProvide* AdsManager::IsVideoReward() {
     return nullptr;
 }
 
+bool AdsManager::IsVideoOnScreen() const {
+    for (auto& p : adProvides)
+        if (AdProvide* provider = p.Get(); provider && provider->IsVideoOnScreen()) return true;
+    return false;
+}
+
 AdProvide* AdsManager::IsInterstitial() {
     for (auto& p : adProvides)
         if (AdProvide* provider = p.Get(); provider && provider->IsInterstitial()) return provider;

@@ -23,6 +23,8 @@ public:
     void ShowVideoReward(AdProvide::VideoCallback callback);
     AdProvide* IsVideoReward();
     bool IsReward() { return IsVideoReward() != nullptr; }
+    // A rewarded video still covers the game (its reward may already have been told).
+    bool IsVideoOnScreen() const;
     void ShowInterstitial();
     AdProvide* IsInterstitial();
     bool IsBanner();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "kitchen/boosters/IBooster.h"
 #include "kitchen/boosters/OneLockBoosterItem.h"
 #include "platform/Log.h"
+#include "platform/Object.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/common/TabBase.h"
@@ -306,7 +308,8 @@ TEST(LevelDialogs, WinShowsDiamondThenCoinAndTheWatchedDoublePaysTheListOnceMore
         const char* outcome;
         int64_t diamondsAfter, coinsAfter;
     };
-    for (const Case& c : {Case{"watched", 10, 500}, Case{"closedEarly", 5, 250}}) {
+    for (const Case& c :
+         {Case{"watched", 10, 500}, Case{"interactive", 10, 500}, Case{"closedEarly", 5, 250}}) {
         DialogWorld w(c.outcome);
         ASSERT_TRUE(w.reachedHome);
         EnterLevelRecord(5);
@@ -339,7 +342,40 @@ TEST(LevelDialogs, WinShowsDiamondThenCoinAndTheWatchedDoublePaysTheListOnceMore
 
         ASSERT_TRUE(w.Tap(dialog, "Panel/Buttons/Double"));
         w.Tap(dialog, "Panel/Buttons/Next");  // the answer is taken: no second way home
-        w.engine.StepFrames(60 * 3);
+        // A watched double is seen arriving: coins fly into the rewards, which count up to
+        // the doubled values, before the dialog moves on. Nothing waits for a closed video.
+        bool flew = false, arrived = false, leftEarly = false;
+        size_t heard = w.audio.PlayedPaths().size();
+        ObjectRef<CompleteLevelDialog> live(dialog);
+        bool watched = std::string(c.outcome) != "closedEarly";
+        if (std::string(c.outcome) == "interactive") {
+            // Rewarded while the video is still up: paid, but nothing flies behind it.
+            for (int frame = 0; frame < 60 * 3 && w.Balance(BoosterType::COIN) != 500; ++frame)
+                w.engine.StepFrames(1);
+            w.engine.StepFrames(60);
+            EXPECT_TRUE(w.testAds.ads.IsShowing());
+            EXPECT_EQ(w.Balance(BoosterType::COIN), 500);
+            ASSERT_NE(live.Get(), nullptr);
+            EXPECT_EQ(dialog->tranRewards->Find("FlyingCoin"), nullptr);
+            EXPECT_EQ(coin->txtValue->text, "250");
+            w.testAds.ads.Close();
+        }
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            w.engine.StepFrames(1);
+            auto* shown = live.Get();
+            if (!shown || !shown->IsShowingDouble()) continue;
+            if (GameManager::Instance()->IsLoadingScene()) leftEarly = true;
+            if (shown->tranRewards && shown->tranRewards->Find("FlyingCoin")) flew = true;
+            if (coin->txtValue->text == "500" && diamond->txtValue->text == "10") arrived = true;
+        }
+        std::vector<std::string> played = w.audio.PlayedPaths();
+        played.erase(played.begin(), played.begin() + static_cast<long>(std::min(heard, played.size())));
+        auto count = [&](const char* path) { return std::count(played.begin(), played.end(), path); };
+        EXPECT_EQ(flew, watched) << c.outcome;
+        EXPECT_EQ(arrived, watched) << c.outcome;
+        EXPECT_FALSE(leftEarly);
+        EXPECT_EQ(count(CompleteLevelDialog::kCoinSound) > 0, watched) << c.outcome;
+        EXPECT_EQ(count(CompleteLevelDialog::kTickSound) > 0, watched) << c.outcome;
         EXPECT_EQ(w.Balance(BoosterType::DIAMOND), c.diamondsAfter) << c.outcome;
         EXPECT_EQ(w.Balance(BoosterType::COIN), c.coinsAfter) << c.outcome;
         EXPECT_TRUE(w.ReachScene(SceneName::HOME));
