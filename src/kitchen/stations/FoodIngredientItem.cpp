@@ -55,23 +55,17 @@ void FoodIngredientItem::AddIngredient(int id) {
 }
 
 FoodIngredientItem* FoodIngredientItem::Assemble(const std::vector<int32_t>& ids, Node* parent) {
-    const LevelCurrentData* level = Placement::CurrentLevel();
-    if (ids.size() < 2 || !level || !parent) return nullptr;
-    const FoodConfig* base = level->foods.FoodConfig(ids.front());
-    std::shared_ptr<const Prefab> prefab;
-    if (base && !base->foodTemplate.empty())
-        prefab = LoaderUtility::Instance().GetAsset<Prefab>(base->foodTemplate);
-    Node* made = prefab ? prefab->Instantiate(parent) : nullptr;
-    auto* dish = made ? made->GetComponent<FoodIngredientItem>() : nullptr;
+    if (ids.size() < 2) return nullptr;
+    FoodItem* made = Placement::CreateFoodUnder(ids.front(), parent);
+    auto* dish = dynamic_cast<FoodIngredientItem*>(made);
     if (!dish) {
-        if (made) made->Destroy();
+        if (made) made->node().Destroy();
         return nullptr;
     }
     dish->still = true;
-    dish->Init(*base);
     for (size_t i = 1; i < ids.size(); ++i) dish->AddIngredient(ids[i]);
     if (dish->foods().size() != ids.size()) {
-        made->Destroy();
+        dish->node().Destroy();
         return nullptr;
     }
     return dish;
