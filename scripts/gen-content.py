@@ -597,7 +597,10 @@ def upgrade_records(m):
                 "areaIds": [a for a, _ in areas], "cash": price, "diamond": 0,
                 "recommendLevel": lv, "recommendPriority": 2, "showPriority": line_id,
             }
-            if template:
+            # A machine prefab replaces the station's icon once one is drawn for this level.
+            shipped = template and os.path.isfile(
+                os.path.join(ROOT, "content", "%s_%d.json" % (template, lv)))
+            if shipped:
                 rec["placementTemplate"] = "%s_%d" % (template, lv)
             if lv == 0:
                 rec["unlockLevelId"] = level_id(m["mapid"], first, 1)

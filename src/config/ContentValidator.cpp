@@ -511,6 +511,11 @@ void ContentValidator::CheckMapUpgrades(const MapFile& m) {
             if (u.diamond < 0) at.Add("/diamond", "negative price");
             if (u.unlockLevelId > 0 && !LevelIdExists(u.unlockLevelId))
                 at.Add("/unlockLevelId", "level " + std::to_string(u.unlockLevelId) + " does not exist");
+            // The station shows this prefab instead of its icon; a missing one was only logged.
+            std::error_code ec;
+            if (!u.placementTemplate.empty() && Resources::IsSafeRelative(u.placementTemplate) &&
+                !std::filesystem::is_regular_file(root_ / (u.placementTemplate + ".json"), ec))
+                at.Add("/placementTemplate", "prefab \"" + u.placementTemplate + "\" is not shipped");
         });
     // The upgrade screen walks a line one level at a time, so a gap hides every level above it.
     for (auto& [id, levels] : levelsByLine) {

@@ -57,6 +57,8 @@ TEST(ContentValidatorTest, ReportsEveryPlantedFaultWithFileRecordAndField) {
          "food 95 does not exist"},
         {map, "UpgradeConfig 4 level 0", "/upgrades/upgrades/6/foodIds/0", "food 94 does not exist"},
         {map, "UpgradeConfig 1 level 1", "/upgrades/upgrades/10/level", "repeat /upgrades/upgrades/1"},
+        {map, "UpgradeConfig 10 level 0", "/upgrades/upgrades/8/placementTemplate",
+         "\"Games/Items/Grill_0\" is not shipped"},
         {map, "LevelConfig 5023", "/levels/levels/4/levelId", "no timeline"},
         {map, "LevelConfig 5022", "/levels/levels", "no record for state 2"},
         {map, "TimelineConfig 5022", "/timelines/timelines/4/levelId", "no level has this id"},
