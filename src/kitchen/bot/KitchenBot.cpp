@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <typeindex>
+#include <unordered_map>
 
 #include "config/FoodConfig.h"
 #include "config/FormulaConfig.h"
@@ -273,8 +274,16 @@ const std::map<std::type_index, StationKind>& StationKinds() {
 }
 
 const StationKind* KindOf(const Placement& p) {
-    auto it = StationKinds().find(typeid(p));
-    return it == StationKinds().end() ? nullptr : &it->second;
+    // The bot asks many times a step; comparing kinds by name showed in the simulator's
+    // profile, so each kind's answer is kept by the address of its type record. The lookup by
+    // name stays the authority (two records of one kind just take two entries).
+    static std::unordered_map<const std::type_info*, const StationKind*> byRecord;
+    const std::type_info& kind = typeid(p);
+    if (auto hit = byRecord.find(&kind); hit != byRecord.end()) return hit->second;
+    auto it = StationKinds().find(kind);
+    const StationKind* found = it == StationKinds().end() ? nullptr : &it->second;
+    byRecord.emplace(&kind, found);
+    return found;
 }
 
 // Gives every need the best started dish on show, most urgent need first, and notes what each
