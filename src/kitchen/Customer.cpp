@@ -60,7 +60,8 @@ void Customer::ShowFeeling(CustomerFeeling feeling) {
     if (face && static_cast<size_t>(rank) < faces.size()) face->picture = faces[static_cast<size_t>(rank)];
     if (mark) mark->SetActive(rank == kAngryRank);
     if (first) return;  // sitting down is no change of mood
-    if (look && CurrentTweens()) DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f);
+    if (look && CurrentTweens())
+        DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f).SetGroup(KitchenManager::TweenGroup());
     if (rank == kAngryRank) KitchenLinks::Presentation().PlaySound(kAngrySound);
 }
 
@@ -68,7 +69,8 @@ void Customer::ShowServed() {
     shownRank_ = -1;
     if (face && faces.size() > kServedFace) face->picture = faces[kServedFace];
     if (mark) mark->SetActive(false);
-    if (look && CurrentTweens()) DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f);
+    if (look && CurrentTweens())
+        DoPunchScale(look, {0.1f, 0.1f}, kMoodPunchSeconds, 1, 0.f).SetGroup(KitchenManager::TweenGroup());
 }
 
 const std::string& Customer::FacePicture() const {

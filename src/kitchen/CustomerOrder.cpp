@@ -7,7 +7,6 @@
 #include "kitchen/ILevelTarget.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
-#include "kitchen/KitchenMotion.h"
 #include "kitchen/RecipeHint.h"
 #include "kitchen/stations/FoodIngredientItem.h"
 #include "kitchen/stations/Placement.h"
@@ -16,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/PrefabReader.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -59,19 +59,17 @@ void CustomerExtra::DoFeeling(bool isHappy) {
         panelFeeling->SetActive(false);
         return;
     }
-    StartRoutine(Fly());
-}
-
-Routine CustomerExtra::Fly() {
-    std::vector<Vec2> path{panelFeeling->WorldPosition()};
-    if (auto* km = KitchenManager::Current(); km && km->Common() && km->Common()->target) {
-        auto points = km->Common()->target->PathPosition();
-        path.insert(path.end(), points.begin(), points.end());
-    }
-    co_await MoveAlongPath(panelFeeling, path, kFlightSeconds);
-    if (!panelFeeling) co_return;
-    panelFeeling->localPosition = {0.f, 0.f};
-    panelFeeling->SetActive(false);
+    std::vector<Vec2> path;
+    if (auto* km = KitchenManager::Current(); km && km->Common() && km->Common()->target)
+        path = km->Common()->target->PathPosition();
+    Node* feeling = panelFeeling;
+    DoWorldPath(feeling, std::move(path), kFlightSeconds)
+        .SetEase(EaseType::Linear)
+        .SetGroup(KitchenManager::TweenGroup())
+        .OnComplete([feeling] {
+            feeling->localPosition = {0.f, 0.f};
+            feeling->SetActive(false);
+        });
 }
 
 void FoodOrderIngredient::Bind(PrefabBinder& b) {
@@ -146,20 +144,22 @@ void FoodOrderItem::Bind(PrefabBinder& b) {
 }
 
 void FoodOrderItem::ServeComplete() {
-    StartRoutine(Served());
-}
-
-Routine FoodOrderItem::Served() {
     if (panelTick) panelTick->localScale = {0.f, 0.f};
-    if (panel) {
-        co_await ScaleLocal(panel, {0.f, 0.f}, kStepSeconds);
-        if (panel) panel->SetActive(false);
+    TweenHandle served = DoSequence(&node()).SetGroup(KitchenManager::TweenGroup());
+    if (!served.IsActive()) {
+        node().Destroy();
+        return;
     }
-    if (panelTick) {
-        panelTick->SetActive(true);
-        co_await ScaleLocal(panelTick, {1.f, 1.f}, kStepSeconds, KitchenEase::OutBack);
+    // The picture shrinks away, then the tick pops up in its place.
+    if (Node* picture = panel) {
+        served.Append(DoScale(picture, 0.f, kStepSeconds).SetEase(EaseType::Linear));
+        served.AppendCallback([picture] { picture->SetActive(false); });
     }
-    node().Destroy();
+    if (Node* tick = panelTick) {
+        served.AppendCallback([tick] { tick->SetActive(true); });
+        served.Append(DoScale(tick, 1.f, kStepSeconds).SetEase(EaseType::OutBack));
+    }
+    served.OnComplete([self = &node()] { self->Destroy(); });
 }
 
 void CustomerOrder::Bind(PrefabBinder& b) {

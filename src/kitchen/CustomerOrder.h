@@ -41,9 +41,6 @@ public:
     void Bind(PrefabBinder& b) override;
     void Feeling(bool isHappy);
     void DoFeeling(bool isHappy);
-
-private:
-    Routine Fly();
 };
 
 // One ordered food's picture.
@@ -77,9 +74,6 @@ public:
 
     void Bind(PrefabBinder& b) override;
     void ServeComplete();
-
-private:
-    Routine Served();
 };
 
 // The order bubble of one seat.

@@ -10,12 +10,12 @@
 #include "kitchen/ILevelTarget.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
-#include "kitchen/KitchenMotion.h"
 #include "kitchen/stations/FoodItem.h"
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
+#include "platform/tween/NodeTweens.h"
 
 namespace pantrova {
 
@@ -80,7 +80,9 @@ void CustomerPlacement::Arrive(std::function<void()> callback) {
     if (order) {
         order->node().localScale = {0.f, 0.f};
         order->node().SetActive(true);
-        StartRoutine(ScaleLocal(&order->node(), {1.f, 1.f}, kBubbleSeconds, KitchenEase::OutBack));
+        DoScale(&order->node(), 1.f, kBubbleSeconds)
+            .SetEase(EaseType::OutBack)
+            .SetGroup(KitchenManager::TweenGroup());
     }
     isMoving = false;
     totalCoin += static_cast<int64_t>(foodOrders.size());

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "kitchen/KitchenLinks.h"
-#include "kitchen/KitchenMotion.h"
+#include "kitchen/KitchenManager.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
@@ -19,8 +20,7 @@ std::string TimeUp::GetMessageByType(GameType type) {
 }
 
 void TimeUp::Clear() {
-    if (slide_) StopRoutine(slide_);
-    slide_ = 0;
+    slide_.Kill();
     if (panel) panel->localPosition = {0.f, kHiddenY};
 }
 
@@ -28,7 +28,10 @@ void TimeUp::CloseRestaurent(GameType type) {
     Clear();
     message_ = GetMessageByType(type);
     if (txtMsg) txtMsg->text = message_;
-    if (panel) slide_ = StartRoutine(MoveLocal(panel, {panel->localPosition.x, 0.f}, kSlideSeconds));
+    if (panel)
+        slide_ = DoMove(panel, {panel->localPosition.x, 0.f}, kSlideSeconds)
+                     .SetEase(EaseType::Linear)
+                     .SetGroup(KitchenManager::TweenGroup());
 }
 
 void IGameType::Bind(PrefabBinder& b) {

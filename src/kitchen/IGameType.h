@@ -4,6 +4,7 @@
 #include "config/LevelTypes.h"
 #include "platform/Behaviour.h"
 #include "platform/prefab/PrefabBinder.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace pantrova {
 
@@ -27,7 +28,7 @@ public:
     const std::string& Message() const { return message_; }
 
 private:
-    uint64_t slide_ = 0;
+    TweenHandle slide_;
     std::string message_;
 };
 

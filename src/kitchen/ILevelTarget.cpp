@@ -5,7 +5,6 @@
 
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
-#include "kitchen/KitchenMotion.h"
 #include "platform/Engine.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
@@ -124,7 +123,7 @@ void LevelPassItem::Bind(PrefabBinder& b) {
 void LevelPassItem::ParseData(LevelPassType type, float /*time*/) {
     if (imgIcon) imgIcon->picture = KitchenLinks::Presentation().PassTypeIcon(type);
     Vec2 from = node().WorldPosition();
-    std::vector<Vec2> path{from};
+    std::vector<Vec2> path;
     ObjectRef<Node> target;
     if (auto* manager = KitchenManager::Current();
         manager && manager->Common() && manager->Common()->target) {
@@ -138,19 +137,26 @@ void LevelPassItem::ParseData(LevelPassType type, float /*time*/) {
         path.insert(path.end(), points.begin(), points.end());
         if (bar->icon) target = &bar->icon->node();
     }
-    StartRoutine(Fly(std::move(path), target));
+    Fly(std::move(path), target);
 }
 
-Routine LevelPassItem::Fly(std::vector<Vec2> path, ObjectRef<Node> target) {
+void LevelPassItem::Fly(std::vector<Vec2> path, ObjectRef<Node> target) {
     node().localScale = {0.f, 0.f};
-    co_await ScaleLocal(&node(), {1.f, 1.f}, kPopSeconds, KitchenEase::OutBack);
-    co_await MoveAlongPath(&node(), std::move(path), kFlightSeconds);
-    if (Node* icon = target.Get(); icon && CurrentTweens()) {
-        DoKill(icon, true);
-        DoPunchScale(icon, {0.1f, 0.1f}, 0.2f, 1, 0.f);
+    TweenHandle flight = DoSequence(&node()).SetGroup(KitchenManager::TweenGroup());
+    if (!flight.IsActive()) {
+        node().Destroy();
+        return;
     }
-    co_await NextFrame();  // seen landing
-    node().Destroy();
+    flight.Append(DoScale(&node(), 1.f, kPopSeconds).SetEase(EaseType::OutBack))
+        .Append(DoWorldPath(&node(), std::move(path), kFlightSeconds).SetEase(EaseType::Linear))
+        .AppendCallback([target] {
+            if (Node* icon = target.Get()) {
+                DoKill(icon, true);
+                DoPunchScale(icon, {0.1f, 0.1f}, 0.2f, 1, 0.f).SetGroup(KitchenManager::TweenGroup());
+            }
+        })
+        .AppendInterval(Engine::kStepSeconds)  // seen landing
+        .OnComplete([self = &node()] { self->Destroy(); });
 }
 
 }  // namespace pantrova

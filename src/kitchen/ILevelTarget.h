@@ -86,7 +86,8 @@ public:
     void ParseData(LevelPassType type, float time);
 
 private:
-    Routine Fly(std::vector<Vec2> path, ObjectRef<Node> target);
+    // Along `path` in world space, from where the icon is now.
+    void Fly(std::vector<Vec2> path, ObjectRef<Node> target);
 };
 
 }  // namespace pantrova

@@ -14,6 +14,8 @@
 #include "kitchen/stations/Placement.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
+#include "platform/tween/NodeTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "services/ads/InterstitialRule.h"
 #include "services/bundle/AssetBundleHelper.h"
 
@@ -34,9 +36,23 @@ void KitchenManager::Start() {
     StartRoutine(Loading());
 }
 
+const void* KitchenManager::TweenGroup() {
+    static const char group = 0;
+    return &group;
+}
+
 void KitchenManager::SetState(GameState state) {
     prevState_ = state_;
     state_ = state;
+    if (TweenManager* tweens = CurrentTweens())
+        tweens->PauseGroup(TweenGroup(), state_ == GameState::PAUSING);
+}
+
+void KitchenManager::OnDestroy() {
+    bool live = Current() == this;
+    Singleton<KitchenManager>::OnDestroy();
+    // The next kitchen starts in motion, whatever state this one was left in.
+    if (TweenManager* tweens = CurrentTweens(); tweens && live) tweens->PauseGroup(TweenGroup(), false);
 }
 
 LevelPassType KitchenManager::PassType() const {

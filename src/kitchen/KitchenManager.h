@@ -34,6 +34,8 @@ public:
     // The scene's manager, or null; never creates one (a kitchen made on demand would start
     // loading a level nobody asked for).
     static KitchenManager* Current() { return HasInstance() ? Instance() : nullptr; }
+    // The pause group of the kitchen's tweens: they hold still while the kitchen is paused.
+    static const void* TweenGroup();
 
     Node* panelTable = nullptr;
     KitchenCommon* common = nullptr;
@@ -42,6 +44,7 @@ public:
     void Init() override;
     void Start() override;
     void Update(float dt) override;
+    void OnDestroy() override;
 
     bool isPlaying() const { return state_ == GameState::PLAYING; }
     GameState State() const { return state_; }

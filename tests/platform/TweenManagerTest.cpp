@@ -400,3 +400,53 @@ TEST(TweenSequence, ARefusedCallbackDoesNotFireOnItsOwn) {
     rig.Step(0.5f, 4);
     EXPECT_EQ(calls, 0);
 }
+
+TEST(TweenGroups, APausedGroupHoldsItsTweensWhereTheyAreAndOthersPlayOn) {
+    Rig rig;
+    const int group = 0;  // any address names a group
+    float free = 0.f, inSequence = 0.f;
+    int freeDone = -1, heldDone = -1, sequenceDone = -1;
+    rig.tweens.To([&] { return free; }, [&](float v) { free = v; }, 10.f, 1.f)
+        .SetEase(EaseType::Linear)
+        .OnComplete([&] { freeDone = rig.updates; });
+    TweenHandle held = rig.To(10.f, 1.f).SetGroup(&group).OnComplete([&] { heldDone = rig.updates; });
+    TweenHandle sequence = rig.tweens.Sequence().SetGroup(&group);
+    sequence
+        .Append(rig.tweens.To([&] { return inSequence; }, [&](float v) { inSequence = v; }, 10.f, 0.5f)
+                    .SetEase(EaseType::Linear))
+        .AppendInterval(0.5f)
+        .OnComplete([&] { sequenceDone = rig.updates; });
+
+    rig.Step(0.1f, 3);
+    rig.tweens.PauseGroup(&group, true);
+    float value = rig.value, sequenceValue = inSequence;
+    rig.Step(0.1f, 4);
+    EXPECT_EQ(rig.value, value);
+    EXPECT_EQ(inSequence, sequenceValue);
+    EXPECT_FLOAT_EQ(free, 7.f) << "a tween outside the group plays on";
+    EXPECT_TRUE(held.IsActive());
+    EXPECT_FALSE(held.IsPlaying());
+    EXPECT_FALSE(sequence.IsPlaying());
+
+    rig.tweens.PauseGroup(&group, false);
+    EXPECT_TRUE(held.IsPlaying());
+    rig.Step(0.1f);
+    EXPECT_FLOAT_EQ(rig.value, 4.f) << "it goes on from where it stopped";
+    rig.Step(0.1f, 20);
+    EXPECT_EQ(freeDone, 10);
+    EXPECT_EQ(heldDone, 14) << "late by the four held updates, no more";
+    EXPECT_EQ(sequenceDone, 14);
+}
+
+TEST(TweenGroups, ATweenMadeInAPausedGroupHoldsItsDelayToo) {
+    Rig rig;
+    const int group = 0;
+    rig.tweens.PauseGroup(&group, true);
+    rig.Logged(rig.To(1.f, 0.2f).SetDelay(0.1f).SetGroup(&group), "late");
+    rig.Step(0.1f, 5);
+    EXPECT_TRUE(rig.events.empty());
+    rig.tweens.PauseGroup(&group, false);
+    rig.Step(0.1f, 5);
+    EXPECT_EQ(rig.events, (std::vector<std::string>{"late:start@6", "late:complete@8"}));
+    EXPECT_EQ(rig.value, 1.f);
+}

@@ -228,6 +228,45 @@ TEST(NodeTweens, PathStartsFromTheNodeAndReachesEachPoint) {
     }
 }
 
+TEST(NodeTweens, WorldPathFliesFromUnderAMovedScaledParentThroughWorldPoints) {
+    Engine engine(1);
+    Node* seat = engine.SceneRoot().CreateChild("seat");
+    seat->localPosition = {200.f, 300.f};
+    seat->localScale = {0.5f, 0.5f};
+    Node* coin = seat->CreateChild("coin");
+    coin->localPosition = {40.f, 0.f};
+    Vec2 start = coin->WorldPosition();
+    std::vector<Vec2> points = {start + Vec2{180.f, -200.f}, start + Vec2{380.f, -250.f}};
+    std::vector<Vec2> trail;
+    TweenHandle h = DoWorldPath(coin, points, 1.f).SetEase(EaseType::Linear).OnUpdate([&] {
+        trail.push_back(coin->WorldPosition());
+    });
+    ASSERT_TRUE(RunOut(engine, h));
+    ASSERT_FALSE(trail.empty());
+    EXPECT_LT(Vec2::Distance(trail.front(), start), 10.f);  // one step along
+    EXPECT_LT(Vec2::Distance(trail.back(), points.back()), 1e-3f);
+    for (Vec2 p : points) {
+        float nearest = 1e9f;
+        for (Vec2 q : trail) nearest = std::min(nearest, Vec2::Distance(p, q));
+        EXPECT_LT(nearest, 6.f);
+    }
+}
+
+TEST(NodeTweens, ASequenceOwnedByANodeDiesWithItCallbacksAndAll) {
+    Engine engine(1);
+    Node* item = engine.SceneRoot().CreateChild("item");
+    Node* tick = item->CreateChild("tick");
+    int calls = 0;
+    TweenHandle sequence = DoSequence(item);
+    sequence.Append(DoScale(tick, 2.f, 0.5f)).AppendCallback([&] { ++calls; }).OnComplete([&] { ++calls; });
+    engine.StepFrames(10);
+    item->Destroy();
+    engine.StepFrames(60);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(DoSequence(nullptr).IsActive());
+}
+
 TEST(NodeTweens, DestroyingTheNodeKillsItsTweens) {
     Engine engine(1);
     Node* food = engine.SceneRoot().CreateChild("food");

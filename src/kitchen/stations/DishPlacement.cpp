@@ -1,10 +1,11 @@
 #include "kitchen/stations/DishPlacement.h"
 
 #include "config/MapConfigs.h"
-#include "kitchen/KitchenMotion.h"
+#include "kitchen/KitchenManager.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/StationContent.h"
 #include "platform/Log.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -62,9 +63,11 @@ void DishPlacement::SoundClick() {
 
 void DishPlacement::AnimationScale() {
     // A new punch restarts from the rest scale instead of stacking on a running one.
-    if (punchRoutine_) StopRoutine(punchRoutine_);
+    punch_.Kill();
     node().localScale = {1.f, 1.f};
-    punchRoutine_ = StartRoutine(PunchScale(&node(), scalePunch, 0.2f, 10));
+    punch_ = DoPunchScale(&node(), scalePunch, 0.2f, 10)
+                 .SetEase(EaseType::Linear)
+                 .SetGroup(KitchenManager::TweenGroup());
 }
 
 bool DishPlacement::OnClicked() {

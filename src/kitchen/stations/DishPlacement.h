@@ -4,6 +4,7 @@
 
 #include "kitchen/stations/Placement.h"
 #include "platform/Math.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace pantrova {
 
@@ -36,7 +37,7 @@ protected:
     bool OfferToCustomers();
 
 private:
-    uint64_t punchRoutine_ = 0;
+    TweenHandle punch_;
 };
 
 }  // namespace pantrova

@@ -6,7 +6,7 @@
 #include "config/UpgradeProgressSource.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
-#include "kitchen/KitchenMotion.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -77,7 +77,10 @@ void FoodItem::LoadImage() {
 }
 
 void FoodItem::AddIngredient(int /*id*/) {
-    if (panel && !still) StartRoutine(PunchScale(panel, {0.1f, 0.1f}, 0.3f, 10));
+    if (panel && !still)
+        DoPunchScale(panel, {0.1f, 0.1f}, 0.3f, 10)
+            .SetEase(EaseType::Linear)
+            .SetGroup(KitchenManager::TweenGroup());
 }
 
 int FoodItem::FoodLevel() const {

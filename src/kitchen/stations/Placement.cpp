@@ -63,7 +63,7 @@ void Placement::Refuse() {
     if (!CurrentTweens()) return;
     // The last shake is finished first, so refusals in a row never walk the station away.
     DoKill(shaken, true);
-    DoPunchPosition(shaken, {8.f, 0.f}, 0.3f, 6, 0.5f);
+    DoPunchPosition(shaken, {8.f, 0.f}, 0.3f, 6, 0.5f).SetGroup(KitchenManager::TweenGroup());
 }
 
 const LevelCurrentData* Placement::CurrentLevel() {

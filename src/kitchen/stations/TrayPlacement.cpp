@@ -5,10 +5,10 @@
 #include "config/MapConfigs.h"
 #include "flow/UIClickHandler.h"
 #include "kitchen/KitchenManager.h"
-#include "kitchen/KitchenMotion.h"
 #include "kitchen/stations/FoodItem.h"
 #include "kitchen/stations/StationContent.h"
 #include "platform/Log.h"
+#include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -107,7 +107,10 @@ void TrayPlacement::PutFoodIn(FoodItem* food) {
     Placement::PutFoodIn(food);
     if (!food || CurrentFood() != food) return;
     ShowMarker(true);
-    if (food->panel) StartRoutine(PunchScale(food->panel, {0.1f, 0.1f}, 0.4f, 10));
+    if (food->panel)
+        DoPunchScale(food->panel, {0.1f, 0.1f}, 0.4f, 10)
+            .SetEase(EaseType::Linear)
+            .SetGroup(KitchenManager::TweenGroup());
 }
 
 bool TrayPlacement::OnClicked() {
@@ -118,7 +121,7 @@ bool TrayPlacement::OnClicked() {
         if (trash && !trash->ActiveSelf()) {
             trash->localScale = {0.f, 0.f};
             trash->SetActive(true);
-            StartRoutine(ScaleLocal(trash, {1.f, 1.f}, 0.25f, KitchenEase::OutBack));
+            DoScale(trash, 1.f, 0.25f).SetEase(EaseType::OutBack).SetGroup(KitchenManager::TweenGroup());
         }
     }
     return false;

@@ -112,6 +112,21 @@ TweenHandle DoPath(Node* node, std::vector<Vec2> points, float duration) {
                   node);
 }
 
+TweenHandle DoWorldPath(Node* node, std::vector<Vec2> worldPoints, float duration) {
+    TweenManager* m = ManagerFor("DoWorldPath", node);
+    if (!m) return {};
+    return OnNode(*m,
+                  m->Path([node] { return node->WorldPosition(); },
+                          [node](Vec2 v) { node->SetWorldPosition(v); }, std::move(worldPoints), duration),
+                  node);
+}
+
+TweenHandle DoSequence(Node* owner) {
+    TweenManager* m = ManagerFor("DoSequence", owner);
+    if (!m) return {};
+    return OnNode(*m, m->Sequence(), owner);
+}
+
 TweenHandle DoFade(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
                    const void* target) {
     TweenManager* m = ManagerFor("DoFade", nullptr, false);

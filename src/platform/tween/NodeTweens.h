@@ -34,6 +34,12 @@ TweenHandle DoRotate(Node* node, float degrees, float duration);
 // Along a Catmull-Rom curve from the node's local position at the start through `points`,
 // at constant speed.
 TweenHandle DoPath(Node* node, std::vector<Vec2> points, float duration);
+// The same in world space, from the node's world position at the start: for a flight from one
+// part of the screen to another, whatever the node's parent.
+TweenHandle DoWorldPath(Node* node, std::vector<Vec2> worldPoints, float duration);
+// An empty sequence that belongs to `owner`: destroying the node kills it, its callbacks with
+// it, so they may use the node and its children freely.
+TweenHandle DoSequence(Node* owner);
 // Any alpha (a fade group, an image): read and written through the given callbacks; shorter
 // with reduced motion. With reduced motion a punch of the position (a shake) does not move.
 TweenHandle DoFade(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,

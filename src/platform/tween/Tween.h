@@ -23,6 +23,8 @@ struct Tween {
     // object is gone the tween dies quietly instead of writing through a dangling pointer.
     std::weak_ptr<char> guard;
     bool guarded = false;
+    // A pause group (TweenManager::PauseGroup); read on the outermost tween only.
+    const void* group = nullptr;
 
     float delay = 0.f;
     float duration = 0.f;

@@ -20,9 +20,12 @@ bool TweenHandle::IsActive() const {
 bool TweenHandle::IsPlaying() const {
     Tween* t = Resolve();
     if (!t || manager_->Stopped(*t)) return false;
-    for (Tween* p = t; p; p = p->parent)
+    Tween* outer = t;
+    for (Tween* p = t; p; p = p->parent) {
         if (p->paused) return false;
-    return true;
+        outer = p;
+    }
+    return !manager_->GroupPaused(outer->group);
 }
 
 float TweenHandle::Duration(bool includeLoops) const {
@@ -70,6 +73,11 @@ TweenHandle& TweenHandle::SetEase(EaseType ease, float overshoot, float period) 
 
 TweenHandle& TweenHandle::SetTarget(const void* target) {
     if (Tween* t = Resolve()) manager_->SetTarget(*t, target);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetGroup(const void* group) {
+    if (Tween* t = Resolve()) t->group = group;
     return *this;
 }
 

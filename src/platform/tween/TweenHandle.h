@@ -22,7 +22,7 @@ public:
     uint64_t Id() const { return id_; }
     // Alive and not yet complete (a paused tween is active).
     bool IsActive() const;
-    // Active and not paused.
+    // Active and not paused, on its own or by its group.
     bool IsPlaying() const;
     // One loop's length, or every loop with their delay (negative for ever).
     float Duration(bool includeLoops = true) const;
@@ -34,6 +34,9 @@ public:
     // The default is OutQuad. A sequence plays its timeline linearly; ease its children instead.
     TweenHandle& SetEase(EaseType ease, float overshoot = kDefaultOvershoot, float period = 0.f);
     TweenHandle& SetTarget(const void* target);
+    // Joins a pause group, so that a whole screen's motion can hold still at once. Inside a
+    // sequence the sequence's group counts, not its children's.
+    TweenHandle& SetGroup(const void* group);
     TweenHandle& OnStart(std::function<void()> callback);
     TweenHandle& OnUpdate(std::function<void()> callback);
     TweenHandle& OnComplete(std::function<void()> callback);

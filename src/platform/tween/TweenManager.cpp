@@ -88,7 +88,7 @@ void TweenManager::Update(float dt) {
     // Tweens made during this loop go to pending_, so the list does not move under us.
     for (size_t i = 0; i < tweens_.size(); ++i) {
         Tween* t = tweens_[i].get();
-        if (!t || t->killed || t->completed || t->paused) continue;
+        if (!t || t->killed || t->completed || t->paused || GroupPaused(t->group)) continue;
         if (t->createdFrame < frame) t->clock += dt;
         Advance(*t, t->clock);
     }
@@ -345,6 +345,18 @@ void TweenManager::Kill(const void* target, bool complete) {
         for (auto& p : pending_) tweens_.push_back(std::move(p));
         pending_.clear();
     }
+}
+
+void TweenManager::PauseGroup(const void* group, bool paused) {
+    if (!group) return;
+    if (paused)
+        pausedGroups_.insert(group);
+    else
+        pausedGroups_.erase(group);
+}
+
+bool TweenManager::GroupPaused(const void* group) const {
+    return group && !pausedGroups_.empty() && pausedGroups_.count(group) > 0;
 }
 
 bool TweenManager::IsTweening(const void* target) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Math.h"
@@ -31,6 +32,10 @@ public:
     void KillTarget(const void* target);
     // Kills every tween at once.
     void Clear();
+    // Holds every tween of `group` where it is, delay included, until the group plays again;
+    // a tween that joins a paused group holds from its start. Paused groups outlive Clear.
+    void PauseGroup(const void* group, bool paused);
+    bool GroupPaused(const void* group) const;
 
     // Generic builders: the start value is read through `getter` when the tween starts.
     TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
@@ -79,6 +84,7 @@ private:
     std::vector<std::unique_ptr<Tween>> pending_;  // made while busy
     std::unordered_map<uint64_t, Tween*> index_;
     std::unordered_map<const void*, int> targets_;  // tweens per target, for a cheap miss
+    std::unordered_set<const void*> pausedGroups_;
     std::shared_ptr<char> alive_;
     int busy_ = 0;
     uint64_t ownFrame_ = 0;

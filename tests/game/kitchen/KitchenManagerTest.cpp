@@ -183,6 +183,48 @@ TEST(KitchenManagerPause, PauseAndResumeRaiseThePauseEvent) {
     EXPECT_FLOAT_EQ(s.Rule().customerTime(), before) << "the rule does not advance while paused";
 }
 
+// Steps from a scoring icon's appearance to its landing; with `pauseAt`, the kitchen is paused
+// for a second that many steps in, and the icon must not move meanwhile.
+int CoinFlightSteps(int pauseAt) {
+    KitchenScene s;
+    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
+    s.Build();
+    Node* point = s.bar->node().CreateChild("End");
+    point->localPosition = {0.f, -400.f};
+    auto* icon = s.bar->node().AddComponent<TargetTypeIcon>();
+    icon->points = {point};
+    s.bar->icon = icon;
+    EXPECT_TRUE(s.engine.StepUntil([&] { return s.km->State() == GameState::PLAYING; }, 20));
+    EXPECT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
+    CustomerPlacement* seat = s.WaitingSeats()[0];
+    EXPECT_NE(s.Serve(1), nullptr);
+    EXPECT_TRUE(s.StepUntil([&] { return seat->node().GetComponentInChildren<LevelPassItem>(); }, 2.f));
+    auto* flying = seat->node().GetComponentInChildren<LevelPassItem>();
+    if (!flying) return -1;
+    ObjectRef<Node> coin(&flying->node());
+    int steps = 0;
+    while (coin && steps < 200) {
+        if (steps == pauseAt) {
+            s.km->PauseGame();
+            Vec2 at = coin->WorldPosition(), scale = coin->localScale;
+            s.Step(1.f);
+            EXPECT_EQ(coin->WorldPosition(), at) << "the flight holds while paused";
+            EXPECT_EQ(coin->localScale, scale);
+            s.km->ResumeGame();
+        }
+        s.engine.Step(Engine::kStepSeconds);
+        ++steps;
+    }
+    return steps;
+}
+
+TEST(KitchenManagerPause, TheKitchensMotionHoldsWhilePausedAndGoesOnWhereItStopped) {
+    int unpaused = CoinFlightSteps(-1);
+    ASSERT_GT(unpaused, 20);
+    EXPECT_EQ(CoinFlightSteps(5), unpaused) << "paused in the pop";
+    EXPECT_EQ(CoinFlightSteps(20), unpaused) << "paused in the flight";
+}
+
 TEST(KitchenManagerPause, ContinueSpendsOnlyBoostersThePlayerHas) {
     KitchenScene s;
     s.links.owned[BoosterType::INSTANT_COOK] = 1;
