@@ -233,30 +233,27 @@ bool CustomerPlacement::ServeFoodOrder(int foodId, FoodItem* food, std::function
         foodOrders.erase(it);
     food->isServe = true;
     ++servesInFlight_;
-    StartRoutine(Serve(foodId, food, item, refill, std::move(callback), customerId));
+    auto land = [this, foodId, item = ObjectRef<FoodOrderItem>(item), refill, callback = std::move(callback),
+                 servedCustomer = customerId] { Land(foodId, item, refill, callback, servedCustomer); };
+    // The seat owns the hand-over, so it lands even if the food goes on the way.
+    TweenHandle flight = DoSequence(&node()).SetGroup(KitchenManager::TweenGroup());
+    if (!flight.IsActive()) {
+        land();
+        return true;
+    }
+    Node* flying = &food->node();
+    flight.Append(DoWorldMove(flying, item->node().WorldPosition(), kServeSeconds).SetEase(EaseType::Linear))
+        .Join(DoScale(flying, kServeScale, kServeSeconds).SetEase(EaseType::Linear))
+        .OnComplete(std::move(land));
     return true;
 }
 
-Routine CustomerPlacement::Serve(int foodId, ObjectRef<FoodItem> food, ObjectRef<FoodOrderItem> item,
-                                 bool refill, std::function<void()> callback, int servedCustomer) {
-    if (food && item) {
-        Node& n = food->node();
-        Vec2 from = n.WorldPosition(), to = item->node().WorldPosition();
-        Vec2 scaleFrom = n.localScale;
-        float elapsed = 0.f;
-        while (elapsed < kServeSeconds) {
-            co_await NextFrame();
-            if (!food) break;
-            elapsed += Engine::Get().Time().deltaTime;
-            float t = std::min(1.f, elapsed / kServeSeconds);
-            food->node().SetWorldPosition(Vec2::Lerp(from, to, t));
-            food->node().localScale = Vec2::Lerp(scaleFrom, {kServeScale, kServeScale}, t);
-        }
-    }
+void CustomerPlacement::Land(int foodId, ObjectRef<FoodOrderItem> item, bool refill,
+                             const std::function<void()>& callback, int servedCustomer) {
     // The station lets go of the food in every case: it was taken.
     if (callback) callback();
     // A customer who ran out of patience during the hand-over has left unpaid.
-    if (servedCustomer != customerId || servedCustomer < 0) co_return;
+    if (servedCustomer != customerId || servedCustomer < 0) return;
     --servesInFlight_;
     if (refill) timer = Patience();
     totalCoin += GetPriceFood(foodId);

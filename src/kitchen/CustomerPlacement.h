@@ -74,8 +74,9 @@ public:
 private:
     void Arrive(std::function<void()> callback);
     bool Matches(FoodItem* food, int orderedId) const;
-    Routine Serve(int foodId, ObjectRef<FoodItem> food, ObjectRef<FoodOrderItem> item, bool refill,
-                  std::function<void()> callback, int servedCustomer);
+    // A served food has reached the order: the station lets go of it and the seat is paid.
+    void Land(int foodId, ObjectRef<FoodOrderItem> item, bool refill, const std::function<void()>& callback,
+              int servedCustomer);
     void FlyPassItem(Vec2 worldFrom, LevelPassType type);
 
     ObjectRef<Customer> customer_;

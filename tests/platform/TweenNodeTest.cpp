@@ -60,6 +60,13 @@ TEST(NodeTweens, EachBuilderEndsOnItsValue) {
          [](const Node& n) {
              return n.localPosition == Vec2{5.f, -40.f};
          }},
+        {"DoWorldMove",
+         [](Node* n) {
+             return DoWorldMove(n, {100.f, 200.f}, 0.5f);
+         },
+         [](const Node& n) {
+             return Vec2::Distance(n.WorldPosition(), {100.f, 200.f}) < 1e-3f;
+         }},
         {"DoScale uniform", [](Node* n) { return DoScale(n, 0.f, 0.2f).SetEase(EaseType::OutBack); },
          [](const Node& n) {
              return n.localScale == Vec2{0.f, 0.f};

@@ -74,6 +74,15 @@ TweenHandle DoMoveY(Node* node, float to, float duration) {
     return NodeAxis("DoMoveY", node, to, duration, &Vec2::y);
 }
 
+TweenHandle DoWorldMove(Node* node, Vec2 to, float duration) {
+    TweenManager* m = ManagerFor("DoWorldMove", node);
+    if (!m) return {};
+    return OnNode(*m,
+                  m->To([node] { return node->WorldPosition(); },
+                        [node](Vec2 v) { node->SetWorldPosition(v); }, to, duration),
+                  node);
+}
+
 TweenHandle DoScale(Node* node, float to, float duration) {
     return DoScale(node, Vec2{to, to}, duration);
 }

@@ -21,6 +21,8 @@ TweenManager* CurrentTweens();
 TweenHandle DoMove(Node* node, Vec2 to, float duration);
 TweenHandle DoMoveX(Node* node, float to, float duration);
 TweenHandle DoMoveY(Node* node, float to, float duration);
+// World position, whatever the node's parent.
+TweenHandle DoWorldMove(Node* node, Vec2 to, float duration);
 // Local scale, uniform or per axis.
 TweenHandle DoScale(Node* node, float to, float duration);
 TweenHandle DoScale(Node* node, Vec2 to, float duration);

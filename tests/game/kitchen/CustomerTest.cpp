@@ -297,10 +297,11 @@ TEST(CustomerFigures, AFigureLeavingDuringAPauseWalksOnAfterIt) {
     ASSERT_TRUE(s.StepUntil([&] { return s.seats[0]->isWaiting; }, 3.f));
     Customer* figure = s.figures[0];
     ASSERT_NE(s.Serve(1), nullptr);
-    s.km->PauseGame();  // the hand-over still lands, and the customer leaves paused
+    // The hand-over lands and the customer gets up; the kitchen pauses before the walk out.
+    ASSERT_TRUE(s.StepUntil([&] { return !s.seats[0]->isWaiting; }, 1.f));
+    s.km->PauseGame();
     s.Step(1.f);
     EXPECT_TRUE(figure->isBussy);
-    EXPECT_FALSE(s.seats[0]->isWaiting);
     s.km->ResumeGame();
     EXPECT_TRUE(s.StepUntil([&] { return !figure->isBussy; }, 3.f)) << "the figure goes back to the pool";
 }

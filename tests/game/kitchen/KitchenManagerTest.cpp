@@ -225,6 +225,28 @@ TEST(KitchenManagerPause, TheKitchensMotionHoldsWhilePausedAndGoesOnWhereItStopp
     EXPECT_EQ(CoinFlightSteps(20), unpaused) << "paused in the flight";
 }
 
+TEST(KitchenManagerPause, AServedFoodHeldInTheAirByAPauseLandsAndPaysAfterIt) {
+    KitchenScene s;
+    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
+    s.Play();
+    ASSERT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
+    auto landings = [&] {
+        return std::count(s.links.sounds.begin(), s.links.sounds.end(), "Sounds/Games/snd_OrderGet");
+    };
+    FoodItem* food = s.MakeFood(1);
+    ObjectRef<Node> flying(&food->node());
+    ASSERT_NE(s.cm->OrderPlacement(food, [] {}), nullptr);
+    s.Step(CustomerPlacement::kServeSeconds / 2.f);
+    s.km->PauseGame();
+    Vec2 at = flying->WorldPosition();
+    s.Step(1.f);
+    EXPECT_EQ(flying->WorldPosition(), at);
+    EXPECT_EQ(landings(), 0) << "nobody is paid while the kitchen is paused";
+    s.km->ResumeGame();
+    s.Step(CustomerPlacement::kServeSeconds / 2.f);
+    EXPECT_EQ(landings(), 1);
+}
+
 TEST(KitchenManagerPause, ContinueSpendsOnlyBoostersThePlayerHas) {
     KitchenScene s;
     s.links.owned[BoosterType::INSTANT_COOK] = 1;
