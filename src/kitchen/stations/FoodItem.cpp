@@ -77,10 +77,15 @@ void FoodItem::LoadImage() {
 }
 
 void FoodItem::AddIngredient(int /*id*/) {
-    if (panel && !still)
-        DoPunchScale(panel, {0.1f, 0.1f}, 0.3f, 10)
-            .SetEase(EaseType::Linear)
-            .SetGroup(KitchenManager::TweenGroup());
+    if (!still) Punch(0.3f);
+}
+
+void FoodItem::Punch(float seconds) {
+    if (!panel || !CurrentTweens()) return;
+    DoKill(panel, true);
+    DoPunchScale(panel, {0.1f, 0.1f}, seconds, 10)
+        .SetEase(EaseType::Linear)
+        .SetGroup(KitchenManager::TweenGroup());
 }
 
 int FoodItem::FoodLevel() const {

@@ -39,6 +39,9 @@ public:
     virtual void LoadImage();
     virtual void UpdateImage() {}
     virtual void AddIngredient(int id);
+    // Punches the picture for `seconds`; a punch still under way ends first, so punches in a
+    // row never leave the picture off its size.
+    void Punch(float seconds);
     virtual void OnPause(bool pause) { isPause_ = pause; }
 
     int FoodLevel() const;

@@ -107,10 +107,7 @@ void TrayPlacement::PutFoodIn(FoodItem* food) {
     Placement::PutFoodIn(food);
     if (!food || CurrentFood() != food) return;
     ShowMarker(true);
-    if (food->panel)
-        DoPunchScale(food->panel, {0.1f, 0.1f}, 0.4f, 10)
-            .SetEase(EaseType::Linear)
-            .SetGroup(KitchenManager::TweenGroup());
+    food->Punch(0.4f);
 }
 
 bool TrayPlacement::OnClicked() {

@@ -23,6 +23,16 @@ struct Tray {
     bool Marker() { return tray->common.imgFood->node().ActiveSelf(); }
 };
 
+TEST(Tray, ADishPunchedAgainBeforeItsLastPunchEndedComesBackToItsSize) {
+    Tray t;
+    FoodItem* dish = t.s.Put("Tray", 4);  // a bun punches as it arrives
+    ASSERT_NE(dish->panel, nullptr);
+    t.s.Step(0.1f);
+    dish->AddIngredient(2);  // and again as the patty goes on, mid-swing
+    t.s.Step(1.f);
+    EXPECT_EQ(dish->panel->localScale, (Vec2{1.f, 1.f}));
+}
+
 TEST(Tray, AcceptsOnlyItsSupplyFoodsAndShowsTheMarkerWhileHolding) {
     Tray t;
     ASSERT_TRUE(t.tray->isUnlock);
