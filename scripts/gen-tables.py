@@ -80,7 +80,21 @@ def station(piece, name, pos, areaid, links=(), picture=None, base=None):
         fields = node["behaviour"].setdefault("fields", {})
         if fields.get("imgFood") == "Unlock/Image":
             fields["imgFood"] = "Unlock/Icon"
+    lock_marker(node)
     return node
+
+
+def lock_marker(node):
+    """The quiet marker of a station an upgrade opens: a faint outline of what will stand there
+    and a small arrow; the station shows it only while an upgrade the player can buy opens it."""
+    widgets = find_child(find_child(node, "Unlock"), "Image").get("widgets", [])
+    picture = next((w.get("picture") for w in widgets if w.get("picture")), "Art/Kitchen/Stations/crate")
+    lock = find_child(node, "Lock")
+    lock["children"] = [
+        {"name": "Ghost", "size": [88, 88], "widgets": [{"type": "Image", "picture": picture, "color": "#ffffff40"}]},
+        {"name": "Arrow", "position": [32, 28], "size": [26, 26],
+         "widgets": [{"type": "Image", "picture": "Art/Emoji/2b06", "color": "#ffffff80"}]},
+    ]
 
 
 def at(col, row):

@@ -55,7 +55,7 @@ void CookPlacement::LoadPlacementData() {
     level = *progress;
     if (std::optional<int> region = sc::RegionLevel(cookConfig->areaId)) {
         if (*progress < *region) {
-            common.SetUnlock(false);
+            common.SetUnlock(false, true);
         } else {
             isUnlock = true;
             common.SetUnlock(true);

@@ -30,7 +30,7 @@ void DishPlacement::LoadPlacementData() {
         std::optional<int> region = sc::RegionLevel(dishConfig->areaId);
         bool usable = progress && (!region || *progress >= *region);
         if (usable) isUnlock = true;
-        common.SetUnlock(usable);
+        common.SetUnlock(usable, progress.has_value());
         return;
     }
     // Without an area line the station follows the upgrade of the food it deals in.

@@ -66,6 +66,27 @@ void Placement::Refuse() {
     DoPunchPosition(shaken, {8.f, 0.f}, 0.3f, 6, 0.5f).SetGroup(KitchenManager::TweenGroup());
 }
 
+void Placement::OnTap() {
+    if (!TakeLockedTap(true)) ClickableItem::OnTap();
+}
+
+void Placement::OnDoubleTap() {
+    if (!TakeLockedTap(false)) ClickableItem::OnDoubleTap();
+}
+
+bool Placement::TakeLockedTap(bool single) {
+    if (isUnlock) return false;
+    if (single && common.opensWithUpgrade && IsCanClick()) RefuseLocked();
+    return true;
+}
+
+void Placement::RefuseLocked() {
+    KitchenLinks::Presentation().PlaySound(kLockedSound);
+    if (!common.panelLock || !CurrentTweens()) return;
+    DoKill(common.panelLock, true);
+    DoPunchPosition(common.panelLock, {8.f, 0.f}, 0.3f, 6, 0.5f);
+}
+
 const LevelCurrentData* Placement::CurrentLevel() {
     if (auto* km = KitchenManager::Current(); km && km->LevelData()) return km->LevelData();
     return KitchenLinks::Entry().LevelData();

@@ -55,6 +55,14 @@ public:
     // A tap that did nothing useful: the refusal cue and a short shake of the station.
     void Refuse();
     static constexpr const char* kRefusedSound = "Sounds/Games/snd_Refused";
+    // A locked station takes no taps: its marker answers with the locked cue and a shake, a
+    // station not drawn stays silent.
+    void OnTap() override;
+    void OnDoubleTap() override;
+    // True when the station is locked and the tap was answered here.
+    bool TakeLockedTap(bool single);
+    void RefuseLocked();
+    static constexpr const char* kLockedSound = "Sounds/UI/Commons/refuse";
 
     // Clones food `id` of the level under this station's food anchor; it is not put in.
     FoodItem* CreateFood(int id);

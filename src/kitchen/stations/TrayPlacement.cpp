@@ -54,7 +54,7 @@ void TrayPlacement::OnDoubleTap() {
 }
 
 void TrayPlacement::OnHandleClick(int count) {
-    if (!IsCanClick()) return;
+    if (TakeLockedTap(count < 2) || !IsCanClick()) return;
     if (count < 2) {
         Count(OnClicked());
     } else {
@@ -90,7 +90,7 @@ void TrayPlacement::LoadPlacementData() {
     std::optional<int> region = sc::RegionLevel(trayConfig->areaId);
     if (!region) return;
     if (*progress < *region) {
-        common.SetUnlock(false);
+        common.SetUnlock(false, true);
     } else {
         isUnlock = true;
         common.SetUnlock(true);

@@ -207,7 +207,8 @@ TEST(Cooker, WithoutAnAreaRecordOrProgressItStaysLocked) {
     auto* cooker = s.Station<CookPlacement>("Cooker");
     EXPECT_FALSE(cooker->isUnlock);
     EXPECT_FALSE(cooker->common.panelUnlock->ActiveSelf());
-    EXPECT_TRUE(cooker->common.panelLock->ActiveSelf());
+    // No upgrade the player can buy opens it yet: not even its marker is drawn.
+    EXPECT_FALSE(cooker->common.panelLock->ActiveSelf());
 }
 
 TEST(Cooker, TheUpgradeLevelPicksThePhaseTimesAndPicture) {

@@ -180,5 +180,38 @@ TEST(Tray, OpensOnlyInALevelWhoseRegionsNameItsAreaOnceReached) {
     }
 }
 
+// A locked station is not drawn, except one an upgrade of an owned line opens: that one shows a
+// quiet marker, and a tap on it gives the locked cue and a shake; a tap on a hidden one does
+// nothing at all.
+TEST(Tray, OnlyALockedStationAnUpgradeOpensShowsItsMarkerAndRefusesATap) {
+    struct Case {
+        int area;
+        bool progress;
+        bool marker;
+    };
+    for (Case c : {Case{711, true, false}, Case{715, true, true}, Case{710, false, false}}) {
+        StationScene s;
+        s.NoTimelineCustomers();
+        if (!c.progress) s.links.progress.lineLevels.erase(304);
+        s.Play();
+        auto* tray = s.Station<TrayPlacement>("Tray");
+        tray->areaid = c.area;
+        tray->Init();
+        ASSERT_NE(tray->common.panelLock, nullptr);
+        EXPECT_EQ(tray->common.panelLock->ActiveSelf(), c.marker) << "area " << c.area;
+        if (tray->isUnlock) continue;
+        s.links.sounds.clear();
+        EXPECT_TRUE(tray->TakeLockedTap(true)) << "a locked station takes the tap itself";
+        EXPECT_TRUE(tray->TakeLockedTap(false)) << "a double tap answers nothing more";
+        s.Step(0.6f);
+        EXPECT_EQ(std::count(s.links.sounds.begin(), s.links.sounds.end(), Placement::kLockedSound),
+                  c.marker ? 1 : 0)
+            << "area " << c.area;
+        EXPECT_EQ(s.links.sounds.size(), c.marker ? 1u : 0u) << "area " << c.area;
+        EXPECT_EQ(tray->common.panelLock->localPosition.x, 0.f) << "the shake ends where it began";
+        EXPECT_EQ(tray->CurrentFood(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace pantrova::station_test
