@@ -186,7 +186,7 @@ scene = full(
         {"name": "BoosterBar", "prefab": "GUI/Boosters/UsingBoosterBar", "anchor": [0, 0], "pivot": [0, 0],
          "position": [20, 158], "scale": [0.7, 0.7], "layer": "Game", "order": 15, "mirrored": True},
         # Thumb targets and the bar they share swap sides in the left-handed layout ("mirrored").
-        dict(node("Pause", (-60, 60), (80, 80), anchor=(1, 0), layer="Game", order=20,
+        dict(node("Pause", (-64, 88), (80, 80), anchor=(1, 0), layer="Game", order=20,
                   widgets=[image("Art/UI/button"), {"type": "Button", "operation": "ClickPause"}],
                   children=[node("Icon", (0, 0), (50, 50), widgets=[image("Art/Emoji/23f8")])]), mirrored=True),
         full("Dialogs"),

@@ -19,8 +19,8 @@ TABLES = os.path.join(ROOT, "content", "Kitchen", "Tables")
 TABLE_SIZE = [720, 560]
 TABLE_Y = 660  # the table's top edge in the frame (content/Scenes/GameScene.json)
 STATION = 100  # pieces are 100x100: big enough for a thumb
-COLS = [-305, -195, -85, 25]  # the food line, left
-DRINK_COLS = [200, 310]  # drinks apart, right
+COLS = [-286, -182, -78, 26]  # the food line, left; stations keep 24 px clear of the edges
+DRINK_COLS = [182, 286]  # drinks apart, right
 ROWS = [-195, -65, 65, 195]  # serving trays on top, supplies at the bottom
 
 
