@@ -8,6 +8,7 @@
 #include "flow/JoinGameHelper.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/boosters/IBooster.h"
+#include "platform/Accessibility.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/tween/Ease.h"
@@ -201,7 +202,8 @@ Routine CompleteLevelDialog::FlyInto(Vec2 from, IBooster* item, BoosterType type
     probe->Destroy();
     Vec2 end = item->node().localPosition;
     Vec2 bow{(start.x + end.x) / 2.f + 60.f, std::min(start.y, end.y) - 120.f};
-    for (int i = 0; i < kFlyingCoins; ++i) {
+    int coins = Accessibility::Current().FlyingIcons(kFlyingCoins);
+    for (int i = 0; i < coins; ++i) {
         Node* coin = layer->CreateChild("FlyingCoin");
         coin->size = {48.f, 48.f};
         coin->localPosition = start;
