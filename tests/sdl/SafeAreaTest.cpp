@@ -88,7 +88,15 @@ TEST(SafeArea, HomeAndKitchenKeepEveryTapTargetOnTheScreen) {
         world.Start();
         ASSERT_TRUE(world.ReachScene(SceneName::HOME));
         world.engine.StepFrames(120);
-        CheckTargets(world.engine.WorldRoot(), false, "home", false, faults);
+        CheckTargets(world.engine.WorldRoot(), false, "home", true, faults);
+        Node* menu = world.engine.WorldRoot().Find("Scene/HomeScene/HomeMenu/Menu");
+        ASSERT_NE(menu, nullptr);
+        world.engine.TapNode(menu);
+        world.engine.StepFrames(60);
+        Node* entry = menu->Find("SideMenu/Settings");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_LT(WorldRect(*entry).x + WorldRect(*entry).w, Engine::kDesignSize.x) << "the menu is open";
+        CheckTargets(world.engine.WorldRoot(), false, "home, its menu open", true, faults);
     }
     bool checked = false;
     RunOptions options;
