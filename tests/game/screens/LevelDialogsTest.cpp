@@ -274,8 +274,8 @@ TEST(LevelDialogs, MoreCustomersOrTimeFillsItsNumberAndSendsToTheStoreWhenNothin
     };
     for (const Case& c :
          {Case{DialogCommon::kMoreCustomerPath, BoosterType::MORE_CUSTOMERS,
-               "Almost there! Let 3 more customers in?"},
-          Case{DialogCommon::kMoreTimePath, BoosterType::MORE_TIME, "Almost there! Add 30 more seconds?"}}) {
+               "No customers left! Let 3 more in?"},
+          Case{DialogCommon::kMoreTimePath, BoosterType::MORE_TIME, "Time's up! Add 30 more seconds?"}}) {
         DialogWorld w;
         ASSERT_TRUE(w.reachedHome);
         w.SetBalance(c.booster, 0);
