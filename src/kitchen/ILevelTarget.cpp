@@ -6,6 +6,7 @@
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenManager.h"
 #include "platform/Engine.h"
+#include "platform/tween/CountUp.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
@@ -74,20 +75,9 @@ void ILevelTarget::Show(int64_t cur, int64_t tot) {
 }
 
 Routine ILevelTarget::TickUp(int64_t from, int64_t to, int64_t tot) {
-    float elapsed = 0.f, sinceTick = kTickGap;
-    while (elapsed < kTickSeconds) {
-        if (sinceTick >= kTickGap) {
-            KitchenLinks::Presentation().PlaySound(kTickSound);
-            sinceTick = 0.f;
-        }
-        co_await NextFrame();
-        float dt = Engine::Get().Time().deltaTime;
-        elapsed += dt;
-        sinceTick += dt;
-        float t = Ease(EaseType::OutSine, std::min(1.f, elapsed / kTickSeconds));
-        Show(from + static_cast<int64_t>(std::lround(static_cast<double>(to - from) * t)), tot);
-    }
-    Show(to, tot);
+    co_await CountUp(
+        from, to, [this, tot](int64_t value) { Show(value, tot); },
+        [] { KitchenLinks::Presentation().PlaySound(kTickSound); });
     tick_ = 0;
 }
 

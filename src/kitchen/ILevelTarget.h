@@ -28,12 +28,10 @@ private:
 };
 
 // The pass-target bar: "{current}/{total}" with a fill, and the fail-rule icon. A gain counts
-// up to the new value over kTickSeconds with a tick cue; Shown() and Fill() are the value
+// up to the new value (CountUp) with a tick cue; Shown() and Fill() are the value
 // counted to.
 class ILevelTarget : public Behaviour, public Bindable {
 public:
-    static constexpr float kTickSeconds = 0.6f;
-    static constexpr float kTickGap = 0.15f;
     static constexpr const char* kTickSound = "Sounds/UI/Commons/counter_tick";
 
     Image* imgProgress = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/Accessibility.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/tween/CountUp.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/NodeTweens.h"
 #include "platform/widgets/Image.h"
@@ -186,7 +187,7 @@ Routine CompleteLevelDialog::ShowDoubled(std::vector<BoosterCommodity> list) {
         StartRoutine(FlyInto(from, it->second, reward.type));
         StartRoutine(CountUp(it->second, reward));
     }
-    co_await WaitSeconds(kFlySeconds + kFlyGap * kFlyingCoins + kTickSeconds + kHoldSeconds);
+    co_await WaitSeconds(kFlySeconds + kFlyGap * kFlyingCoins + kCountUpSeconds + kHoldSeconds);
     showingDouble_ = false;
     if (auto* join = JoinGameHelper::Instance()) join->CompleteLevel();
 }
@@ -220,21 +221,9 @@ Routine CompleteLevelDialog::FlyInto(Vec2 from, IBooster* item, BoosterType type
 
 Routine CompleteLevelDialog::CountUp(IBooster* item, BoosterCommodity reward) {
     co_await WaitSeconds(kFlySeconds);  // the first coin has landed
-    float elapsed = 0.f, sinceTick = kTickGap;
-    while (elapsed < kTickSeconds) {
-        if (sinceTick >= kTickGap) {
-            DialogCommon::PlaySound(kTickSound);
-            sinceTick = 0.f;
-        }
-        co_await NextFrame();
-        float dt = Engine::Get().Time().deltaTime;
-        elapsed += dt;
-        sinceTick += dt;
-        float t = Ease(EaseType::OutSine, std::min(1.f, elapsed / kTickSeconds));
-        item->ParseBoostValue(reward.value +
-                              static_cast<int64_t>(std::lround(static_cast<double>(reward.value) * t)));
-    }
-    item->ParseBoostValue(reward.value * 2);
+    co_await pantrova::CountUp(
+        reward.value, reward.value * 2, [item](int64_t value) { item->ParseBoostValue(value); },
+        [] { DialogCommon::PlaySound(kTickSound); });
 }
 
 }  // namespace pantrova

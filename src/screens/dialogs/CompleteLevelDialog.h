@@ -28,8 +28,6 @@ public:
     static constexpr int kFlyingCoins = 5;
     static constexpr float kFlySeconds = 0.5f;
     static constexpr float kFlyGap = 0.06f;
-    static constexpr float kTickSeconds = 0.6f;
-    static constexpr float kTickGap = 0.15f;
     static constexpr float kHoldSeconds = 0.5f;
     static constexpr float kRewardSpacing = 220.f;
     static constexpr float kVideoCloseWait = 30.f;
