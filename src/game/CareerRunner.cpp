@@ -24,10 +24,6 @@
 #include "kitchen/boosters/CanBuyBooster.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "platform/Json.h"
-#include "platform/ads/AdNetworks.h"
-#include "platform/ads/LocalAdService.h"
-#include "platform/ads/LocalDisplayAdSdk.h"
-#include "platform/ads/LocalMediationAdSdk.h"
 #include "platform/widgets/Button.h"
 #include "screens/dialogs/CompleteLevelDialog.h"
 #include "screens/dialogs/PlayLevelDialog.h"
@@ -40,7 +36,7 @@
 #include "screens/upgrade/UpgradeItem.h"
 #include "screens/upgrade/UpgradeItemPrice.h"
 #include "screens/wheel/LuckySpinDialog.h"
-#include "services/ads/AdIds.h"
+#include "services/ads/InstalledLocalAds.h"
 
 namespace pantrova {
 
@@ -73,39 +69,31 @@ Progress ProgressOf(const LevelDatas& levels) {
     return p;
 }
 
+// Every ad is filled and watched to its end, at the lengths the desktop service plays.
+LocalAdSettings EveryAdWatched() {
+    LocalAdSettings settings;
+    settings.outcome = "watched";
+    settings.fillRate = 1.f;
+    return settings;
+}
+
 // One cold start of the game: the headless world, the local ad service filling every request,
 // a clock that starts at the session's instant and runs with the game's time.
 struct Session {
     HeadlessWorld world;
-    LocalAdService ads;
-    LocalDisplayAdSdk display{ads};
-    LocalMediationAdSdk mediation{ads};
+    InstalledLocalAds localAds;
     SteppedUtcClock clock;
     const CareerOptions& options;
     double started = 0;
 
     Session(const std::filesystem::path& root, const CareerOptions& o, uint32_t seed, int64_t now)
-        : world(root, seed), clock(now, [this] { return world.engine.Time().time; }), options(o) {
+        : world(root, seed),
+          localAds(EveryAdWatched(), "career"),
+          clock(now, [this] { return world.engine.Time().time; }),
+          options(o) {
         UtcClock::Install(&clock);
-        LocalAdSettings settings;
-        // Every ad is filled and watched to its end, at the lengths the desktop service plays.
-        settings.outcome = "watched";
-        settings.fillRate = 1.f;
-        ads.SetSettings(settings);
-        AdNetworks::Get() = {&display, &mediation};
-        AdsConfig ids;
-        ids.appid = "career";
-        ids.banner = "banner";
-        ids.instertitial = "interstitial";
-        ids.rewardVideo = "video";
-        AdIds::Get().displayNet = [ids] { return std::optional<AdsConfig>(ids); };
-        AdIds::Get().videoNet = [ids] { return std::optional<AdsConfig>(ids); };
     }
-    ~Session() {
-        world.engine.Clear();
-        AdNetworks::Get() = {};
-        AdIds::Get().Reset();
-    }
+    ~Session() { world.engine.Clear(); }
 
     Engine& engine() { return world.engine; }
     void Step() {
@@ -127,7 +115,7 @@ struct Session {
     // Lets an ad that is loading or showing run to its end.
     void WatchAd() {
         Steps(4);
-        Until([&] { return !ads.IsShowing(); }, 60.f);
+        Until([&] { return !localAds.ads.IsShowing(); }, 60.f);
         Steps(4);
     }
 
@@ -148,7 +136,7 @@ struct Session {
     // Taps the top dialog's button of `operation`, then lets its animation run.
     bool Tap(const std::string& operation) {
         // Nothing is tapped under an ad that covers the screen.
-        if (ads.IsShowing()) Until([&] { return !ads.IsShowing(); }, 60.f);
+        if (localAds.ads.IsShowing()) Until([&] { return !localAds.ads.IsShowing(); }, 60.f);
         Node* n = ButtonFor(operation);
         if (!n) return false;
         world.engine.TapNode(n);
