@@ -183,10 +183,9 @@ TEST(KitchenManagerPause, PauseAndResumeRaiseThePauseEvent) {
     EXPECT_FLOAT_EQ(s.Rule().customerTime(), before) << "the rule does not advance while paused";
 }
 
-// Steps from a scoring icon's appearance to its landing; with `pauseAt`, the kitchen is paused
-// for a second that many steps in, and the icon must not move meanwhile.
-int CoinFlightSteps(int pauseAt) {
-    KitchenScene s;
+// One customer now and one much later, and a scoring icon that flies from a served seat to a
+// point above the target bar; returns that point.
+Node* BuildWithFlyingIcon(KitchenScene& s) {
     s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
     s.Build();
     Node* point = s.bar->node().CreateChild("End");
@@ -194,6 +193,14 @@ int CoinFlightSteps(int pauseAt) {
     auto* icon = s.bar->node().AddComponent<TargetTypeIcon>();
     icon->points = {point};
     s.bar->icon = icon;
+    return point;
+}
+
+// Steps from a scoring icon's appearance to its landing; with `pauseAt`, the kitchen is paused
+// for a second that many steps in, and the icon must not move meanwhile.
+int CoinFlightSteps(int pauseAt) {
+    KitchenScene s;
+    BuildWithFlyingIcon(s);
     EXPECT_TRUE(s.engine.StepUntil([&] { return s.km->State() == GameState::PLAYING; }, 20));
     EXPECT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
     CustomerPlacement* seat = s.WaitingSeats()[0];
@@ -356,13 +363,7 @@ TEST(KitchenManagerLoading, PlacesTheTableFromTheOpenBundleAndInitialisesItsStat
 
 TEST(KitchenManagerDisplays, ACoinServeFliesTheIconAlongTheCurveToTheBar) {
     KitchenScene s;
-    s.Timeline() = {CustomerTimeline{0.f, {1}}, CustomerTimeline{100.f, {1}}};
-    s.Build();
-    Node* point = s.bar->node().CreateChild("End");
-    point->localPosition = {0.f, -400.f};
-    auto* icon = s.bar->node().AddComponent<TargetTypeIcon>();
-    icon->points = {point};
-    s.bar->icon = icon;
+    Node* point = BuildWithFlyingIcon(s);
     ASSERT_TRUE(s.engine.StepUntil([&] { return s.km->State() == GameState::PLAYING; }, 20));
     ASSERT_TRUE(s.StepUntil([&] { return !s.WaitingSeats().empty(); }, 5.f));
     CustomerPlacement* seat = s.WaitingSeats()[0];
