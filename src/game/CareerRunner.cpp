@@ -119,18 +119,11 @@ struct Session {
         Steps(4);
     }
 
-    static Node* FindButton(Node& root, const std::string& operation) {
-        if (!root.ActiveSelf()) return nullptr;
-        if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
-        for (auto& ch : root.Children())
-            if (Node* n = FindButton(*ch, operation)) return n;
-        return nullptr;
-    }
     // Every button the player answers sits on a dialog: none is looked for without one, which
     // keeps the kitchen's frames free of a walk through the whole scene.
     Node* ButtonFor(const std::string& operation) {
         BaseDialog* top = Top();
-        return top ? FindButton(top->node(), operation) : nullptr;
+        return top ? Button::FindActive(top->node(), operation) : nullptr;
     }
     bool Has(const std::string& operation) { return ButtonFor(operation) != nullptr; }
     // Taps the top dialog's button of `operation`, then lets its animation run.

@@ -30,16 +30,11 @@ struct PlayedGame : test::GameWorld {
 
     PlayedGame() { Start(); }
 
-    static Node* FindButton(Node& root, const std::string& operation) {
-        if (!root.ActiveSelf()) return nullptr;
-        if (auto* b = root.GetComponent<Button>(); b && b->operation == operation) return &root;
-        for (auto& ch : root.Children())
-            if (Node* n = FindButton(*ch, operation)) return n;
-        return nullptr;
+    bool Has(const std::string& operation) {
+        return Button::FindActive(engine.WorldRoot(), operation) != nullptr;
     }
-    bool Has(const std::string& operation) { return FindButton(engine.WorldRoot(), operation) != nullptr; }
     bool Tap(const std::string& operation) {
-        Node* n = FindButton(engine.WorldRoot(), operation);
+        Node* n = Button::FindActive(engine.WorldRoot(), operation);
         if (n) engine.TapNode(n);
         return n != nullptr;
     }
