@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CpuTime.h"
 #include "data/GameDataManager.h"
 #include "data/GameDefine.h"
 #include "data/SaveCodec.h"
@@ -124,11 +125,6 @@ void BM_SaveGrownDelayed(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGrownDelayed);
 
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
 double WallSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "CpuTime.h"
 #include "config/MapConfigs.h"
 #include "flow/GameManager.h"
 #include "flow/JoinGameHelper.h"
@@ -25,12 +26,6 @@
 using namespace pantrova;
 
 namespace {
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
 
 // The game from a cold start on the shipped content, drawn offscreen.
 struct GameStage {

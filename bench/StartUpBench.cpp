@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CpuTime.h"
 #include "flow/LoadingManager.h"
 #include "flow/SceneName.h"
 #include "game/HeadlessWorld.h"
@@ -24,12 +25,6 @@
 using namespace pantrova;
 
 namespace {
-
-double ThreadCpuSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
-}
 
 struct StartUp {
     int tappable = -1, visible = -1, flushes = 0;
