@@ -33,6 +33,7 @@ void PlayLevelDialog::Awake() {
     BaseDialog::Awake();
     states = DialogCommon::ChildrenWith<PlayLevelStateStar>(tranStates);
     boosters = DialogCommon::ChildrenWith<OneLockBoosterItem>(tranBoosters);
+    if (panelPlay) playX_ = panelPlay->localPosition.x;
 }
 
 void PlayLevelDialog::OnShow(std::any newData, std::function<void()> callback) {
@@ -101,7 +102,10 @@ void PlayLevelDialog::ParseData(const ScheduleLevel& schedule) {
     OffAllBubble();
 
     auto* progress = LevelDatas::Instance();
-    if (panelUpgrade) panelUpgrade->SetActive(progress && progress->current.levelLegion > 4);
+    bool upgrades = progress && progress->current.levelLegion > 4;
+    if (panelUpgrade) panelUpgrade->SetActive(upgrades);
+    // Alone, Play stands in the middle rather than beside an empty space.
+    if (panelPlay) panelPlay->localPosition.x = upgrades && panelUpgrade ? playX_ : 0.f;
 }
 
 void PlayLevelDialog::OnClickPlay() {

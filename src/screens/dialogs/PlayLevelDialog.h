@@ -57,6 +57,7 @@ protected:
 
 private:
     bool started_ = false;  // Play was taken: a second tap while closing spends nothing
+    float playX_ = 0.f;     // Play's place beside Upgrade, from the prefab
 };
 
 }  // namespace pantrova

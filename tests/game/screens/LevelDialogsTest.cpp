@@ -444,6 +444,30 @@ TEST(LevelDialogs, LossLeavesOnceWhenHiddenAndRetryPaysTheLossOnlyOnce) {
     EXPECT_TRUE(w.ReachScene(SceneName::HOME));
 }
 
+TEST(LevelDialogs, TheLossShowsItsTargetsCentredWhetherOrNotTheLevelHasAFailRule) {
+    DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    for (LevelFailType rule : {LevelFailType::NONE, LevelFailType::NO_TRASH}) {
+        SCOPED_TRACE(static_cast<int>(rule));
+        EnterLevelRecord(0, rule);
+        KitchenDialogRequest request;
+        auto* dialog = w.Show<FailLevelDialog>(DialogCommon::kFailLevelPath, request);
+        ASSERT_NE(dialog, nullptr);
+        w.engine.StepFrames(2);
+        float middle = dialog->passItem->node().Parent()->WorldPosition().x;
+        float pass = dialog->passItem->node().WorldPosition().x;
+        if (rule == LevelFailType::NONE) {
+            EXPECT_FALSE(dialog->failItem->node().ActiveSelf());
+            EXPECT_NEAR(pass, middle, 1.f);
+        } else {
+            EXPECT_NEAR(middle - pass, dialog->failItem->node().WorldPosition().x - middle, 1.f);
+            EXPECT_LT(pass, middle);
+        }
+        dialog->OnCloseDialog();
+        w.engine.StepFrames(20);
+    }
+}
+
 TEST(LevelDialogs, HomeFromTheLossRunsTheLeaveActionOnceTheDialogHasHidden) {
     DialogWorld w;
     ASSERT_TRUE(w.reachedHome);
@@ -699,14 +723,21 @@ TEST(LevelDialogs, TheTargetShowsItsBubbleOnATapAndATapBesideHidesIt) {
     EXPECT_FALSE(play->passItem->bubble->ActiveSelf());
 }
 
-TEST(LevelDialogs, TheUpgradeButtonShowsOncePastTheFourthLevel) {
+TEST(LevelDialogs, TheUpgradeButtonShowsOncePastTheFourthLevelAndPlayAloneStandsInTheMiddle) {
     DialogWorld w;
     ASSERT_TRUE(w.reachedHome);
-    for (auto [progress, shown] : {std::pair{1, false}, std::pair{4, false}, std::pair{5, true}}) {
+    for (auto [progress, shown] :
+         {std::pair{1, false}, std::pair{4, false}, std::pair{5, true}, std::pair{1, false}}) {
         LevelDatas::Instance()->current.levelLegion = progress;
         auto* play = w.Show<PlayLevelDialog>(DialogCommon::kPlayLevelPath, kFirstLevel);
         ASSERT_NE(play, nullptr);
         EXPECT_EQ(play->panelUpgrade->ActiveSelf(), shown) << progress;
+        float playX = play->panelPlay->WorldPosition().x;
+        if (shown)
+            EXPECT_GT(playX, play->panelUpgrade->WorldPosition().x + play->panelUpgrade->size.x * 0.5f)
+                << progress;
+        else
+            EXPECT_NEAR(playX, play->panelPlay->Parent()->WorldPosition().x, 1.f) << progress;
         play->OnCloseDialog();
         w.engine.StepFrames(20);
     }
