@@ -194,6 +194,13 @@ TEST(GridLayout, PlacesActiveChildrenInRows) {
     layout->centerRows = true;
     layout->Layout();
     EXPECT_FLOAT_EQ(kids[0]->localPosition.x, (400 - 320) / 2.f + 50);
+    EXPECT_FLOAT_EQ(kids[3]->localPosition.x,
+                    (400 - 320) / 2.f + 50);  // the short row starts with the others
+    layout->centerLastRow = true;
+    layout->Layout();
+    EXPECT_FLOAT_EQ(kids[0]->localPosition.x, (400 - 320) / 2.f + 50);
+    EXPECT_FLOAT_EQ(kids[3]->localPosition.x, (400 - 210) / 2.f + 50);
+    EXPECT_FLOAT_EQ(kids[4]->localPosition.x, (400 - 210) / 2.f + 160);
 }
 
 TEST(Image, FillAmountIsClampedAndNeverNaN) {

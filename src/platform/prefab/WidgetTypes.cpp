@@ -97,6 +97,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         r.Read("padding", w.padding);
         if (r.Read("columns", w.columns) && w.columns < 1) r.Error("columns", "must be at least 1");
         r.Read("centerRows", w.centerRows);
+        r.Read("centerLastRow", w.centerLastRow);
     });
     registry.RegisterWidget<FadeGroup>("FadeGroup", [](FadeGroup& w, PrefabReader& r) {
         if (r.Read("alpha", w.alpha) && (w.alpha < 0.f || w.alpha > 1.f))

@@ -14,12 +14,18 @@ void GridLayout::Layout() {
     int active = 0;
     for (auto& ch : n->Children())
         if (ch->ActiveSelf() && !ch->IsDestroyed()) ++active;
-    float rowWidth = std::min(active, cols) * cellSize.x + (std::min(active, cols) - 1) * spacing.x;
-    float startX = padding.x;
-    if (centerRows && active > 0) startX = (n->size.x - rowWidth) * 0.5f;
+    auto startOf = [&](int cells) {
+        if (!centerRows || cells <= 0) return padding.x;
+        float rowWidth = cells * cellSize.x + (cells - 1) * spacing.x;
+        return (n->size.x - rowWidth) * 0.5f;
+    };
+    const float fullStart = startOf(std::min(active, cols));
+    const int lastRow = active > 0 ? (active - 1) / cols : 0;
+    const float lastStart = centerLastRow ? startOf(active - lastRow * cols) : fullStart;
     for (auto& ch : n->Children()) {
         if (!ch->ActiveSelf() || ch->IsDestroyed()) continue;
         int col = index % cols, row = index / cols;
+        float startX = row == lastRow ? lastStart : fullStart;
         ch->anchor = {0.f, 0.f};
         ch->size = cellSize;
         // Child positions are to its pivot, so place the pivot inside the cell.
@@ -36,6 +42,7 @@ std::unique_ptr<Component> GridLayout::CloneComponent() const {
     c->padding = padding;
     c->columns = columns;
     c->centerRows = centerRows;
+    c->centerLastRow = centerLastRow;
     return c;
 }
 

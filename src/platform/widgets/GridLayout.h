@@ -17,6 +17,9 @@ public:
     int columns = 1;
     // Centre the rows' total width in the rect instead of starting at the left.
     bool centerRows = false;
+    // With centerRows, a short last row is centred on its own instead of starting where the
+    // full rows start (a week of days, not a picker).
+    bool centerLastRow = false;
 
     void Layout();
 
