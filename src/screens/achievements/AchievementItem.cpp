@@ -81,6 +81,16 @@ void RewardAchievement::ParseRewards(const std::vector<BoosterCommodity>& reward
 
 // --- AchievementItem ---
 
+std::string AchievementItem::Description(const std::string& key, int64_t target) {
+    // A target of one reads "once", not "1 times"; a text without that form keeps its number.
+    if (target == 1) {
+        std::string once = key + "_one";
+        std::string text = DialogCommon::Text(once);
+        if (text != once) return text;
+    }
+    return DialogCommon::ReplaceAll(DialogCommon::Text(key), "%s", DialogCommon::Amount(target));
+}
+
 void AchievementItem::Bind(PrefabBinder& b) {
     b.Field("txtTitle", txtTitle, false);
     b.Field("txtDesc", txtDesc, false);
@@ -128,9 +138,7 @@ void AchievementItem::ParseData(AchievementData* record) {
         return;
     }
     if (txtTitle) txtTitle->text = DialogCommon::Text(config->title);
-    if (txtDesc)
-        txtDesc->text = DialogCommon::ReplaceAll(DialogCommon::Text(config->desc), "%s",
-                                                 DialogCommon::Amount(data->total));
+    if (txtDesc) txtDesc->text = Description(config->desc, data->total);
     ShowCupAndStars(data->level, data->countLevel);
     if (data->level < data->countLevel) {
         if (fill) fill->ParseValue(data->current, data->total);

@@ -66,6 +66,8 @@ public:
     void Bind(PrefabBinder& b) override;
     void Awake() override;
     void ParseData(AchievementData* record);
+    // The description of a target in the current language.
+    static std::string Description(const std::string& key, int64_t target);
     void OnClickTake();
     bool IsTaking() const { return taking_; }
 

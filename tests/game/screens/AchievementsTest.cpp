@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "config/AchievementConfigs.h"
+#include "config/LanguageConfigs.h"
 #include "data/AchievementDatas.h"
 #include "data/GameDataManager.h"
 #include "data/GameDefine.h"
@@ -14,6 +16,7 @@
 #include "screens/achievements/AchievementDialog.h"
 #include "screens/achievements/AchievementItem.h"
 #include "screens/achievements/AchievementUnlockedDialog.h"
+#include "screens/dialogs/DialogCommon.h"
 #include "screens/home/ButtonNoti.h"
 #include "services/localization/LanguageManager.h"
 #include "support/DialogWorld.h"
@@ -217,4 +220,29 @@ TEST(Achievements, OneAddedToTheContentAfterThePlayerWasMadeCountsFromTheNextSta
     AchievementDatas::Instance()->DoAchievemnt(13, 1);
     EXPECT_EQ(served->current, 1);
     EXPECT_NE(Saved(w).find("\"id\":13"), std::string::npos);
+}
+
+TEST(Achievements, EveryTargetReadsAsAWholeSentenceInEveryLanguage) {
+    test::DialogWorld w;
+    ASSERT_TRUE(w.reachedHome);
+    auto configs = GameDataManager::Instance().Content().Achievements();
+    auto* language = LanguageManager::Instance();
+    const LanguageType before = language->Language();
+    for (const auto& name : EnumNames(LanguageType{})) {
+        language->SetLanguage(name.value);
+        for (const AchievementConfig& config : configs->configs) {
+            for (int64_t target : config.targets) {
+                SCOPED_TRACE(std::string(name.name) + " " + config.desc + " " + std::to_string(target));
+                std::string text = AchievementItem::Description(config.desc, target);
+                EXPECT_EQ(text.find("%s"), std::string::npos);
+                EXPECT_NE(text, config.desc);
+                // One is said in words ("once"), a larger target by its number.
+                if (target == 1)
+                    EXPECT_EQ(text.find('1'), std::string::npos);
+                else
+                    EXPECT_NE(text.find(DialogCommon::Amount(target)), std::string::npos);
+            }
+        }
+    }
+    language->SetLanguage(before);
 }
