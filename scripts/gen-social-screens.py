@@ -46,10 +46,10 @@ def frame(name, behaviour, fields, panel_size, children, values=None):
 
 
 def achievement_item():
-    stars = [node("Star%d" % i, ((i - (STAR_SLOTS - 1) / 2) * 24, 0), (22, 22), [image("Art/Emoji/2b50", "#00000033")],
-                  [node("On", size=(22, 22), widgets=[image("Art/Emoji/2b50")], active=False)])
+    stars = [node("Star%d" % i, ((i - (STAR_SLOTS - 1) / 2) * 21, 0), (20, 20), [image("Art/Emoji/2b50", "#00000033")],
+                  [node("On", size=(20, 20), widgets=[image("Art/Emoji/2b50")], active=False)])
              for i in range(STAR_SLOTS)]
-    fill = node("Progress", (-30, 46), (340, 48), children=[
+    fill = node("Progress", (-14, 46), (340, 48), children=[
         node("Bar", size=(340, 40), children=[
             node("Track", (-50, 0), (240, 32), [image("Art/UI/bar_bg")], [
                 node("Fill", size=(232, 24), widgets=[dict(image("Art/UI/bar_fill"), imageType="Filled",
@@ -68,10 +68,10 @@ def achievement_item():
             "imgBooster": "Icon", "txtValue": "Count"}, "values": {"booster": {"type": 3, "value": 0}}}),
     ], behaviour={"type": "RewardAchievement"})
     return node("Item", size=(620, 170), widgets=[image("Art/UI/card")], children=[
-        node("Cup", (-240, -14), (96, 96), [image(CUPS[0])]),
-        node("Stars", (-240, 56), (120, 24), children=stars),
-        node("Title", (-30, -52), (340, 44), [text("", 30, TITLE, True, align="Left", wrap=False)]),
-        node("Desc", (-30, -10), (340, 40), [text("", 22, BODY, False, align="Left")]),
+        node("Cup", (-232, -16), (88, 88), [image(CUPS[0])]),
+        node("Stars", (-232, 50), (110, 22), children=stars),
+        node("Title", (-14, -52), (324, 44), [text("", 30, TITLE, True, align="Left", wrap=False)]),
+        node("Desc", (-14, -10), (324, 40), [text("", 22, BODY, False, align="Left")]),
         fill,
         rewards,
     ], behaviour={"type": "AchievementItem",
