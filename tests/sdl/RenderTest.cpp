@@ -263,6 +263,26 @@ TEST(Renderer, PicturesAreRasterisedOnceAtTheSizeTheyAreDrawn) {
     EXPECT_EQ(drawer.RasterCount(), 1 + animated + 1);
 }
 
+// A picture waiting wholly off the screen (a notification above its top edge) costs no raster
+// until some of it comes into view; one that shows by a pixel is drawn.
+TEST(Renderer, PicturesOffTheScreenAreNotRasterised) {
+    Offscreen o;
+    ASSERT_TRUE(o.ok);
+    SdlRenderer& drawer = *o.window.Drawer();
+    Image* panel = Square(o, {640, 100});
+    panel->picture = "Art/UI/panel";
+    Node* n = panel->GetNode();
+    n->localPosition = {0, -640 - 50};  // its bottom edge on the screen's top edge
+    { Frame f(o); }
+    EXPECT_EQ(drawer.RasterCount(), 0u);
+    n->localPosition = {0, -640 - 49};
+    { Frame f(o); }
+    EXPECT_EQ(drawer.RasterCount(), 1u);
+    n->localPosition = {0, -640 - 30};
+    Frame f(o);
+    EXPECT_FALSE(Near(f.At(360, 10), kBackground, 2));
+}
+
 TEST(Renderer, SeeThroughFillsBlendOverWhatIsBelow) {
     Offscreen o;
     ASSERT_TRUE(o.ok);

@@ -144,6 +144,8 @@ void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
                    Engine::kDesignSize.y * vp.scale};
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    screenW_ = ow;
+    screenH_ = oh;
     // One pass over the screen: the page colour when the design area fills it, else black
     // bars and the page.
     if (area.x <= 0.f && area.y <= 0.f && area.x + area.w >= ow && area.y + area.h >= oh) {
@@ -524,9 +526,26 @@ void SdlRenderer::RadialFill(SDL_Texture* texture, Rect r, Rect uv, float amount
              static_cast<int>(indices_.size()));
 }
 
+bool SdlRenderer::OffScreen(Rect r, const Affine& m) const {
+    if (screenW_ <= 0 || screenH_ <= 0) return false;  // no frame begun: the size is not known
+    Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
+                       m.Apply({r.x, r.y + r.h})};
+    float lx = corners[0].x, hx = lx, ly = corners[0].y, hy = ly;
+    for (const Vec2& c : corners) {
+        lx = std::min(lx, c.x);
+        hx = std::max(hx, c.x);
+        ly = std::min(ly, c.y);
+        hy = std::max(hy, c.y);
+    }
+    return hx <= 0.f || hy <= 0.f || lx >= static_cast<float>(screenW_) || ly >= static_cast<float>(screenH_);
+}
+
 void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& m, float alpha) {
     Rect r = node.LocalRect();
     if (r.w <= 0.f || r.h <= 0.f) return;
+    // A picture wholly off the screen (a notification waiting above it) shows nothing: it is
+    // neither rasterised nor drawn until it comes into view.
+    if (OffScreen(r, m)) return;
     SDL_Color color = ToSdl(image.color, alpha);
     if (color.a == 0) return;
     SDL_Texture* texture = nullptr;

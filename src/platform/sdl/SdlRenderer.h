@@ -113,6 +113,8 @@ private:
         std::weak_ptr<char> owner;
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
+    // Whether `r` under `m` lies wholly outside the screen.
+    bool OffScreen(Rect r, const Affine& m) const;
     void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
     // `minScale` below 1 lets the text shrink to fit its rect.
     void DrawText(const std::string& text, float fontSize, bool bold, bool wrap, float minScale, int align,
@@ -143,6 +145,7 @@ private:
     SDL_Renderer* renderer_;
     Resources& resources_;
     uint64_t frame_ = 0;
+    int screenW_ = 0, screenH_ = 0;  // the output, in pixels, of the frame being drawn
     uint64_t rasters_ = 0;
     size_t bytes_ = 0;
     std::unordered_map<PictureKey, Cached, PictureKeyHash> pictures_;
