@@ -19,7 +19,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
+    // The frame loop stops calling a behaviour whose Update is this one, which does nothing.
+    virtual void Update(float /*dt*/) { updateless_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -43,6 +44,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyedCalled_ = false;
+    bool updateless_ = false;
 };
 
 }  // namespace pantrova

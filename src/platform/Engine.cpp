@@ -209,19 +209,29 @@ void CollectBehaviours(Node& node, std::vector<Behaviour*>& out) {
 }
 }  // namespace
 
+void Engine::CollectUpdateLists(UpdateLists& lists) {
+    std::vector<Behaviour*>& walk = walkScratch_;
+    walk.clear();
+    CollectBehaviours(*world_, walk);
+    lists.starting.clear();
+    lists.updating.clear();
+    for (Behaviour* b : walk) {
+        // Started stays started, and an Update that does nothing is left out: neither list
+        // misses a call the whole walk would make.
+        if (!b->started_) lists.starting.push_back({b, b});
+        if (!b->updateless_) lists.updating.push_back({b, b});
+    }
+}
+
 void Engine::UpdateBehaviours(float dt) {
-    // The list is walked again only after a tree changed; between changes it is the same walk.
-    // A step run from inside an update (never in the game, possible in a tool) walks a list of
-    // its own, leaving the one being iterated alone.
-    std::vector<Behaviour*> ownList;
-    std::vector<ObjectRef<Behaviour>> ownRefs;
+    // The lists are walked again only after a tree changed; between changes it is the same walk.
+    // A step run from inside an update (never in the game, possible in a tool) walks lists of
+    // its own, leaving the ones being iterated alone.
+    UpdateLists ownLists;
     bool nested = updating_;
-    auto& list = nested ? ownList : updateList_;
-    auto& refs = nested ? ownRefs : updateRefs_;
+    UpdateLists& lists = nested ? ownLists : updateLists_;
     if (nested || !updateListValid_ || updateVersion_ != Node::TreeVersion()) {
-        list.clear();
-        CollectBehaviours(*world_, list);
-        refs.assign(list.begin(), list.end());
+        CollectUpdateLists(lists);
         if (!nested) {
             updateVersion_ = Node::TreeVersion();
             updateListValid_ = true;
@@ -231,17 +241,25 @@ void Engine::UpdateBehaviours(float dt) {
     // Nothing can be deleted without a tree change, so until one the pointers are good; after
     // one (an update may destroy what comes after it) each is read through its reference.
     const uint64_t version = Node::TreeVersion();
-    auto at = [&](size_t i) { return Node::TreeVersion() == version ? list[i] : refs[i].Get(); };
+    auto at = [&](const UpdateEntry& e) {
+        return Node::TreeVersion() == version ? e.behaviour : e.ref.Get();
+    };
     updating_ = true;
     // Start runs for everything collected before any Update of the frame.
-    for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = at(i);
-        if (!b || !b->live_ || b->started_) continue;
-        b->started_ = true;
-        b->Start();
+    if (!lists.starting.empty()) {
+        for (const UpdateEntry& e : lists.starting) {
+            Behaviour* b = at(e);
+            if (!b || !b->live_ || b->started_) continue;
+            b->started_ = true;
+            b->Start();
+        }
+        std::erase_if(lists.starting, [&](const UpdateEntry& e) {
+            Behaviour* b = at(e);
+            return !b || b->started_;
+        });
     }
-    for (size_t i = 0; i < list.size(); ++i) {
-        Behaviour* b = at(i);
+    for (const UpdateEntry& e : lists.updating) {
+        Behaviour* b = at(e);
         if (!b || !b->live_ || !b->started_) continue;
         if (b->GetNode()->IsDestroyed()) continue;
         b->Update(dt);

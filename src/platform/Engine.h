@@ -197,11 +197,21 @@ private:
     std::function<bool()> backHandler_;
     std::function<void(int64_t)> clockHandler_;
     std::function<void(Engine&)> stepObserver_;
-    std::vector<ObjectRef<Behaviour>> updateRefs_;
+    // What the last walk of the tree found, in its order: the behaviours still to start and
+    // those with an Update of their own. Each entry's reference reads it after a tree change.
+    struct UpdateEntry {
+        Behaviour* behaviour;
+        ObjectRef<Behaviour> ref;
+    };
+    struct UpdateLists {
+        std::vector<UpdateEntry> starting, updating;
+    };
+    void CollectUpdateLists(UpdateLists& lists);
+    UpdateLists updateLists_;
+    std::vector<Behaviour*> walkScratch_;
     bool updating_ = false;
     bool quitRequested_ = false;
-    std::vector<Behaviour*> updateList_;  // the walk's order; updateRefs_ holds the same
-    uint64_t updateVersion_ = 0;          // Node::TreeVersion() when the list was walked
+    uint64_t updateVersion_ = 0;  // Node::TreeVersion() when the lists were walked
     bool updateListValid_ = false;
     uint64_t updateListWalks_ = 0;
     Node* lastTapNode_ = nullptr;

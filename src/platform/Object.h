@@ -7,15 +7,20 @@ namespace pantrova {
 // components). ObjectRef<T> is a weak reference that reads null once the object is gone.
 class Object {
 public:
-    Object() : alive_(std::make_shared<char>(0)) {}
+    Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    std::weak_ptr<char> LifeToken() const { return alive_; }
+    // Made on first asking: most nodes and widgets are never referenced, and a scene builds
+    // thousands of them. The game's objects live on one thread.
+    std::weak_ptr<char> LifeToken() const {
+        if (!alive_) alive_ = std::make_shared<char>(0);
+        return alive_;
+    }
 
 private:
-    std::shared_ptr<char> alive_;
+    mutable std::shared_ptr<char> alive_;
 };
 
 template <class T>
