@@ -84,7 +84,7 @@ void Placement::RefuseLocked() {
     KitchenLinks::Presentation().PlaySound(kLockedSound);
     if (!common.panelLock || !CurrentTweens()) return;
     DoKill(common.panelLock, true);
-    DoPunchPosition(common.panelLock, {8.f, 0.f}, 0.3f, 6, 0.5f);
+    DoPunchPosition(common.panelLock, {8.f, 0.f}, 0.3f, 6, 0.5f).SetGroup(KitchenManager::TweenGroup());
 }
 
 const LevelCurrentData* Placement::CurrentLevel() {

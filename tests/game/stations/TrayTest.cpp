@@ -1,4 +1,5 @@
-// Trays: what they accept, the marker, serving on a tap and throwing away on a double tap.
+// Trays: what they accept, the marker, serving on a tap and throwing away on a double tap; a
+// locked station's marker.
 #include "StationTestScene.h"
 #include "kitchen/stations/TrayPlacement.h"
 #include "platform/widgets/Image.h"
@@ -181,35 +182,55 @@ TEST(Tray, OpensOnlyInALevelWhoseRegionsNameItsAreaOnceReached) {
 }
 
 // A locked station is not drawn, except one an upgrade of an owned line opens: that one shows a
-// quiet marker, and a tap on it gives the locked cue and a shake; a tap on a hidden one does
-// nothing at all.
-TEST(Tray, OnlyALockedStationAnUpgradeOpensShowsItsMarkerAndRefusesATap) {
+// quiet marker, and a tap on it gives the locked cue and shakes the marker, which comes back to
+// its place; a tap on a hidden one does nothing at all. The taps are real ones, at the station's
+// place, so they take the kitchen's own way in: a tray hears them through its click counter
+// (after its double-tap wait), a supply bin at once.
+TEST(LockedStation, OnlyOneAnUpgradeOpensShowsAMarkerThatATapShakes) {
     struct Case {
+        const char* station;
         int area;
-        bool progress;
+        bool progress;  // the player owns the area's line
         bool marker;
     };
-    for (Case c : {Case{711, true, false}, Case{715, true, true}, Case{710, false, false}}) {
+    const Case cases[] = {
+        {"Tray", 711, true, false},       // open
+        {"Tray", 715, true, true},        // the line's next level opens it
+        {"Tray", 710, false, false},      // no line owned: not drawn
+        {"PattyBin", 730, true, true},    // a supply bin the same way
+        {"PattyBin", 730, false, false},  // and hidden
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.station) + " in area " + std::to_string(c.area);
         StationScene s;
         s.NoTimelineCustomers();
-        if (!c.progress) s.links.progress.lineLevels.erase(304);
-        s.Play();
-        auto* tray = s.Station<TrayPlacement>("Tray");
-        tray->areaid = c.area;
-        tray->Init();
-        ASSERT_NE(tray->common.panelLock, nullptr);
-        EXPECT_EQ(tray->common.panelLock->ActiveSelf(), c.marker) << "area " << c.area;
-        if (tray->isUnlock) continue;
+        s.links.progress.lineLevels.erase(304);
+        if (c.progress) s.links.progress.lineLevels[c.area == 730 ? 305 : 304] = 0;
+        s.Play(false);
+        Placement* station = s.Station(c.station);
+        ASSERT_NE(station, nullptr) << what;
+        station->areaid = c.area;
+        s.table->InitPlacement();
+        Node* marker = station->common.panelLock;
+        ASSERT_NE(marker, nullptr) << what;
+        EXPECT_EQ(marker->ActiveSelf(), c.marker) << what;
+        if (station->isUnlock) continue;
         s.links.sounds.clear();
-        EXPECT_TRUE(tray->TakeLockedTap(true)) << "a locked station takes the tap itself";
-        EXPECT_TRUE(tray->TakeLockedTap(false)) << "a double tap answers nothing more";
-        s.Step(0.6f);
-        EXPECT_EQ(std::count(s.links.sounds.begin(), s.links.sounds.end(), Placement::kLockedSound),
-                  c.marker ? 1 : 0)
-            << "area " << c.area;
-        EXPECT_EQ(s.links.sounds.size(), c.marker ? 1u : 0u) << "area " << c.area;
-        EXPECT_EQ(tray->common.panelLock->localPosition.x, 0.f) << "the shake ends where it began";
-        EXPECT_EQ(tray->CurrentFood(), nullptr);
+        const Vec2 home = marker->localPosition;
+        auto refusals = [&] {
+            return std::count(s.links.sounds.begin(), s.links.sounds.end(), Placement::kLockedSound);
+        };
+        for (int tap = 1; tap <= 2; ++tap) {
+            ASSERT_TRUE(s.engine.TapAt(station->node().WorldPosition())) << what;
+            EXPECT_EQ(s.engine.StepUntil([&] { return refusals() == tap; }, 30), c.marker) << what;
+            s.engine.StepFrames(3);
+            EXPECT_EQ(marker->localPosition.x != home.x, c.marker) << "only a marker shakes: " << what;
+        }
+        s.engine.StepFrames(40);
+        EXPECT_EQ(marker->localPosition, home) << "the shake ends where it began: " << what;
+        EXPECT_EQ(s.links.sounds.size(), c.marker ? 2u : 0u) << "nothing else answers: " << what;
+        EXPECT_EQ(station->CurrentFood(), nullptr) << what;
+        EXPECT_EQ(station->TakenClicks(), 0) << "a locked station's taps take no effect: " << what;
     }
 }
 
