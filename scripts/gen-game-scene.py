@@ -42,6 +42,9 @@ def text(t, size, color="#3b2a1a", **kw):
 # holds at most two foods, side by side. The card sits under the booster bar.
 CARD = (128, 144)
 CARD_Y = -170  # from the seat: the card spans y 228..372, above the customers' heads
+# The foods' area on the card: from 2 px under its top down to above the patience clock.
+ITEMS = (CARD[0] - 4, 86)
+ITEMS_Y = -CARD[1] // 2 + 2 + ITEMS[1] // 2
 RECIPE_Y = 580  # the recipe card spans y 495..665: under the faces, above the stations
 
 
@@ -58,9 +61,11 @@ def seat(i, x):
                  widgets=[image("Art/UI/card")],
                  behaviour={"type": "CustomerOrder", "fields": {"panelFood": "Foods", "clock": "Clock", "extra": "Extra"}},
                  children=[
-                     node("Foods", (0, -22), (cw - 8, 64),
-                          widgets=[{"type": "GridLayout", "cellSize": [58, 58], "spacing": [2, 2], "columns": 2,
-                                    "centerRows": True}]),
+                     # The item area: the card's width and its height down to the clock, 2 px
+                     # inside the edge; the order shares it out among its foods.
+                     node("Foods", (0, ITEMS_Y), ITEMS,
+                          widgets=[{"type": "GridLayout", "cellSize": [ITEMS[0] // 2, ITEMS[1]], "spacing": [0, 0],
+                                    "columns": 2, "centerRows": True}]),
                      node("Clock", (cw / 2 - 28, ch / 2 - 28), (44, 44), widgets=[image("Art/UI/clock_bg")],
                           behaviour={"type": "CustomerTime", "fields": {"imgProgress": "Ring", "imgFace": "Face"},
                                      "values": {"faces": ["Art/Emoji/" + f for f in FACES[:5]],

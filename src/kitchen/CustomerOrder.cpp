@@ -1,6 +1,7 @@
 #include "kitchen/CustomerOrder.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "config/FoodConfig.h"
 #include "config/UpgradeProgressSource.h"
@@ -16,6 +17,7 @@
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/PrefabReader.h"
 #include "platform/tween/NodeTweens.h"
+#include "platform/widgets/GridLayout.h"
 #include "platform/widgets/Image.h"
 
 namespace pantrova {
@@ -112,25 +114,30 @@ static void DrawnBounds(const Node& node, const Affine& toRoot, bool& any, float
 
 void FoodOrderIngredient::LoadImage() {
     if (!config || !imgFood) return;
-    // A dish shows as the player will build it: its base with every ingredient on it.
     Node& picture = imgFood->node();
+    // The room the item gives its picture, around the item's centre.
+    Vec2 room = node().size - Vec2{2.f * kMargin, 2.f * kMargin};
+    if (room.x <= 0.f || room.y <= 0.f) room = picture.size;
+    // A dish shows as the player will build it: its base with every ingredient on it.
     if (!parts_ && picture.Parent())
         if (auto* dish = FoodIngredientItem::Assemble(config->ingredients, picture.Parent())) {
             parts_ = &dish->node();
-            // Parts stand out past the base; the whole of it fits the picture's box, give or
-            // take the overhang a card's spacing allows, so the dish stays large enough to read.
-            float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
-            bool any = false;
-            DrawnBounds(*parts_, Affine{}, any, minX, minY, maxX, maxY);
-            float extent = std::max(maxX - minX, maxY - minY);
-            float fit =
-                any && extent > 0.f ? kOverhang * std::min(picture.size.x, picture.size.y) / extent : 1.f;
-            parts_->localScale = {fit, fit};
-            parts_->localPosition =
-                picture.localPosition - Vec2{(minX + maxX) / 2.f, (minY + maxY) / 2.f} * fit;
             picture.SetActive(false);
         }
-    if (parts_) return;
+    if (parts_) {
+        // Parts stand out past the base: the whole of them is fitted, as large as it fits.
+        float minX = 0.f, minY = 0.f, maxX = 0.f, maxY = 0.f;
+        bool any = false;
+        parts_->localScale = {1.f, 1.f};
+        DrawnBounds(*parts_, Affine{}, any, minX, minY, maxX, maxY);
+        float fit = 1.f;
+        if (any && maxX > minX && maxY > minY) fit = std::min(room.x / (maxX - minX), room.y / (maxY - minY));
+        parts_->localScale = {fit, fit};
+        parts_->localPosition = picture.localPosition - Vec2{(minX + maxX) / 2.f, (minY + maxY) / 2.f} * fit;
+        return;
+    }
+    float side = std::min(room.x, room.y);
+    picture.size = {side, side};
     const auto& pictures = config->sprOrderFoods.empty() ? config->sprFoods : config->sprOrderFoods;
     int index = FoodLevel();
     if (index >= 0 && index < static_cast<int>(pictures.size()))
@@ -173,9 +180,21 @@ void CustomerOrder::Order(const std::vector<int>& foodIds) {
     foods.clear();
     const LevelCurrentData* level = Placement::CurrentLevel();
     Node* parent = panelFood ? panelFood : &node();
-    for (int id : foodIds) {
-        const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr;
-        if (!record) continue;
+    std::vector<const FoodConfig*> records;
+    for (int id : foodIds)
+        if (const FoodConfig* record = level ? level->foods.FoodConfig(id) : nullptr)
+            records.push_back(record);
+    // The foods share the item area side by side (the grid's columns), each in a cell of it.
+    std::optional<Vec2> cell;
+    if (auto* grid = parent->GetComponent<GridLayout>(); grid && !records.empty()) {
+        int perRow = std::clamp(static_cast<int>(records.size()), 1, std::max(1, grid->columns));
+        int rows = (static_cast<int>(records.size()) + perRow - 1) / perRow;
+        grid->cellSize = {(parent->size.x - static_cast<float>(perRow - 1) * grid->spacing.x) / perRow,
+                          (parent->size.y - static_cast<float>(rows - 1) * grid->spacing.y) / rows};
+        cell = grid->cellSize;
+    }
+    for (const FoodConfig* record : records) {
+        int id = record->id;
         std::shared_ptr<const Prefab> prefab;
         if (!record->orderTemplate.empty())
             prefab = LoaderUtility::Instance().GetAsset<Prefab>(record->orderTemplate);
@@ -186,6 +205,7 @@ void CustomerOrder::Order(const std::vector<int>& foodIds) {
             Log::Error("KHONG TIMT HAY FOOD ORDER: " + std::to_string(id));
             continue;
         }
+        if (cell) made->size = *cell;
         item->ParseData(*record);
         foods.push_back(item);
         if (auto* hint = RecipeHint::Current()) hint->Offer(*record);

@@ -43,17 +43,18 @@ public:
     void DoFeeling(bool isHappy);
 };
 
-// One ordered food's picture.
+// One ordered food's picture, as large as it fits the item's own rect.
 class FoodOrderIngredient : public Behaviour, public Bindable {
 public:
-    // How far past its box a dish drawn from its parts may reach.
-    static constexpr float kOverhang = 1.15f;
+    // Kept clear inside the item's rect, so neighbours and the card's edge never touch it.
+    static constexpr float kMargin = 2.f;
 
     Image* imgFood = nullptr;
     int id = 0;
     const FoodConfig* config = nullptr;
 
     void Bind(PrefabBinder& b) override;
+    // Shows `record` fitted to the item's size at the time (size the item first).
     void ParseData(const FoodConfig& record);
     void LoadImage();
     int FoodLevel() const;
@@ -76,7 +77,8 @@ public:
     void ServeComplete();
 };
 
-// The order bubble of one seat.
+// The order bubble of one seat. Its foods share the card's item area (`panelFood`) side by
+// side, each as wide as the area allows, so one food alone is drawn larger than two.
 class CustomerOrder : public Behaviour, public Bindable {
 public:
     Node* panelFood = nullptr;
