@@ -31,6 +31,7 @@
 #include "kitchen/CustomerPlacement.h"
 #include "kitchen/KitchenManager.h"
 #include "kitchen/KitchenTable.h"
+#include "kitchen/RecipeHint.h"
 #include "kitchen/bot/KitchenBot.h"
 #include "kitchen/stations/TrayPlacement.h"
 #include "platform/Engine.h"
@@ -410,7 +411,9 @@ public:
             auto map = MapConfigs::GetMapConfig(1, shown.id);
             const LevelConfig* level = map ? map->levels.GetLevelConfig(shown.id, kLevel, 1) : nullptr;
             if (!level) return false;
-            if (!ShootKitchen(shown, *level, ("kitchen-" + std::to_string(shown.id) + ".png").c_str()))
+            // The first of them also shows a dish new to the player on its recipe card.
+            if (!ShootKitchen(shown, *level, ("kitchen-" + std::to_string(shown.id) + ".png").c_str(),
+                              i == 1 ? "recipe.png" : nullptr))
                 return false;
         }
         return true;
@@ -477,11 +480,23 @@ public:
     }
 
     // `level` of restaurant `shown`, entered as its level button does: shot at a busy moment,
-    // then left for home.
-    bool ShootKitchen(const MapGlobalConfig& shown, const LevelConfig& level, const char* file) {
+    // then left for home. With `recipe`, the recipe card of the first dish ordered is shot on the
+    // way, once it has popped in.
+    bool ShootKitchen(const MapGlobalConfig& shown, const LevelConfig& level, const char* file,
+                      const char* recipe = nullptr) {
         if (!Join(shown, level)) return false;
         KitchenBot bot(engine_, seed_);
-        Wait(8.f, &bot);
+        float waited = 0.f;
+        if (recipe) {
+            auto popped = [&] {
+                auto* hint = RecipeHint::Current();
+                if (hint && hint->Showing() && hint->panel->localScale == Vec2{1.f, 1.f}) return true;
+                waited += kStep;
+                return false;
+            };
+            if (!Until(popped, 8.f, "a recipe card", &bot) || !Shot(recipe)) return false;
+        }
+        Wait(8.f - waited, &bot);
         // A busy moment: a customer waits while a dish is being made for them.
         Until([&] { return WaitingCustomers() >= 1 && DishesOnTrays() >= 1; }, 40.f, "", &bot);
         Wait(0.5f, &bot);

@@ -45,7 +45,11 @@ CARD_Y = -170  # from the seat: the card spans y 228..372, above the customers' 
 # The foods' area on the card: from 2 px under its top down to above the patience clock.
 ITEMS = (CARD[0] - 4, 86)
 ITEMS_Y = -CARD[1] // 2 + 2 + ITEMS[1] // 2
-RECIPE_Y = 580  # the recipe card spans y 495..665: under the faces, above the stations
+# The recipe card lies on the counter, between the customers' busts (down to y 600) and the
+# stations' first row (from y 695), so it covers no customer, order card or station: one row
+# of the book, the title and the dish with its parts.
+RECIPE = (W - 48, 90)
+RECIPE_Y = 602 + RECIPE[1] // 2
 
 
 # Faces by feeling: delighted, content, waiting, impatient, angry; then walking in, served.
@@ -173,19 +177,20 @@ scene = full(
                        node("DoorRight", (W + 120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
              + [seat(i, x) for i, x in enumerate(SEATS)]
              + [figure(i) for i in range(FIGURES)]),
-        # A new dish's recipe, over the customers' bodies and the counter, clear of the order
-        # cards and the stations; a tap on it closes it.
+        # A new dish's recipe, on the counter; a tap on it closes it.
         node("RecipeHint", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0], layer="Game", order=12,
              behaviour={"type": "RecipeHint", "fields": {"panel": "Card", "parts": "Card/Parts"}},
-             children=[node("Card", (W / 2, RECIPE_Y), (580, 170), anchor=(0, 0), active=False,
-                            widgets=[image("Art/UI/card"), {"type": "Button", "operation": "CloseRecipe"}],
+             children=[node("Card", (W / 2, RECIPE_Y), RECIPE, anchor=(0, 0), active=False,
+                            # Sliced, so the long card keeps the round corners and thin edge.
+                            widgets=[image("Art/UI/card", imageType="Sliced", sliceBorder=[24, 24, 24, 24]),
+                                     {"type": "Button", "operation": "CloseRecipe"}],
                             children=[
-                                node("Book", (-250, -52), (40, 40), widgets=[image("Art/Emoji/1f4d6")]),
-                                node("Title", (20, -52), (460, 44),
-                                     widgets=[text("", 28, "#7a3e12", bold=True)],
+                                node("Book", (-304, -2), (40, 40), widgets=[image("Art/Emoji/1f4d6")]),
+                                node("Title", (-198, -2), (164, 76),
+                                     widgets=[text("", 26, "#7a3e12", bold=True)],
                                      behaviour={"type": "LanguageItem", "fields": {"txtValue": ""},
                                                 "values": {"key": "UI_recipe_new"}}),
-                                node("Parts", (0, 20), (540, 96)),
+                                node("Parts", (108, -2), (432, 72)),
                             ])]),
         # The boosters in effect, under the top bar.
         {"name": "BoosterBar", "prefab": "GUI/Boosters/UsingBoosterBar", "anchor": [0, 0], "pivot": [0, 0],

@@ -16,10 +16,10 @@ class RecipeHint : public Singleton<RecipeHint>, public Bindable {
 public:
     static constexpr float kShowSeconds = 4.5f;
     static constexpr float kPopSeconds = 0.25f;
-    // Sizes in the card's row, design pixels.
-    static constexpr float kDishSize = 84.f;
-    static constexpr float kPartSize = 56.f;
-    static constexpr float kSignSize = 32.f;
+    // Sizes in the card's row, design pixels: a dish of four parts fills the row's 432.
+    static constexpr float kDishSize = 64.f;
+    static constexpr float kPartSize = 50.f;
+    static constexpr float kSignSize = 28.f;
     static constexpr float kGap = 6.f;
 
     Node* panel = nullptr;

@@ -13,55 +13,14 @@
 #include "platform/Engine.h"
 #include "platform/widgets/GridLayout.h"
 #include "platform/widgets/Image.h"
+#include "support/Rects.h"
 
 using namespace pantrova;
 
-namespace {
-
-Rect WorldRect(const Node& n) {
-    Affine m = n.WorldTransform();
-    Rect r = n.LocalRect();
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
-        Vec2 p = m.Apply(c);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-    constexpr float kSlack = 0.01f;
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
-std::string Describe(const Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ") " + std::to_string(r.w) + " x " +
-           std::to_string(r.h);
-}
-
-// The union of the drawn pictures below `node`; false when none is drawn.
-bool DrawnUnion(const Node& node, Rect& out) {
-    std::vector<Image*> images;
-    const_cast<Node&>(node).GetComponentsInChildren<Image>(images);
-    bool any = false;
-    for (Image* image : images) {
-        if (image->picture.empty() || !image->node().ActiveInHierarchy()) continue;
-        Rect r = WorldRect(image->node());
-        if (!any) {
-            out = r;
-            any = true;
-            continue;
-        }
-        float right = std::max(out.x + out.w, r.x + r.w), bottom = std::max(out.y + out.h, r.y + r.h);
-        out.x = std::min(out.x, r.x), out.y = std::min(out.y, r.y);
-        out.w = right - out.x, out.h = bottom - out.y;
-    }
-    return any;
-}
-
-}  // namespace
+using test::Describe;
+using test::DrawnRect;
+using test::Inside;
+using test::WorldRect;
 
 // Every shipped dish on an order card, alone and beside another: each of its parts stays on
 // the card, and the whole dish fills its share of the card's item area, so it reads as large
@@ -81,14 +40,16 @@ TEST(OrderCards, EveryShippedDishStaysOnItsCardAsLargeAsItFits) {
             const LevelCurrentData* level = Placement::CurrentLevel();
             ASSERT_NE(order, nullptr);
             ASSERT_NE(level, nullptr);
-            ASSERT_TRUE(seat->GetComponent<CustomerPlacement>()->isFree) << "the test borrows a free seat's card";
+            ASSERT_TRUE(seat->GetComponent<CustomerPlacement>()->isFree)
+                << "the test borrows a free seat's card";
             Node& card = order->node();
             auto* grid = order->panelFood->GetComponent<GridLayout>();
             ASSERT_NE(grid, nullptr);
             for (const FoodConfig& food : level->foods.foods) {
                 if (food.ingredients.size() < 2) continue;
                 for (int count : {1, 2}) {
-                    const std::string what = "map " + std::to_string(map) + ", food " + std::to_string(food.id) +
+                    const std::string what = "map " + std::to_string(map) + ", food " +
+                                             std::to_string(food.id) +
                                              (count == 1 ? " alone" : " beside another");
                     card.SetActive(true);
                     card.localScale = {1.f, 1.f};
@@ -98,7 +59,7 @@ TEST(OrderCards, EveryShippedDishStaysOnItsCardAsLargeAsItFits) {
                     const Rect cardRect = WorldRect(card);
                     for (FoodOrderItem* item : order->foods) {
                         Rect drawn;
-                        if (!item->Parts() || !DrawnUnion(*item->Parts(), drawn)) {
+                        if (!item->Parts() || !DrawnRect(*item->Parts(), drawn)) {
                             faults.push_back(what + ": not drawn from its parts");
                             continue;
                         }
@@ -113,8 +74,8 @@ TEST(OrderCards, EveryShippedDishStaysOnItsCardAsLargeAsItFits) {
                             faults.push_back(what + ": drawn at " + Describe(drawn) + ", past its room " +
                                              Describe(room));
                         if (drawn.w < room.w - 0.5f && drawn.h < room.h - 0.5f)
-                            faults.push_back(what + ": drawn at " + Describe(drawn) + ", smaller than its room " +
-                                             Describe(room));
+                            faults.push_back(what + ": drawn at " + Describe(drawn) +
+                                             ", smaller than its room " + Describe(room));
                     }
                     order->Clear();
                 }
