@@ -486,17 +486,19 @@ public:
                       const char* recipe = nullptr) {
         if (!Join(shown, level)) return false;
         KitchenBot bot(engine_, seed_);
-        float waited = 0.f;
+        constexpr float kBusySeconds = 8.f;
+        // The shot on the way takes no frames of the wait, so the kitchen shot stays as it was.
+        int waited = 0;
         if (recipe) {
             auto popped = [&] {
                 auto* hint = RecipeHint::Current();
                 if (hint && hint->Showing() && hint->panel->localScale == Vec2{1.f, 1.f}) return true;
-                waited += kStep;
+                ++waited;
                 return false;
             };
-            if (!Until(popped, 8.f, "a recipe card", &bot) || !Shot(recipe)) return false;
+            if (!Until(popped, kBusySeconds, "a recipe card", &bot) || !Shot(recipe)) return false;
         }
-        Wait(8.f - waited, &bot);
+        Wait((static_cast<int>(kBusySeconds / kStep) - waited + 0.5f) * kStep, &bot);
         // A busy moment: a customer waits while a dish is being made for them.
         Until([&] { return WaitingCustomers() >= 1 && DishesOnTrays() >= 1; }, 40.f, "", &bot);
         Wait(0.5f, &bot);
