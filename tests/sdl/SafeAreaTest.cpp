@@ -11,8 +11,10 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/Rects.h"
 
 using namespace pantrova;
+using pantrova::test::WorldRect;
 
 namespace {
 
@@ -25,18 +27,6 @@ constexpr Window kWindows[] = {{"9:16", 720, 1280}, {"9:21", 720, 1680}, {"3:4",
 
 // Tap targets keep this far inside the frame's edges (rounded corners and notches).
 constexpr float kSideMargin = 24.f, kTopMargin = 48.f;
-
-Rect WorldRect(const Node& n) {
-    Affine m = n.WorldTransform();
-    Rect r = n.LocalRect();
-    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
-    for (Vec2 c : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y}, Vec2{r.x, r.y + r.h}, Vec2{r.x + r.w, r.y + r.h}}) {
-        Vec2 p = m.Apply(c);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
-}
 
 // Every tap target on screen (scrolled content aside: its view clips it) that a window of
 // each shape would not show whole, or, with `margins`, that crowds the edges of the frame. A
