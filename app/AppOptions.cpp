@@ -38,6 +38,7 @@ const char* AppOptions::Usage() {
            "  --clock INSTANT    start the UTC clock at INSTANT, e.g. 2026-12-31T23:59:00Z; it advances\n"
            "                     with the rules steps\n"
            "  --state-hash       print \"state-hash <hex>\" over the save and the screen at the end\n"
+           "  --window WxH       open the window at W by H pixels, e.g. 720x1680 for a 9:21 phone\n"
            "  --help             show this text\n";
 }
 
@@ -103,6 +104,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (a == "--state-hash") {
             o.stateHash = true;
+        } else if (a == "--window") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth, 64) ||
+                !ParseNumber(v.substr(x + 1), o.windowHeight, 64) || o.windowWidth > 8192 ||
+                o.windowHeight > 8192) {
+                error = "--window needs a size such as 720x1680 (64 to 8192 pixels a side), not '" + v + "'";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return std::nullopt;

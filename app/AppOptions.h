@@ -21,6 +21,8 @@ struct AppOptions {
     std::string input;             // feed the events of this file to a normal session as the player's
     std::optional<int64_t> clock;  // the UTC clock's start (seconds since 1970); advances with the steps
     bool stateHash = false;        // print "state-hash <hex>" at the end
+    int windowWidth = 0;           // --window: the window's size in pixels (0: fit the display)
+    int windowHeight = 0;
 
     // Null with `error` set for an unknown option or a bad value.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

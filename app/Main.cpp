@@ -173,6 +173,10 @@ int main(int argc, char** argv) {
         windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
         windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
     }
+    if (options->windowWidth > 0) {
+        windowOptions.windowWidth = options->windowWidth;
+        windowOptions.windowHeight = options->windowHeight;
+    }
 #ifdef __EMSCRIPTEN__
     // The canvas has the design size; the page scales it to the browser window.
     windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);

@@ -394,7 +394,8 @@ public:
         if (!Shot("lose.png")) return 1;
         if (!Economy()) return 1;
         return WorldMap() && ShootLaterRestaurants() && KitchenDialogs() && Store() && Achievements() &&
-                       Settings() && Profile() && AccessibilityShots() && EveryLanguage() && RestaurantDone()
+                       Settings() && Profile() && AccessibilityShots() && EveryLanguage() &&
+                       RestaurantDone() && OtherShapes()
                    ? 0
                    : 1;
     }
@@ -505,6 +506,31 @@ public:
         if (!Shot(file)) return false;
         JoinGameHelper::Instance()->LeaveGame();
         return Until([&] { return InScene(SceneName::HOME); }, 20.f, "the way home");
+    }
+
+    // The home screen and a kitchen mid-level on a tall phone (9:21) and on a tablet (3:4):
+    // home-9x21.png, kitchen-9x21.png, home-3x4.png, kitchen-3x4.png. Last, so the pictures
+    // before them stay as they were.
+    bool OtherShapes() {
+        const LevelConfig* third = FirstLevel([](const LevelConfig& l) {
+            auto address = LevelAddress::Parse(l.levelId);
+            return address && address->level == 3 && address->state == 1;
+        });
+        if (!third) return false;
+        const MapGlobalConfig& first = MapGlobalConfigs::Instance()->mapconfig.front();
+        struct Shape {
+            const char* name;
+            int width, height;
+        };
+        for (const Shape& shape : {Shape{"9x21", 720, 1680}, Shape{"3x4", 960, 1280}}) {
+            window_.Resize(shape.width, shape.height);
+            Wait(0.6f);
+            std::string name = shape.name;
+            if (!Shot(("home-" + name + ".png").c_str())) return false;
+            if (!ShootKitchen(first, *third, ("kitchen-" + name + ".png").c_str())) return false;
+        }
+        window_.Resize(static_cast<int>(Engine::kDesignSize.x), static_cast<int>(Engine::kDesignSize.y));
+        return true;
     }
 
     bool OpenSettings() {

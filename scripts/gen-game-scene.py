@@ -17,7 +17,8 @@ def node(name, pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), **kw):
 
 
 def full(name, **kw):
-    d = {"name": name, "anchor": [0, 0], "pivot": [0, 0], "size": [W, H]}
+    """Covers its parent on any screen shape."""
+    d = {"name": name, "anchor": [0, 0], "pivot": [0, 0], "size": [W, H], "stretch": 1}
     d.update(kw)
     return d
 
@@ -115,16 +116,20 @@ scene = full(
     children=[
         # The room itself (wall, window, counter, worktop) comes with each restaurant's table.
         full("Background", widgets=[image(color="#f3dcc0")]),
-        node("Kitchen", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0],
+        # On a taller or wider screen the top bar stays at the top, the play area (table,
+        # customers, recipe card) in the middle, and the room runs on to the edges.
+        node("Kitchen", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0], stretch=1,
              behaviour={"type": "KitchenManager", "fields": {"panelTable": "Table", "common": "Displays"}},
              children=[
-                 node("Table", (0, 660), (W, 560), anchor=(0.5, 0), pivot=[0.5, 0]),
-                 node("Displays", (0, 0), (W, 170), anchor=(0, 0), pivot=[0, 0], layer="Game", order=10,
+                 node("Table", (0, 660 - H // 2), (W, 560), anchor=(0.5, 0.5), pivot=[0.5, 0]),
+                 node("Displays", (0, 0), (W, 170), anchor=(0.5, 0), pivot=[0.5, 0], stretch=[1, 0],
+                      layer="Game", order=10,
                       behaviour={"type": "KitchenCommon",
                                  "fields": {"target": "Target", "gameType": "GameType", "combo": "Combo"}},
                       children=[
-                          node("Bar", (0, 0), (W, 150), anchor=(0, 0), pivot=[0, 0], widgets=[image(color="#7a3e12ee")]),
-                          dict(node("GameType", (120, 75), (200, 100), anchor=(0, 0),
+                          node("Bar", (0, 0), (W, 150), anchor=(0.5, 0), pivot=[0.5, 0], stretch=[1, 0],
+                               widgets=[image(color="#7a3e12ee")]),
+                          dict(node("GameType", (120 - W // 2, 75), (200, 100), anchor=(0.5, 0),
                                widgets=[image("Art/UI/counter")],
                                behaviour={"type": "IGameType", "fields": {"imgIcon": "Icon", "txtValue": "Value",
                                                                            "timeUp": "TimeUp"}},
@@ -137,7 +142,7 @@ scene = full(
                                         children=[node("Msg", (0, 0), (280, 60),
                                                        widgets=[text("", 36, "#7a3e12", bold=True)])]),
                                ]), mirrored=True),
-                          dict(node("Target", (420, 75), (330, 70), anchor=(0, 0),
+                          dict(node("Target", (420 - W // 2, 75), (330, 70), anchor=(0.5, 0),
                                widgets=[image("Art/UI/bar_bg")],
                                behaviour={"type": "ILevelTarget",
                                           "fields": {"imgProgress": "Fill", "txtValue": "Value",
@@ -152,7 +157,7 @@ scene = full(
                                                    "values": {"points": [""]}}),
                                    node("Fail", (180, 0), (56, 56), active=False, widgets=[image("Art/Emoji/1f6ab")]),
                                ]), mirrored=True),
-                          node("Combo", (360, 230), (300, 90), anchor=(0, 0),
+                          node("Combo", (0, 230), (300, 90), anchor=(0.5, 0),
                                behaviour={"type": "KitchenCombo",
                                           "fields": {"imgClock": "Clock", "imgProgress": "Clock/Ring",
                                                      "comboTemplate": "Badge", "panelCombo": "Badges"}},
@@ -171,14 +176,14 @@ scene = full(
                                ]),
                       ]),
              ]),
-        node("Customers", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0],
+        node("Customers", (-W // 2, -H // 2), (W, H), anchor=(0.5, 0.5), pivot=[0, 0],
              behaviour={"type": "CustomerManager"},
              children=[node("DoorLeft", (-120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"}),
                        node("DoorRight", (W + 120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
              + [seat(i, x) for i, x in enumerate(SEATS)]
              + [figure(i) for i in range(FIGURES)]),
         # A new dish's recipe, on the counter; a tap on it closes it.
-        node("RecipeHint", (0, 0), (W, H), anchor=(0, 0), pivot=[0, 0], layer="Game", order=12,
+        node("RecipeHint", (-W // 2, -H // 2), (W, H), anchor=(0.5, 0.5), pivot=[0, 0], layer="Game", order=12,
              behaviour={"type": "RecipeHint", "fields": {"panel": "Card", "parts": "Card/Parts"}},
              children=[node("Card", (W / 2, RECIPE_Y), RECIPE, anchor=(0, 0), active=False,
                             # Sliced, so the long card keeps the round corners and thin edge.

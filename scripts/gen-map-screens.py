@@ -75,11 +75,12 @@ def dialog(name, behaviour, fields, panel_size, children, values=None):
     close = node("Close", (panel_size[0] / 2 - 40, -panel_size[1] / 2 + 40), (70, 70),
                  [image("Art/Emoji/274c"), button("ClickCloseDialog")])
     return {
-        "name": name, "anchor": [0, 0], "pivot": [0, 0], "size": [720, 1280],
+        "name": name, "anchor": [0, 0], "pivot": [0, 0], "size": [720, 1280], "stretch": 1,
         "widgets": [{"type": "FadeGroup"}], "behaviour": b,
         "children": [
+            # The shade covers the screen on every shape; the panel keeps to the middle.
             node("Shade", size=(720, 1280), widgets=[image(color="#00000088"), {"type": "Button"}],
-                 anchor=[0, 0], pivot=[0, 0]),
+                 anchor=[0, 0], pivot=[0, 0], stretch=1),
             node("Panel", size=panel_size, widgets=[image("Art/UI/panel")], children=children + [close]),
         ],
     }
@@ -99,9 +100,11 @@ def write(path, data):
 
 def map_strip():
     # The viewport between the home screen's top bar and its menu bar; the strip inside scrolls
-    # sideways. The world chooser is opened from the home menu.
+    # sideways. The world chooser is opened from the home menu. On a taller or wider screen it
+    # grows with the screen, so it still reaches from bar to bar and edge to edge.
     return {
         "name": "Map", "anchor": [0.5, 0], "pivot": [0.5, 0], "position": [0, 170], "size": [720, MAP_H],
+        "stretch": 1,
         "widgets": [{"type": "ScrollView", "content": "Content", "vertical": False}],
         "behaviour": {"type": "MapViews",
                       "fields": {"panelMap": "Content", "arrowLeft": "ArrowLeft", "arrowRight": "ArrowRight"}},

@@ -103,9 +103,10 @@ def unlocked_dialog():
               {"oneUnlockedItem": "Notices/Notice", "tranSpawn": "Notices/Spawn", "tranEnd": "Notices/End",
                "panel": "Notices/Anim"},
               (600, 150), [])
-    # No panel of its own: the notices slide from the top edge onto the home screen.
+    # No panel of its own: the notices slide from the top edge onto the home screen, in the
+    # middle of a wider one.
     d["children"] = [d["children"][0],
-                     node("Notices", size=(720, 1280), anchor=[0, 0], pivot=[0, 0], children=[
+                     node("Notices", size=(720, 1280), anchor=[0.5, 0], pivot=[0.5, 0], children=[
                          node("Anim", size=(0, 0)),
                          node("Spawn", (360, -90), anchor=[0, 0]),
                          node("End", (360, TOP_BAR + 100), anchor=[0, 0]),

@@ -239,18 +239,26 @@ THEMES = {5: "Grill", 1: "Diner", 2: "NoodleBar", 3: "JuiceBar", 4: "Bakery"}
 
 def backdrop(theme):
     """The room behind the stations: wall and window above the counter, the worktop below.
-    It is the table's first child, so everything else draws over it; it covers the frame."""
+    It is the table's first child, so everything else draws over it; it covers the 9:16 frame,
+    and on a taller or wider screen each part runs on, mirrored, to the screen's edges."""
     art = "Art/Kitchen/" + theme + "/"
     top = -TABLE_SIZE[1] / 2 - TABLE_Y  # the frame's top edge, from the table's centre
-    parts = [("Wall", 0, 600), ("Counter", 600, 60), ("Worktop", 660, 620)]
+    parts = [("Wall", 0, 600, ["up"]), ("Counter", 600, 60, ["left", "right"]),
+             ("Worktop", 660, 620, ["left", "right", "down"])]
+    # On a wider screen the wall runs on at the sides in front of the customers, mirrored, so
+    # the ones waiting by the doors stay out of sight and walk in from behind it.
+    wall_y = top + parts[0][1] + parts[0][2] / 2
+    sides = [{"name": "Wall" + side, "position": [x, wall_y], "size": [TABLE_SIZE[0], parts[0][2]],
+              "scale": [-1, 1], "layer": "Scene", "widgets": [{"type": "Image", "picture": art + "wall"}]}
+             for side, x in (("Left", -TABLE_SIZE[0]), ("Right", TABLE_SIZE[0]))]
     return {
         "name": "Backdrop",
         "size": [0, 0],
         "children": [
             {"name": name, "position": [0, top + y + h / 2], "size": [TABLE_SIZE[0], h],
-             "widgets": [{"type": "Image", "picture": art + name.lower()}]}
-            for name, y, h in parts
-        ],
+             "widgets": [{"type": "Image", "picture": art + name.lower(), "extend": sides}]}
+            for name, y, h, sides in parts
+        ] + sides,
     }
 
 

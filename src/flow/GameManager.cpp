@@ -96,6 +96,7 @@ BaseDialog* GameManager::ShowDialog(const std::string& path, std::any data, std:
     Node* parent = scene && scene->dialog ? scene->dialog : (scene ? scene->GetNode() : nullptr);
     if (!parent) parent = &Engine::Get().SceneRoot();
     tree->SetActive(false);  // OnShow runs on a placed, active dialog
+    tree->FitTo(parent->Growth());
     Node* node = parent->AddChild(std::move(tree));
     BaseDialog* dialog = node->GetComponent<BaseDialog>();
     if (!dialog) {

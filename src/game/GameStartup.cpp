@@ -94,8 +94,10 @@ Node* BuildManagers(Engine& engine) {
     engine.SetBackHandler(
         [] { return GameManager::HasInstance() && GameManager::Instance()->OnBackAction(); });
     Node* common = engine.PersistentRoot().CreateChild("DontDestroyCommon");
-    // Full screen, so the overlays below lay out against the screen.
+    // Full screen on every shape, so the overlays below lay out against the screen.
     common->size = Engine::kDesignSize;
+    common->stretch = {1.f, 1.f};
+    common->FitTo(engine.PersistentRoot().Growth());
     common->anchor = {0.f, 0.f};
     common->pivot = {0.f, 0.f};
     common->CreateChild("GameManager")->AddComponent<GameManager>();

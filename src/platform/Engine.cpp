@@ -30,11 +30,30 @@ Engine::Engine(uint32_t seed) : rng_(seed) {
     world_->pivot = {0.f, 0.f};
     persistent_ = world_->CreateChild("Persistent");
     scene_ = world_->CreateChild("Scene");
-    for (Node* n : {persistent_, scene_}) {
+    for (Node* n : {world_.get(), persistent_, scene_}) {
         n->size = kDesignSize;
+        n->baseSize_ = kDesignSize;
+        n->hasBaseSize_ = true;
         n->anchor = {0.f, 0.f};
         n->pivot = {0.f, 0.f};
     }
+}
+
+void Engine::SetFrameSize(Vec2 frame) {
+    frame = {std::clamp(frame.x, kDesignSize.x, kWidestFrame.x),
+             std::clamp(frame.y, kDesignSize.y, kTallestFrame.y)};
+    if (frame.x == frame_.x && frame.y == frame_.y) return;
+    frame_ = frame;
+    for (Node* n : {world_.get(), persistent_, scene_}) n->size = frame;
+    layoutDirty_ = true;
+    Layout();
+}
+
+void Engine::Layout() {
+    if (!layoutDirty_ && frame_.x == kDesignSize.x && frame_.y == kDesignSize.y) return;
+    layoutDirty_ = false;
+    persistent_->LayoutChildren();
+    scene_->LayoutChildren();
 }
 
 Engine::~Engine() {
@@ -108,6 +127,7 @@ void Engine::Step(float realSeconds) {
     // A frame too slow for the cap loses the rest rather than running late for ever.
     if (accumulator_ < 0.0 || accumulator_ + 1e-7 >= kStep) accumulator_ = 0.0;
     time_.renderedFrames++;
+    Layout();
     if (renderer_) renderer_(*this);
 }
 
@@ -147,7 +167,7 @@ void Engine::DispatchInput(const InputEvent& event) {
         case InputEvent::Kind::Tap:
         case InputEvent::Kind::Down: {
             Vec2 p = event.point;
-            if (p.x < 0.f || p.y < 0.f || p.x > kDesignSize.x || p.y > kDesignSize.y) return;
+            if (p.x < 0.f || p.y < 0.f || p.x > frame_.x || p.y > frame_.y) return;
             // One drag at a time: other fingers wait until the held one lifts.
             if (pointer_->IsPressed() && event.pointer != pointerId_) return;
             Node* hit = HitTest(p);

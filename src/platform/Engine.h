@@ -56,7 +56,12 @@ public:
     static constexpr int kMaxStepsPerFrame = 15;
     static constexpr float kMaxFrameSeconds = 0.25f;
     static constexpr float kDoubleTapSeconds = 0.3f;
+    // The screen every layout is drawn for: 9:16. A window of another shape gets a frame of
+    // its shape, kDesignSize grown in height up to kTallestFrame or in width up to
+    // kWidestFrame; what lies beyond those is letterboxed.
     static constexpr Vec2 kDesignSize{720.f, 1280.f};
+    static constexpr Vec2 kTallestFrame{720.f, 1680.f};  // 9:21
+    static constexpr Vec2 kWidestFrame{960.f, 1280.f};   // 3:4
 
     explicit Engine(uint32_t seed = 1);
     ~Engine();
@@ -110,6 +115,15 @@ public:
     Node& PersistentRoot() { return *persistent_; }
     Node& SceneRoot() { return *scene_; }
     Node* FindNode(std::string_view path);  // from the world root, e.g. "Scene/Kitchen/Cooker"
+
+    // The screen in design pixels, its top left corner at (0, 0): kDesignSize unless the window
+    // backend gives the shape of its window. The world's roots take this size, and the nodes
+    // that stretch grow with them (Layout).
+    Vec2 FrameSize() const { return frame_; }
+    void SetFrameSize(Vec2 frame);
+    // Sizes every stretched node for the frame. Runs before each drawing; a prefab fits
+    // itself when it is placed. Nothing to do on the 9:16 screen.
+    void Layout();
 
     // Scenes by name, built by factories that the application registers.
     using SceneFactory = std::function<void(Node& sceneRoot)>;
@@ -177,6 +191,8 @@ private:
     bool background_ = false;
     bool skipNextDelta_ = false;
     Random rng_;
+    Vec2 frame_ = kDesignSize;
+    bool layoutDirty_ = false;  // the frame changed since the last layout
     std::unique_ptr<Node> world_;
     Node* persistent_ = nullptr;
     Node* scene_ = nullptr;

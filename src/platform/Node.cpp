@@ -275,6 +275,21 @@ void Node::SetWorldPosition(Vec2 p) {
     if (IsMirrored()) localPosition.x = -localPosition.x;
 }
 
+void Node::FitTo(Vec2 parentGrowth) {
+    if (stretch.x == 0.f && stretch.y == 0.f) return;
+    if (!hasBaseSize_) {
+        baseSize_ = size;
+        hasBaseSize_ = true;
+    }
+    size = {baseSize_.x + parentGrowth.x * stretch.x, baseSize_.y + parentGrowth.y * stretch.y};
+    LayoutChildren();
+}
+
+void Node::LayoutChildren() {
+    Vec2 growth = Growth();
+    for (auto& ch : children_) ch->FitTo(growth);
+}
+
 bool Node::LeftHanded() {
     return Accessibility::Current().leftHanded;
 }
@@ -336,6 +351,9 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->pivot = pivot;
     copy->anchor = anchor;
     copy->mirrored = mirrored;
+    copy->stretch = stretch;
+    copy->hasBaseSize_ = hasBaseSize_;
+    copy->baseSize_ = baseSize_;
     copy->sortingLayer = sortingLayer;
     copy->sortingOrder = sortingOrder;
     copy->overrideSorting = overrideSorting;

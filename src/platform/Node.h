@@ -14,7 +14,8 @@ class Component;
 class Behaviour;
 class Engine;
 
-// One element of the scene tree. Positions are in design pixels (720x1280 screen, y down),
+// One element of the scene tree. Positions are in design pixels (y down; the screen is 720
+// wide and 1280 high at 9:16, taller or wider on other shapes: see Engine::FrameSize),
 // relative to the parent's anchor point; `pivot` is the point of the node's own rect that
 // sits at its position.
 class Node : public Object {
@@ -68,6 +69,11 @@ public:
     // A thumb target: in a left-handed layout it swaps to the other side of its parent (its
     // position, anchor and pivot mirrored); what is inside it keeps its own order.
     bool mirrored = false;
+    // How much of its parent's growth beyond the parent's own size the node takes, per axis
+    // (0 none, 1 all): a ground with 1 covers its parent on any screen shape. The size set
+    // before the first layout is the node's size on the 9:16 screen; Engine::Layout adds the
+    // growth to it, so code must not resize a stretched node itself.
+    Vec2 stretch{0.f, 0.f};
     // An empty layer inherits the parent's; order sorts within a layer.
     std::string sortingLayer;
     int sortingOrder = 0;
@@ -90,6 +96,12 @@ public:
     Vec2 ShownPosition() const {
         return IsMirrored() ? Vec2{-localPosition.x, localPosition.y} : localPosition;
     }
+    // How much larger than its 9:16 size the node is now (a stretched node, the screen's roots).
+    Vec2 Growth() const { return hasBaseSize_ ? size - baseSize_ : Vec2{}; }
+    // Sizes this node by its stretch against its parent's `parentGrowth`, then its children.
+    void FitTo(Vec2 parentGrowth);
+    // Sizes the stretched children against this node's growth.
+    void LayoutChildren();
     // Inherited layer name and order, for drawing and hit testing.
     const std::string& EffectiveLayer() const;
     int EffectiveOrder() const;
@@ -159,6 +171,8 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool worldRoot_ = false;
+    bool hasBaseSize_ = false;  // baseSize_ holds the size before any growth
+    Vec2 baseSize_{0.f, 0.f};
 };
 
 }  // namespace pantrova

@@ -147,25 +147,30 @@ TEST(Renderer, AMissingPictureIsReportedOnceAndDrawsNothing) {
     EXPECT_EQ(reports, 1);
 }
 
-TEST(Viewport, DesignAreaIsScaledAndLetterboxed) {
+TEST(Viewport, TheFrameTakesTheWindowsShapeAndLetterboxesTheRest) {
     struct Case {
         int w, h;
         float scale, x, y;
+        Vec2 frame;
     };
     const Case cases[] = {
-        {720, 1280, 1.f, 0, 0},     // the design size
-        {360, 640, 0.5f, 0, 0},     // same shape, smaller
-        {1280, 1280, 1.f, 280, 0},  // wide: bars left and right
-        {720, 2560, 1.f, 0, 640},   // tall: bars above and below
+        {720, 1280, 1.f, 0, 0, {720, 1280}},     // the design size
+        {360, 640, 0.5f, 0, 0, {720, 1280}},     // same shape, smaller
+        {720, 1680, 1.f, 0, 0, {720, 1680}},     // 9:21: taller, no bars
+        {960, 1280, 1.f, 0, 0, {960, 1280}},     // 3:4: wider, no bars
+        {1280, 1280, 1.f, 160, 0, {960, 1280}},  // wider than 3:4: bars left and right
+        {720, 2560, 1.f, 0, 440, {720, 1680}},   // taller than 9:21: bars above and below
     };
     for (auto& c : cases) {
         Viewport v = Viewport::Fit(c.w, c.h);
         EXPECT_FLOAT_EQ(v.scale, c.scale) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(v.offsetX, c.x) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(v.offsetY, c.y) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.frame.x, c.frame.x) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(v.frame.y, c.frame.y) << c.w << "x" << c.h;
         Vec2 centre = v.ToDesign({c.w / 2.f, c.h / 2.f});
-        EXPECT_FLOAT_EQ(centre.x, 360.f);
-        EXPECT_FLOAT_EQ(centre.y, 640.f);
+        EXPECT_FLOAT_EQ(centre.x, c.frame.x / 2);
+        EXPECT_FLOAT_EQ(centre.y, c.frame.y / 2);
     }
 }
 

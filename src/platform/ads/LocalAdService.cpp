@@ -76,6 +76,8 @@ void LocalAdService::EnsureDriver() {
     if (!engine) return;
     Node* node = engine->PersistentRoot().CreateChild("LocalAdService");
     node->size = Engine::kDesignSize;
+    node->stretch = {1.f, 1.f};
+    node->FitTo(engine->PersistentRoot().Growth());
     node->anchor = {0.f, 0.f};
     node->pivot = {0.f, 0.f};
     auto* driver = node->AddComponent<LocalAdDriver>();
@@ -134,6 +136,8 @@ void LocalAdService::BuildPlaceholder() {
     if (!parent) return;
     Node* root = parent->CreateChild(kPlaceholderName);
     root->size = Engine::kDesignSize;
+    root->stretch = {1.f, 1.f};
+    root->FitTo(parent->Growth());
     root->anchor = {0.f, 0.f};
     root->pivot = {0.f, 0.f};
     root->sortingLayer = "Loading";

@@ -74,6 +74,9 @@ public:
         r.Read("pivot", node->pivot);
         r.Read("anchor", node->anchor);
         r.Read("mirrored", node->mirrored);
+        if (r.Read("stretch", node->stretch) && (node->stretch.x < 0.f || node->stretch.x > 1.f ||
+                                                 node->stretch.y < 0.f || node->stretch.y > 1.f))
+            r.Error("stretch", "a stretch runs from 0 to 1");
         r.Read("scale", node->localScale);
         r.Read("rotation", node->rotation);
         bool active = node->ActiveSelf();
@@ -447,6 +450,8 @@ Node* Prefab::Instantiate(Node* parent) const {
         for (auto& e : errors.List()) Log::Error(e);
         return nullptr;
     }
+    // Sized for the screen before Awake and OnEnable see it.
+    root->FitTo(parent->Growth());
     return parent->AddChild(std::move(root));
 }
 

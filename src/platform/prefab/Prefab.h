@@ -16,13 +16,19 @@ namespace pantrova {
 //    "children": [{"name": "Panel", "prefab": "GUI/Commons/Panel", "position": [0, 40]}]}
 //
 // Node fields: name, position, size, pivot, anchor, scale ([x, y] or one number), rotation
-// (degrees), active, layer, order, overrideSorting, widgets, behaviour, children, prefab.
+// (degrees), active, layer, order, overrideSorting, stretch, widgets, behaviour, children,
+// prefab. "stretch" ([x, y] or one number, 0 to 1) is how much of its parent's growth a node
+// takes when the screen is taller or wider than 9:16: a full-screen ground says "stretch": 1
+// and covers its parent on every shape; a bar across the screen says [1, 0]. "size" stays the
+// size on the 9:16 screen, and the node's anchor still places it.
 // A "prefab" entry grafts that file's tree here; the entry's other fields override it, and
 // its named children override the grafted children of the same name.
 // Widgets (fields as in their classes): Image (picture, color "#rrggbb[aa]", imageType
 // Simple/Filled/Sliced, fillMethod, fillOrigin, fillAmount, fillClockwise, preserveAspect,
-// sliceBorder), Text, Button (operation, pressedPicture, disabledPicture, sound, pressMotion), Toggle
-// (graphic, isOn), TextInput, GridLayout, FadeGroup, AudioSource; behaviours come from TypeRegistry.
+// sliceBorder, extend: the sides ["left", "up", "right", "down"] beyond which a picture that
+// must keep its shape runs on, mirrored, to the screen's edge), Text, Button (operation, pressedPicture,
+// disabledPicture, sound, pressMotion), Toggle (graphic, isOn), TextInput, GridLayout, FadeGroup,
+// AudioSource; behaviours come from TypeRegistry.
 //
 // Every type, field, child path and operation is checked when the file loads; an error
 // names the file, the node's path and the JSON pointer. A button's operation comes from the

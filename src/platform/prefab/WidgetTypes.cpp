@@ -47,6 +47,18 @@ void RegisterEngineTypes(TypeRegistry& registry) {
             else
                 r.Error("sliceBorder", "expected [left, top, right, bottom], none negative");
         }
+        std::vector<std::string> sides;
+        if (r.Read("extend", sides)) {
+            for (const std::string& side : sides) {
+                unsigned bit = side == "left"    ? Image::kLeft
+                               : side == "up"    ? Image::kUp
+                               : side == "right" ? Image::kRight
+                               : side == "down"  ? Image::kDown
+                                                 : 0u;
+                if (!bit) r.Error("extend", "unknown side \"" + side + "\" (expected left, up, right, down)");
+                w.extendSides |= bit;
+            }
+        }
     });
     registry.RegisterWidget<Text>("Text", [](Text& w, PrefabReader& r) {
         r.Read("text", w.text);

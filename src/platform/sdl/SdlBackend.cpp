@@ -155,6 +155,7 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
 }
 
 void SdlBackend::Attach(Engine& engine) {
+    engine.SetFrameSize(viewport_.frame);
     engine.SetInputPoller([this](Engine& e) { Poll(e); });
     engine.SetRenderer([this](Engine& e) { Render(e); });
 }
@@ -201,8 +202,16 @@ void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, i
         Queue(engine, InputEvent::Kind::Up, p, pointerId);
         return;
     }
-    if (p.x < 0.f || p.y < 0.f || p.x > Engine::kDesignSize.x || p.y > Engine::kDesignSize.y) return;
+    if (p.x < 0.f || p.y < 0.f || p.x > viewport_.frame.x || p.y > viewport_.frame.y) return;
     Queue(engine, InputEvent::Kind::Down, p, pointerId);
+}
+
+void SdlBackend::Resize(int width, int height) {
+    if (!window_ || !renderer_) return;
+    SDL_SetWindowSize(window_, width, height);
+    int ow = width, oh = height;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    viewport_ = Viewport::Fit(ow, oh);
 }
 
 void SdlBackend::Poll(Engine& engine) {
@@ -234,6 +243,7 @@ void SdlBackend::Poll(Engine& engine) {
                     int ow = 1, oh = 1;
                     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
                     viewport_ = Viewport::Fit(ow, oh);
+                    engine.SetFrameSize(viewport_.frame);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -307,6 +317,8 @@ void SdlBackend::Render(Engine& engine, bool present) {
     // The rules steps of this frame may have focused or left a text field.
     SyncTextInput();
     if (!drawer_) return;
+    // The screen's shape follows the window that shows it (a tour draws without attaching).
+    engine.SetFrameSize(viewport_.frame);
     drawer_->Draw(engine, viewport_);
     if (present) SDL_RenderPresent(renderer_);
     if (present && !firstFrameShown_) {

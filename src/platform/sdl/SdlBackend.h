@@ -15,7 +15,8 @@ class Engine;
 class Resources;
 class SdlAudio;
 
-// The window: 720x1280 design pixels scaled and letterboxed into it, mouse and touch as
+// The window: the screen's frame (720x1280 design pixels, taller or wider to take the window's
+// shape, see Viewport) scaled and letterboxed into it, mouse and touch as
 // taps and drags, typing into the focused text field, pause while the window has no focus, and
 // screenshots. `offscreen` uses SDL's dummy video driver and the software renderer, so it
 // needs no display and gives the same pixels everywhere.
@@ -83,6 +84,8 @@ public:
     const Viewport& View() const {
         return viewport_;
     }
+    // Gives the window a new size in pixels; the screen takes its shape from the next frame.
+    void Resize(int width, int height);
     // Poll input without stepping (also used while paused).
     void Poll(Engine& engine);
     void Render(Engine& engine, bool present = true);

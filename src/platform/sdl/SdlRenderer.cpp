@@ -58,10 +58,21 @@ float ScaleY(const Affine& m) {
 
 Viewport Viewport::Fit(int w, int h) {
     Viewport v;
-    v.scale = std::min(w / Engine::kDesignSize.x, h / Engine::kDesignSize.y);
+    const Vec2 design = Engine::kDesignSize;
+    v.frame = design;
+    if (w > 0 && h > 0) {
+        // Whole design pixels, compared in integers so a 9:16 window keeps the design frame.
+        int64_t wide = int64_t{w} * static_cast<int64_t>(design.y),
+                tall = int64_t{h} * static_cast<int64_t>(design.x);
+        if (tall > wide)
+            v.frame.y = std::min(Engine::kTallestFrame.y, std::round(design.x * h / w));
+        else if (wide > tall)
+            v.frame.x = std::min(Engine::kWidestFrame.x, std::round(design.y * w / h));
+    }
+    v.scale = std::min(w / v.frame.x, h / v.frame.y);
     if (!(v.scale > 0.f)) v.scale = 1.f;
-    v.offsetX = std::floor((w - Engine::kDesignSize.x * v.scale) * 0.5f);
-    v.offsetY = std::floor((h - Engine::kDesignSize.y * v.scale) * 0.5f);
+    v.offsetX = std::floor((w - v.frame.x * v.scale) * 0.5f);
+    v.offsetY = std::floor((h - v.frame.y * v.scale) * 0.5f);
     return v;
 }
 
@@ -140,13 +151,13 @@ void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
     if (frame_ % 600 == 0)
         std::erase_if(sizes_, [this](const auto& entry) { return frame_ - entry.second.seen > 60; });
     SDL_Color bg = ToSdl(background, 1.f);
-    SDL_FRect area{vp.offsetX, vp.offsetY, Engine::kDesignSize.x * vp.scale,
-                   Engine::kDesignSize.y * vp.scale};
+    SDL_FRect area{vp.offsetX, vp.offsetY, vp.frame.x * vp.scale, vp.frame.y * vp.scale};
+    frameOnScreen_ = {area.x, area.y, area.w, area.h};
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     screenW_ = ow;
     screenH_ = oh;
-    // One pass over the screen: the page colour when the design area fills it, else black
+    // One pass over the screen: the page colour when the frame fills it, else black
     // bars and the page.
     if (area.x <= 0.f && area.y <= 0.f && area.x + area.w >= ow && area.y + area.h >= oh) {
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
@@ -597,6 +608,51 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
         }
     }
     Quad(texture, r, uv, m, color);
+    if (image.extendSides && image.type == ImageType::Simple)
+        DrawExtended(texture, r, m, color, image.extendSides);
+}
+
+void SdlRenderer::DrawExtended(SDL_Texture* texture, Rect r, const Affine& m, SDL_Color color,
+                               unsigned sides) {
+    // The frame in the node's own space (such a picture is neither turned nor mirrored).
+    Affine inv = m.Inverse();
+    Vec2 a = inv.Apply({frameOnScreen_.x, frameOnScreen_.y});
+    Vec2 b = inv.Apply({frameOnScreen_.x + frameOnScreen_.w, frameOnScreen_.y + frameOnScreen_.h});
+    // How far the frame reaches past each side, at most one picture's width or height.
+    float left = (sides & Image::kLeft) ? std::clamp(r.x - std::min(a.x, b.x), 0.f, r.w) : 0.f;
+    float right = (sides & Image::kRight) ? std::clamp(std::max(a.x, b.x) - r.x - r.w, 0.f, r.w) : 0.f;
+    float up = (sides & Image::kUp) ? std::clamp(r.y - std::min(a.y, b.y), 0.f, r.h) : 0.f;
+    float down = (sides & Image::kDown) ? std::clamp(std::max(a.y, b.y) - r.y - r.h, 0.f, r.h) : 0.f;
+    // Per column (left, middle, right): the part of the picture shown there, as a span of the
+    // rect and of the picture, and the reflection (scale -1 about an edge, or none).
+    struct Span {
+        float from, size, uvFrom, uvSize, flip, about;
+    };
+    auto spans = [](float origin, float length, float before, float after, Span out[3]) {
+        out[0] = {origin, before, 0.f, before / length, -1.f, origin};
+        out[1] = {origin, length, 0.f, 1.f, 1.f, 0.f};
+        out[2] = {origin + length - after, after, 1.f - after / length,
+                  after / length,          -1.f,  origin + length};
+    };
+    Span xs[3], ys[3];
+    spans(r.x, r.w, left, right, xs);
+    spans(r.y, r.h, up, down, ys);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            if (row == 1 && col == 1) continue;
+            const Span& x = xs[col];
+            const Span& y = ys[row];
+            if (x.size < 0.01f || y.size < 0.01f) continue;
+            // p -> about + flip * (p - about), on each axis.
+            Affine reflect{x.flip,
+                           0.f,
+                           0.f,
+                           y.flip,
+                           x.flip < 0.f ? 2.f * x.about : 0.f,
+                           y.flip < 0.f ? 2.f * y.about : 0.f};
+            Quad(texture, {x.from, y.from, x.size, y.size}, {x.uvFrom, y.uvFrom, x.uvSize, y.uvSize},
+                 m * reflect, color);
+        }
 }
 
 namespace {

@@ -21,8 +21,12 @@ class Image;
 class Node;
 class Resources;
 
-// Where the 720x1280 design area sits in the window: uniform scale and letterbox offset.
+// Where the screen's frame sits in the window. The frame takes the window's shape from 9:21
+// (720x1680 design pixels) to 3:4 (960x1280), keeping 720 wide on a tall window and 1280
+// high on a wide one; beyond those shapes the rest of the window is letterboxed. Uniform
+// scale and letterbox offset.
 struct Viewport {
+    Vec2 frame{720.f, 1280.f};
     float scale = 1.f;
     float offsetX = 0.f;
     float offsetY = 0.f;
@@ -116,6 +120,8 @@ private:
     // Whether `r` under `m` lies wholly outside the screen.
     bool OffScreen(Rect r, const Affine& m) const;
     void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
+    // The picture mirrored across the `sides` of `r`, out to the frame's edges.
+    void DrawExtended(SDL_Texture* texture, Rect r, const Affine& m, SDL_Color color, unsigned sides);
     // `minScale` below 1 lets the text shrink to fit its rect.
     void DrawText(const std::string& text, float fontSize, bool bold, bool wrap, float minScale, int align,
                   int verticalAlign, Color color, Rect rect, const Affine& m, float alpha);
@@ -146,6 +152,7 @@ private:
     Resources& resources_;
     uint64_t frame_ = 0;
     int screenW_ = 0, screenH_ = 0;  // the output, in pixels, of the frame being drawn
+    Rect frameOnScreen_;             // the design frame this drawing fills, in window pixels
     uint64_t rasters_ = 0;
     size_t bytes_ = 0;
     std::unordered_map<PictureKey, Cached, PictureKeyHash> pictures_;

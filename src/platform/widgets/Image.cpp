@@ -21,6 +21,7 @@ std::unique_ptr<Component> Image::CloneComponent() const {
     c->preserveAspect = preserveAspect;
     c->raycastTarget = raycastTarget;
     c->sliceBorder = sliceBorder;
+    c->extendSides = extendSides;
     c->fillAmount_ = fillAmount_;
     return c;
 }

@@ -27,6 +27,12 @@ public:
     // Sliced: left, top, right and bottom borders in the picture's own units (its SVG
     // view box or PNG pixels), kept at that size while the rest stretches.
     Rect sliceBorder{0.f, 0.f, 0.f, 0.f};
+    // A picture that must not be stretched (a room's wall, its floor) but should reach the
+    // screen's edges on a taller or wider screen: beyond these sides of its rect, out to the
+    // screen's edge, the picture is drawn again mirrored across that side (at most its own
+    // width or height), so stripes, tiles and panels run on.
+    enum Side : unsigned { kLeft = 1, kUp = 2, kRight = 4, kDown = 8 };
+    unsigned extendSides = 0;
 
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);

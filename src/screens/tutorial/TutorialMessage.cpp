@@ -25,7 +25,7 @@ void TutorialMessage::SetMessage(const std::string& msg) {
     if (txtMessage) txtMessage->SetKey(msg);
     panel->SetActive(true);
     // Beside the highlight, or in the middle of the screen without one.
-    SetPosition({Engine::kDesignSize.x * 0.5f, Engine::kDesignSize.y * 0.5f});
+    SetPosition(Engine::Get().FrameSize() * 0.5f);
     if (TutorialTarget::HasInstance() && TutorialTarget::Instance()->IsShown())
         PlaceBeside(TutorialTarget::Instance()->Hole());
 }
@@ -39,7 +39,7 @@ void TutorialMessage::SetPosition(Vec2 pos) {
 
 void TutorialMessage::PlaceBeside(Rect hole) {
     if (!panel || !panel->ActiveSelf()) return;
-    const float H = Engine::kDesignSize.y;
+    const float H = Engine::Get().FrameSize().y;
     float half = panel->size.y * 0.5f;
     bool aboveFirst = hole.y + hole.h * 0.5f > H * 0.5f;
     // The band the panel stays out of: the hole and every node kept clear.
@@ -60,7 +60,7 @@ void TutorialMessage::PlaceBeside(Rect hole) {
     else  // no room beside the whole band: beside the hole alone
         y = aboveFirst ? hole.y - kGap - half : hole.y + hole.h + kGap + half;
     y = std::clamp(y, kMargin + half, H - kMargin - half);
-    SetPosition({Engine::kDesignSize.x * 0.5f, y});
+    SetPosition({Engine::Get().FrameSize().x * 0.5f, y});
 }
 
 void TutorialMessage::KeepClear(std::vector<Node*> nodes) {

@@ -95,7 +95,7 @@ void TutorialTarget::Layout() {
     Rect r = ScreenRect(*target);
     Rect hole{r.x - kPadding, r.y - kPadding, r.w + 2 * kPadding, r.h + 2 * kPadding};
     blocker_->hole = hole;
-    const float W = Engine::kDesignSize.x, H = Engine::kDesignSize.y;
+    const float W = Engine::Get().FrameSize().x, H = Engine::Get().FrameSize().y;
     Place(shadeTop, 0.f, 0.f, W, hole.y);
     Place(shadeBottom, 0.f, hole.y + hole.h, W, H - hole.y - hole.h);
     Place(shadeLeft, 0.f, hole.y, hole.x, hole.h);
