@@ -106,6 +106,8 @@ public:
         logSink_ = Log::AddSink([this](LogLevel, const std::string& line) {
             if (line.find("CAN NOT LOAD DATA BY PATH") != std::string::npos) ++missingPaths_;
         });
+        // A tour in a window of another shape (--window) lays its screens out for it.
+        window_.FollowWindow(engine_);
     }
     ~Tour() {
         GameManager::SetDialogTemplateLoader(nullptr);
@@ -523,13 +525,15 @@ public:
             int width, height;
         };
         for (const Shape& shape : {Shape{"9x21", 720, 1680}, Shape{"3x4", 960, 1280}}) {
-            window_.Resize(shape.width, shape.height);
-            Wait(0.6f);
+            window_.Resize(engine_, shape.width, shape.height);
+            Wait(2.5f);  // the last rewards have landed
             std::string name = shape.name;
             if (!Shot(("home-" + name + ".png").c_str())) return false;
             if (!ShootKitchen(first, *third, ("kitchen-" + name + ".png").c_str())) return false;
         }
-        window_.Resize(static_cast<int>(Engine::kDesignSize.x), static_cast<int>(Engine::kDesignSize.y));
+        window_.Resize(engine_, static_cast<int>(Engine::kDesignSize.x),
+                       static_cast<int>(Engine::kDesignSize.y));
+        Wait(0.1f);
         return true;
     }
 

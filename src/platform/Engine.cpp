@@ -200,6 +200,9 @@ void Engine::DispatchInput(const InputEvent& event) {
         case InputEvent::Kind::Clock:
             if (clockHandler_) clockHandler_(event.value);
             break;
+        case InputEvent::Kind::Frame:
+            SetFrameSize(event.point);
+            break;
         case InputEvent::Kind::Key:
             if (!focused) break;
             if (event.text == "backspace") focused->Backspace();

@@ -33,9 +33,11 @@ struct FrameTime {
 // the start of the next one, so a recording of (step, event) replays exactly.
 struct InputEvent {
     // Tap is a press and a release at one point; Down/Move/Up are a finger or the mouse.
-    enum class Kind { Tap, Down, Move, Up, TapPath, Back, Focus, Text, Key, Clock };
+    // Frame: the screen took another shape (a window resized); recorded like any input, so a
+    // replay lays its screens out, and hits its taps, as the session did.
+    enum class Kind { Tap, Down, Move, Up, TapPath, Back, Focus, Text, Key, Clock, Frame };
     Kind kind = Kind::Tap;
-    Vec2 point;         // Tap, Down, Move, Up: design pixels
+    Vec2 point;         // Tap, Down, Move, Up: design pixels of the frame; Frame: its size
     int pointer = 0;    // Down, Move, Up: 0 the mouse, 1.. fingers
     std::string text;   // TapPath: node path; Text: UTF-8; Key: "backspace", "enter", "escape"
     bool flag = false;  // Focus: focused; Back: the phone's key (leaves the game when unhandled)

@@ -42,6 +42,7 @@ TEST(InputRecording, EveryKindOfEventSurvivesItsLine) {
     event(InputEvent::Kind::Focus, 6, [](InputEvent& e) { e.flag = false; });
     event(InputEvent::Kind::Text, 7, [](InputEvent& e) { e.text = "Ăn \"ngon\""; });
     event(InputEvent::Kind::Key, 8, [](InputEvent& e) { e.text = "backspace"; });
+    event(InputEvent::Kind::Frame, 9, [](InputEvent& e) { e.point = {720, 1560}; });
     text += InputRecording::EndLine(90) + "\n";
 
     std::string error;
@@ -51,7 +52,7 @@ TEST(InputRecording, EveryKindOfEventSurvivesItsLine) {
     EXPECT_EQ(r->clockUnix, header.clockUnix);
     EXPECT_EQ(r->deviceId, "device-1");
     EXPECT_EQ(r->save, header.save);
-    ASSERT_EQ(r->events.size(), 9u);
+    ASSERT_EQ(r->events.size(), 10u);
     EXPECT_EQ(r->events[0].input.point.y, 1.f / 3.f) << "positions are kept to the bit";
     EXPECT_EQ(r->events[1].input.pointer, 2);
     EXPECT_EQ(r->events[2].step, 2u);
@@ -59,6 +60,8 @@ TEST(InputRecording, EveryKindOfEventSurvivesItsLine) {
     EXPECT_TRUE(r->events[5].input.flag);
     EXPECT_FALSE(r->events[6].input.flag);
     EXPECT_EQ(r->events[7].input.text, "Ăn \"ngon\"");
+    EXPECT_EQ(r->events[9].input.kind, InputEvent::Kind::Frame);
+    EXPECT_EQ(r->events[9].input.point.y, 1560.f);
     EXPECT_EQ(r->LastStep(), 90u);
 }
 
@@ -79,6 +82,8 @@ TEST(InputRecording, AMalformedLineIsRefusedWithItsNumber) {
         {kStart + "\n{\"step\":1,\"type\":\"swipe\"}", "line 2: unknown event type \"swipe\""},
         {kStart + "\n{\"step\":1,\"type\":\"key\",\"key\":\"f1\"}",
          "line 2: \"key\" must be backspace, enter or escape"},
+        {kStart + "\n{\"step\":1,\"type\":\"frame\",\"width\":720,\"height\":4000}",
+         "line 2: a frame runs from 720 to 960 wide"},
         {kStart + "\n" + kStart, "line 2: a second start line"},
         {kStart + "\n{\"step\":3,\"type\":\"end\"}\n{\"step\":4,\"type\":\"back\"}",
          "line 3: nothing may follow the end line"},

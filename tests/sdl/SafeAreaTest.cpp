@@ -259,17 +259,24 @@ TEST(SafeArea, HomeAndKitchenFillEveryShape) {
 }
 
 // The screen's shape is looks only: a level played on a tall phone or a tablet from its start
-// goes exactly as on the 9:16 screen.
+// (the shape arriving as the window sends it, as input) goes exactly as on the 9:16 screen.
 TEST(SafeArea, TheShapeDoesNotChangeTheGame) {
     std::vector<LevelResult> results;
     for (const Window& w : kWindows) {
         RunOptions options;
         options.maxSeconds = 60.f;
         bool shaped = false;
-        options.onFrame = [&](Engine& engine, double, bool) {
-            if (shaped) return;
+        Vec2 frame = Viewport::Fit(w.width, w.height).frame;
+        options.onFrame = [&](Engine& engine, double played, bool) {
+            if (shaped) {
+                EXPECT_TRUE(played < 1.0 || engine.FrameSize().y == frame.y) << w.name;
+                return;
+            }
             shaped = true;
-            engine.SetFrameSize(Viewport::Fit(w.width, w.height).frame);
+            InputEvent shape;
+            shape.kind = InputEvent::Kind::Frame;
+            shape.point = frame;
+            engine.QueueInput(shape);
         };
         results.push_back(LevelRunner(Resources::DefaultRoot()).Play(5011, options));
         ASSERT_TRUE(results.back().played) << results.back().error;

@@ -18,7 +18,7 @@ struct KindName {
 constexpr KindName kKinds[] = {{Kind::Tap, "tap"},     {Kind::Down, "down"},       {Kind::Move, "move"},
                                {Kind::Up, "up"},       {Kind::TapPath, "tapPath"}, {Kind::Back, "back"},
                                {Kind::Focus, "focus"}, {Kind::Text, "text"},       {Kind::Key, "key"},
-                               {Kind::Clock, "clock"}};
+                               {Kind::Clock, "clock"}, {Kind::Frame, "frame"}};
 
 const char* NameOf(Kind kind) {
     for (auto& k : kKinds)
@@ -106,6 +106,17 @@ bool ParseEvent(const Json& j, const std::string& type, InputRecording::Event& o
                 return false;
             }
             e.value = it->get<int64_t>();
+            return true;
+        }
+        case Kind::Frame: {
+            double width = 0, height = 0;
+            if (!Field(j, "width", width, error) || !Field(j, "height", height, error)) return false;
+            if (!(width >= Engine::kDesignSize.x && width <= Engine::kWidestFrame.x &&
+                  height >= Engine::kDesignSize.y && height <= Engine::kTallestFrame.y)) {
+                error = "a frame runs from 720 to 960 wide and from 1280 to 1680 high";
+                return false;
+            }
+            e.point = {static_cast<float>(width), static_cast<float>(height)};
             return true;
         }
         case Kind::Key:
@@ -243,6 +254,10 @@ std::string InputRecording::EventLine(const InputEvent& e, uint64_t step) {
             break;
         case Kind::Clock:
             j["seconds"] = e.value;
+            break;
+        case Kind::Frame:
+            j["width"] = e.point.x;
+            j["height"] = e.point.y;
             break;
         default:
             break;

@@ -141,7 +141,9 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     }
     int ow = w, oh = h;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    viewport_ = Viewport::Fit(ow, oh);
+    // The engine starts on the design frame; the window's shape follows through the rules.
+    viewport_ = Viewport::Fit(ow, oh, Engine::kDesignSize);
+    askedFrame_ = Engine::kDesignSize;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, resources);
     resources.SetReadAhead(true);  // the renderer and the sound take what a level reads ahead
     SDL_DisableScreenSaver();
@@ -155,7 +157,7 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
 }
 
 void SdlBackend::Attach(Engine& engine) {
-    engine.SetFrameSize(viewport_.frame);
+    FollowWindow(engine);
     engine.SetInputPoller([this](Engine& e) { Poll(e); });
     engine.SetRenderer([this](Engine& e) { Render(e); });
 }
@@ -206,12 +208,24 @@ void SdlBackend::Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, i
     Queue(engine, InputEvent::Kind::Down, p, pointerId);
 }
 
-void SdlBackend::Resize(int width, int height) {
+void SdlBackend::Resize(Engine& engine, int width, int height) {
     if (!window_ || !renderer_) return;
     SDL_SetWindowSize(window_, width, height);
-    int ow = width, oh = height;
+    FollowWindow(engine);
+}
+
+void SdlBackend::FollowWindow(Engine& engine) {
+    if (!renderer_ || !options_.liveInput) return;
+    int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    viewport_ = Viewport::Fit(ow, oh);
+    Vec2 frame = Viewport::Fit(ow, oh).frame;
+    // A 9:16 window asks nothing: its sessions record as they always did.
+    if (frame.x == askedFrame_.x && frame.y == askedFrame_.y) return;
+    askedFrame_ = frame;
+    InputEvent event;
+    event.kind = InputEvent::Kind::Frame;
+    event.point = frame;
+    engine.QueueInput(std::move(event));
 }
 
 void SdlBackend::Poll(Engine& engine) {
@@ -240,10 +254,10 @@ void SdlBackend::Poll(Engine& engine) {
                          ev.window.event == SDL_WINDOWEVENT_RESTORED)
                     engine.SetFocus(true);
                 else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    FollowWindow(engine);
                     int ow = 1, oh = 1;
                     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-                    viewport_ = Viewport::Fit(ow, oh);
-                    engine.SetFrameSize(viewport_.frame);
+                    viewport_ = Viewport::Fit(ow, oh, engine.FrameSize());
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -317,8 +331,12 @@ void SdlBackend::Render(Engine& engine, bool present) {
     // The rules steps of this frame may have focused or left a text field.
     SyncTextInput();
     if (!drawer_) return;
-    // The screen's shape follows the window that shows it (a tour draws without attaching).
-    engine.SetFrameSize(viewport_.frame);
+    // The engine's frame, in the window that shows it (letterboxed until the rules take the
+    // window's shape, or for good in a replay of another shape).
+    FollowWindow(engine);
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    viewport_ = Viewport::Fit(ow, oh, engine.FrameSize());
     drawer_->Draw(engine, viewport_);
     if (present) SDL_RenderPresent(renderer_);
     if (present && !firstFrameShown_) {

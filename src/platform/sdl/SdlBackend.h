@@ -84,8 +84,11 @@ public:
     const Viewport& View() const {
         return viewport_;
     }
-    // Gives the window a new size in pixels; the screen takes its shape from the next frame.
-    void Resize(int width, int height);
+    // Gives the window a new size in pixels; the screen takes its shape at the next step.
+    void Resize(Engine& engine, int width, int height);
+    // With live input, asks the rules (as input, so recordings keep it) to give the screen the
+    // window's shape when it has another.
+    void FollowWindow(Engine& engine);
     // Poll input without stepping (also used while paused).
     void Poll(Engine& engine);
     void Render(Engine& engine, bool present = true);
@@ -102,7 +105,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     std::unique_ptr<SdlAudio> audio_;
-    Viewport viewport_;
+    Viewport viewport_;  // the engine's frame in the window, as last drawn
+    Vec2 askedFrame_;    // the frame last asked of the rules
     Options options_;
     bool quit_ = false;
     bool textInputOn_ = false;

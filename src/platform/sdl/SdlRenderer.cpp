@@ -69,6 +69,12 @@ Viewport Viewport::Fit(int w, int h) {
         else if (wide > tall)
             v.frame.x = std::min(Engine::kWidestFrame.x, std::round(design.y * w / h));
     }
+    return Fit(w, h, v.frame);
+}
+
+Viewport Viewport::Fit(int w, int h, Vec2 frame) {
+    Viewport v;
+    v.frame = frame;
     v.scale = std::min(w / v.frame.x, h / v.frame.y);
     if (!(v.scale > 0.f)) v.scale = 1.f;
     v.offsetX = std::floor((w - v.frame.x * v.scale) * 0.5f);

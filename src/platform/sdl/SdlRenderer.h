@@ -32,6 +32,8 @@ struct Viewport {
     float offsetY = 0.f;
 
     static Viewport Fit(int windowWidth, int windowHeight);
+    // A given frame at the largest size the window holds, letterboxed.
+    static Viewport Fit(int windowWidth, int windowHeight, Vec2 frame);
     Vec2 ToDesign(Vec2 windowPoint) const {
         return {(windowPoint.x - offsetX) / scale, (windowPoint.y - offsetY) / scale};
     }
