@@ -243,21 +243,21 @@ def backdrop(theme):
     and on a taller or wider screen each part runs on, mirrored, to the screen's edges."""
     art = "Art/Kitchen/" + theme + "/"
     top = -TABLE_SIZE[1] / 2 - TABLE_Y  # the frame's top edge, from the table's centre
-    parts = [("Wall", 0, 600, ["up"]), ("Counter", 600, 60, ["left", "right"]),
+    parts = [("Wall", 0, 600, ["up"]), ("Counter", 600, 60, []),
              ("Worktop", 660, 620, ["left", "right", "down"])]
-    # On a wider screen the wall runs on at the sides in front of the customers, mirrored, so
-    # the ones waiting by the doors stay out of sight and walk in from behind it.
-    wall_y = top + parts[0][1] + parts[0][2] / 2
-    sides = [{"name": "Wall" + side, "position": [x, wall_y], "size": [TABLE_SIZE[0], parts[0][2]],
-              "scale": [-1, 1], "layer": "Scene", "widgets": [{"type": "Image", "picture": art + "wall"}]}
+    # On a wider screen the wall and the counter run on at the sides in front of the customers,
+    # mirrored, so the ones waiting by the doors stay out of sight and walk in from behind them.
+    sides = [{"name": name + side, "position": [x, top + y + h / 2], "size": [TABLE_SIZE[0], h],
+              "scale": [-1, 1], "layer": "Scene", "widgets": [{"type": "Image", "picture": art + name.lower()}]}
+             for name, y, h, _ in parts[:2]
              for side, x in (("Left", -TABLE_SIZE[0]), ("Right", TABLE_SIZE[0]))]
     return {
         "name": "Backdrop",
         "size": [0, 0],
         "children": [
             {"name": name, "position": [0, top + y + h / 2], "size": [TABLE_SIZE[0], h],
-             "widgets": [{"type": "Image", "picture": art + name.lower(), "extend": sides}]}
-            for name, y, h, sides in parts
+             "widgets": [dict({"type": "Image", "picture": art + name.lower()}, **({"extend": ext} if ext else {}))]}
+            for name, y, h, ext in parts
         ] + sides,
     }
 
