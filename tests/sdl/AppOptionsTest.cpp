@@ -30,6 +30,10 @@ TEST(AppOptions, ParsesTheOptionsAndRefusesBadOnes) {
         {{"--replay", "a", "--seed", "3"}, false, "leave out --seed"},
         {{"--replay", "a", "--clock", "2026-01-01T00:00:00Z"}, false, "leave out --clock"},
         {{"--record", "a", "--autoplay"}, false, "--autoplay"},
+        {{"--window", "720x1680", "--tour", "shots"}, true, ""},
+        {{"--window", "720"}, false, "--window needs a size such as 720x1680"},
+        {{"--window", "720x99999"}, false, "'720x99999'"},
+        {{"--window", "x1280"}, false, "--window needs a size"},
     };
     for (auto& c : cases) {
         std::string error;
@@ -47,4 +51,8 @@ TEST(AppOptions, ParsesTheOptionsAndRefusesBadOnes) {
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->screenshot, "out.png");
     EXPECT_EQ(o->seed, 7u);
+    auto shaped = AppOptions::Parse({"--window", "960x1280"}, error);
+    ASSERT_TRUE(shaped);
+    EXPECT_EQ(shaped->windowWidth, 960);
+    EXPECT_EQ(shaped->windowHeight, 1280);
 }
