@@ -1,9 +1,9 @@
 #include "GreyPicture.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/sdl/SdlLibraries.h"
 
 namespace pantrova {
 
@@ -57,7 +57,8 @@ bool GreyPicture::SaveStrip(const std::vector<GreyPicture>& pictures, int gap, c
         }
         left += p.width + gap;
     }
-    bool ok = IMG_SavePNG(strip, file.c_str()) == 0;
+    const SdlImageLibrary* images = SdlImageLibrary::Get();
+    bool ok = images && images->SavePNG(strip, file.c_str()) == 0;
     SDL_FreeSurface(strip);
     return ok;
 }

@@ -54,5 +54,14 @@ if(PANTROVA_BUILD_SDL)
   add_library(platform_sdl STATIC ${sdl_srcs})
   target_include_directories(platform_sdl PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_compile_options(platform_sdl PRIVATE -Wall -Wextra)
-  target_link_libraries(platform_sdl PUBLIC platform SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2::SDL2)
+  if(EMSCRIPTEN)
+    target_link_libraries(platform_sdl PUBLIC platform SDL2_image::SDL2_image SDL2_ttf::SDL2_ttf SDL2_mixer::SDL2_mixer SDL2::SDL2)
+  else()
+    # The picture and font libraries are opened on first use (platform/sdl/SdlLibraries.cpp):
+    # their headers only.
+    target_include_directories(platform_sdl PUBLIC
+      $<TARGET_PROPERTY:SDL2_image::SDL2_image,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:SDL2_ttf::SDL2_ttf,INTERFACE_INCLUDE_DIRECTORIES>)
+    target_link_libraries(platform_sdl PUBLIC platform SDL2_mixer::SDL2_mixer SDL2::SDL2)
+  endif()
 endif()

@@ -1,4 +1,3 @@
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include "DemoScene.h"
 #include "RegisterScenes.h"
 #include "SdlTestSupport.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/widgets/Text.h"
 
 using namespace pantrova;
@@ -34,8 +34,8 @@ TEST(DemoScene, RendersOffscreenToAPngThatHoldsItsWidgets) {
     auto file = TempPng("demo");
     ASSERT_TRUE(o.window.SaveScreenshot(o.engine(), file.string()));
 
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* loaded = SdlImageLibrary::Get()->Load(file.string().c_str());
+    ASSERT_TRUE(loaded) << SDL_GetError();
     Frame png(loaded);
     SDL_FreeSurface(loaded);
     std::filesystem::remove(file);

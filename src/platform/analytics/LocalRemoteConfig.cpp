@@ -4,15 +4,14 @@
 #include <emscripten.h>
 #else
 #include <curl/curl.h>
-#include <dlfcn.h>
 #endif
 
 #include <optional>
-#include <type_traits>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
+#include "platform/SharedLibrary.h"
 
 namespace pantrova {
 namespace {
@@ -40,32 +39,23 @@ struct Curl {
 const Curl& LoadCurl() {
     static const Curl curl = [] {
         Curl c;
-        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            c.error = std::string("the web library is not installed (") + dlerror() + ")";
-            return c;
-        }
-        bool all = true;
-        auto get = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            all = all && fn;
-        };
-        get(c.global_init, "curl_global_init");
-        get(c.easy_init, "curl_easy_init");
-        get(c.easy_setopt, "curl_easy_setopt");
-        get(c.easy_getinfo, "curl_easy_getinfo");
-        get(c.easy_cleanup, "curl_easy_cleanup");
-        get(c.easy_strerror, "curl_easy_strerror");
-        get(c.multi_init, "curl_multi_init");
-        get(c.multi_add_handle, "curl_multi_add_handle");
-        get(c.multi_remove_handle, "curl_multi_remove_handle");
-        get(c.multi_perform, "curl_multi_perform");
-        get(c.multi_poll, "curl_multi_poll");
-        get(c.multi_info_read, "curl_multi_info_read");
-        get(c.multi_cleanup, "curl_multi_cleanup");
-        if (!all) {
+        SharedLibrary lib("libcurl.so.4", "the web library");
+        lib.Bind(c.global_init, "curl_global_init");
+        lib.Bind(c.easy_init, "curl_easy_init");
+        lib.Bind(c.easy_setopt, "curl_easy_setopt");
+        lib.Bind(c.easy_getinfo, "curl_easy_getinfo");
+        lib.Bind(c.easy_cleanup, "curl_easy_cleanup");
+        lib.Bind(c.easy_strerror, "curl_easy_strerror");
+        lib.Bind(c.multi_init, "curl_multi_init");
+        lib.Bind(c.multi_add_handle, "curl_multi_add_handle");
+        lib.Bind(c.multi_remove_handle, "curl_multi_remove_handle");
+        lib.Bind(c.multi_perform, "curl_multi_perform");
+        lib.Bind(c.multi_poll, "curl_multi_poll");
+        lib.Bind(c.multi_info_read, "curl_multi_info_read");
+        lib.Bind(c.multi_cleanup, "curl_multi_cleanup");
+        if (!lib.Ok()) {
             c = Curl{};
-            c.error = "the web library is too old";
+            c.error = lib.Error();
             return c;
         }
         c.global_init(CURL_GLOBAL_DEFAULT);

@@ -4,8 +4,6 @@
 #include <emscripten.h>
 #endif
 
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/widgets/TextInput.h"
 
 namespace pantrova {
@@ -34,8 +33,7 @@ void SdlBackend::Shutdown() {
     renderer_ = nullptr;
     window_ = nullptr;
     if (sdlInit_) {
-        TTF_Quit();
-        IMG_Quit();
+        StopSdlLibraries();
         SDL_Quit();
         sdlInit_ = false;
     }
@@ -79,8 +77,6 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
         return false;
     }
     sdlInit_ = true;
-    IMG_Init(IMG_INIT_PNG);
-    if (TTF_Init() != 0) Log::Warning(std::string("Window: no text drawing: ") + TTF_GetError());
 
     int w = options_.windowWidth, h = options_.windowHeight;
     if (w <= 0 || h <= 0) {
@@ -373,7 +369,8 @@ SDL_Surface* SdlBackend::Capture(Engine& engine) {
 bool SdlBackend::SaveScreenshot(Engine& engine, const std::string& file) {
     SDL_Surface* surface = Capture(engine);
     if (!surface) return false;
-    bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    const SdlImageLibrary* images = SdlImageLibrary::Get();
+    bool ok = images && images->SavePNG(surface, file.c_str()) == 0;
     if (!ok) Log::Error("Screenshot: cannot write '" + file + "': " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;

@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/widgets/Clip.h"
 #include "platform/widgets/FadeGroup.h"
@@ -102,7 +101,8 @@ SdlRenderer::~SdlRenderer() {
     ClearCaches();
     for (auto& [path, file] : files_)
         if (file.png) SDL_FreeSurface(file.png);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, font] : fonts_)
+        if (font) SdlFontLibrary::Get()->CloseFont(font);
 }
 
 void SdlRenderer::ClearCaches() {
@@ -237,9 +237,11 @@ SdlRenderer::PictureFile* SdlRenderer::File(const std::string& path) {
         auto file =
             ahead ? std::optional(ahead->file) : resources_.Resolve(path, Resources::kPictureExtensions);
         auto load = [&]() -> SDL_Surface* {
-            if (!ahead) return IMG_Load(file->string().c_str());
-            return IMG_Load_RW(SDL_RWFromConstMem(ahead->bytes.data(), static_cast<int>(ahead->bytes.size())),
-                               1);
+            const SdlImageLibrary* images = SdlImageLibrary::Get();
+            if (!images) return nullptr;
+            if (!ahead) return images->Load(file->string().c_str());
+            return images->Load_RW(
+                SDL_RWFromConstMem(ahead->bytes.data(), static_cast<int>(ahead->bytes.size())), 1);
         };
         if (!file) {
             WarnOnce("pic:" + path, "Renderer: no picture at '" + path + "'");
@@ -288,9 +290,11 @@ SDL_Surface* SdlRenderer::Raster(PictureFile& file, int w, int h, bool stretch) 
         SDL_FreeSurface(s);
         return converted;
     };
-    auto svg = [&file, &argb](int rw, int rh) {
+    auto svg = [&file, &argb](int rw, int rh) -> SDL_Surface* {
+        const SdlImageLibrary* images = SdlImageLibrary::Get();
+        if (!images) return nullptr;
         SDL_RWops* io = SDL_RWFromConstMem(file.svgText.data(), static_cast<int>(file.svgText.size()));
-        SDL_Surface* out = IMG_LoadSizedSVG_RW(io, rw, rh);
+        SDL_Surface* out = images->LoadSizedSVG_RW(io, rw, rh);
         SDL_RWclose(io);
         return argb(out);
     };
@@ -762,8 +766,8 @@ TTF_Font* SdlRenderer::Font(int pixels, bool bold) {
     if (!file) {
         WarnOnce(name, std::string("Renderer: font '") + name +
                            "' is missing from the content folder; texts are not drawn");
-    } else {
-        font = TTF_OpenFont(file->string().c_str(), pixels);
+    } else if (const SdlFontLibrary* ttf = SdlFontLibrary::Get()) {
+        font = ttf->OpenFont(file->string().c_str(), pixels);
         if (!font)
             WarnOnce(name, std::string("Renderer: cannot open font '") + name + "': " + TTF_GetError());
     }
@@ -799,11 +803,12 @@ void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, b
         if (!font) return;
         static const int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
                                      TTF_WRAPPED_ALIGN_RIGHT};
-        TTF_SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
+        const SdlFontLibrary* ttf = SdlFontLibrary::Get();  // the font came from it
+        ttf->SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
         std::string lines;
         for (size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];
         SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, 0);
+            ttf->RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, 0);
         Cached c;
         c.lastUsed = frame_;
         if (surface) {

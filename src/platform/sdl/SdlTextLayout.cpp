@@ -6,6 +6,7 @@
 
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "platform/widgets/FadeGroup.h"
 #include "platform/widgets/Text.h"
 
@@ -35,17 +36,18 @@ void CollectMisfits(const Node& node, SdlFonts& fonts, std::vector<std::string>&
 
 TextLayout LayoutWithFont(std::string_view text, float pixels, float boxWidth, float boxHeight, bool wrap,
                           bool shrink, float minScale, const std::function<TTF_Font*(int pixels)>& font) {
+    // A font was opened through the library, so it is there.
     auto measure = [&font](std::string_view line, float size) {
         TTF_Font* f = font(Pixels(size));
         int w = 0, h = 0;
         if (!f || line.empty()) return 0.f;
         std::string copy(line);
-        if (TTF_SizeUTF8(f, copy.c_str(), &w, &h) != 0) return 0.f;
+        if (SdlFontLibrary::Get()->SizeUTF8(f, copy.c_str(), &w, &h) != 0) return 0.f;
         return static_cast<float>(w);
     };
     auto lineHeight = [&font](float size) {
         TTF_Font* f = font(Pixels(size));
-        return f ? static_cast<float>(TTF_FontLineSkip(f)) : size;
+        return f ? static_cast<float>(SdlFontLibrary::Get()->FontLineSkip(f)) : size;
     };
     TextLayout layout = LayoutText(text, static_cast<float>(Pixels(pixels)), boxWidth, boxHeight, wrap,
                                    shrink, minScale, measure, lineHeight);
@@ -53,20 +55,19 @@ TextLayout LayoutWithFont(std::string_view text, float pixels, float boxWidth, f
     return layout;
 }
 
-SdlFonts::SdlFonts(const Resources& resources) : resources_(resources) {
-    if (!TTF_WasInit()) TTF_Init();
-}
+SdlFonts::SdlFonts(const Resources& resources) : resources_(resources) {}
 
 SdlFonts::~SdlFonts() {
     for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+        if (font) SdlFontLibrary::Get()->CloseFont(font);
 }
 
 TTF_Font* SdlFonts::Get(int pixels, bool bold) {
     auto [it, inserted] = fonts_.try_emplace({pixels, bold}, nullptr);
-    if (inserted) {
+    const SdlFontLibrary* ttf = inserted ? SdlFontLibrary::Get() : nullptr;
+    if (ttf) {
         auto file = resources_.Resolve(bold ? "Fonts/DejaVuSans-Bold" : "Fonts/DejaVuSans", {".ttf"});
-        if (file) it->second = TTF_OpenFont(file->string().c_str(), pixels);
+        if (file) it->second = ttf->OpenFont(file->string().c_str(), pixels);
     }
     return it->second;
 }

@@ -1,0 +1,20 @@
+#include "platform/SharedLibrary.h"
+
+#include <dlfcn.h>
+
+namespace pantrova {
+
+SharedLibrary::SharedLibrary(const char* soname, const char* what) : what_(what) {
+    // Kept open for the rest of the run: the game holds its functions from then on.
+    handle_ = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!handle_) error_ = what_ + " is not installed (" + dlerror() + ")";
+}
+
+void* SharedLibrary::Symbol(const char* name) {
+    if (!handle_) return nullptr;
+    void* fn = dlsym(handle_, name);
+    if (!fn && error_.empty()) error_ = what_ + " is too old (it has no " + name + ")";
+    return fn;
+}
+
+}  // namespace pantrova
