@@ -22,6 +22,7 @@
 #include "flow/GameManager.h"
 #include "flow/SessionLog.h"
 #include "flow/StateHash.h"
+#include "game/GameStartup.h"
 #include "game/LevelRunner.h"
 #include "platform/Clock.h"
 #include "platform/DesktopDevice.h"
@@ -37,6 +38,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 using namespace pantrova;
 
@@ -127,14 +129,49 @@ int main(int argc, char** argv) {
     // a level, this one begins by rebuilding that level from it.
     bool plain = !replay && options->tour.empty() && options->record.empty() && !options->clock &&
                  options->scene.empty();
+    Resources resources(Resources::DefaultRoot());
+    LoaderUtility::Instance().SetResources(&resources);
+
+    SdlBackend::Options windowOptions;
+    windowOptions.offscreen = !HasDisplay() || !options->tour.empty();
+    windowOptions.liveInput = !replay && !script;
+    // A returning player's loading screen comes from the pictures the last start kept; a
+    // replay, a tour or a chosen scene draws without them.
+    if (plain)
+        windowOptions.startCache =
+            (std::filesystem::path(SqliteKeyValueStore::DataFolder()) / "start.cache").string();
+    // The software renderer gives the same pixels on every machine.
+    windowOptions.software =
+        windowOptions.offscreen || !options->screenshot.empty() || !options->tour.empty();
+    if (!options->screenshot.empty()) {
+        // Pictures at the design size, whatever screen the window opens on.
+        windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
+        windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
+    }
+    if (options->windowWidth > 0) {
+        windowOptions.windowWidth = options->windowWidth;
+        windowOptions.windowHeight = options->windowHeight;
+    }
+#ifdef __EMSCRIPTEN__
+    // The canvas has the design size; the page scales it to the browser window.
+    windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
+    windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
+    windowOptions.audioOnFirstTap = true;
+#endif
+    SdlBackend window;
+    if (!window.Init(windowOptions, resources)) return 1;
+    // A player sees the loading screen at once, while the save, the services and the managers
+    // open behind it; the loading flow's first frame then shows the same picture.
+    if (plain) {
+        if (auto look = GameStartup::LoadingLook(resources)) window.ShowOnce(*look);
+    }
+
     KeyValueStore* save = plain ? game.OpenSave() : nullptr;
     std::optional<SessionLog::Unfinished> unfinished;
     if (save) unfinished = SessionLog::FindUnfinished(*save);
     const InputRecording* source = replay ? &*replay : unfinished ? &unfinished->recording : nullptr;
     if (source) options->seed = source->seed;
 
-    Resources resources(Resources::DefaultRoot());
-    LoaderUtility::Instance().SetResources(&resources);
     Engine engine(options->seed);
     RegisterScenes(engine);
     std::string scene = options->scene.empty() ? DefaultScene(engine) : options->scene;
@@ -162,29 +199,6 @@ int main(int argc, char** argv) {
         pendingShift -= seconds;
     });
 
-    SdlBackend::Options windowOptions;
-    windowOptions.offscreen = !HasDisplay() || !options->tour.empty();
-    windowOptions.liveInput = !replay && !script;
-    // The software renderer gives the same pixels on every machine.
-    windowOptions.software =
-        windowOptions.offscreen || !options->screenshot.empty() || !options->tour.empty();
-    if (!options->screenshot.empty()) {
-        // Pictures at the design size, whatever screen the window opens on.
-        windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
-        windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
-    }
-    if (options->windowWidth > 0) {
-        windowOptions.windowWidth = options->windowWidth;
-        windowOptions.windowHeight = options->windowHeight;
-    }
-#ifdef __EMSCRIPTEN__
-    // The canvas has the design size; the page scales it to the browser window.
-    windowOptions.windowWidth = static_cast<int>(Engine::kDesignSize.x);
-    windowOptions.windowHeight = static_cast<int>(Engine::kDesignSize.y);
-    windowOptions.audioOnFirstTap = true;
-#endif
-    SdlBackend window;
-    if (!window.Init(windowOptions, resources)) return 1;
     int frames = options->frames;
     if (windowOptions.offscreen && frames == 0 && !replay) frames = 60;
 
@@ -207,11 +221,9 @@ int main(int argc, char** argv) {
     services.device = &device;
     LocalPictureDownloader pictures(resources);
     services.pictures = &pictures;
-    services.audio =
-        window.Audio() && window.Audio()->IsOpen() ? static_cast<Audio*>(window.Audio()) : &silent;
-#ifdef __EMSCRIPTEN__
-    if (window.Audio()) services.audio = window.Audio();  // silent until the first tap opens it
-#endif
+    // The sound device opens after the first frame (a page: on the first tap); until then the
+    // game's sounds are silent, and music asked for meanwhile starts when it opens.
+    services.audio = window.Audio() ? static_cast<Audio*>(window.Audio()) : &silent;
 
     // A replay, and the rebuilding of a cut level, play on a store of their own: the player's
     // save is never touched by them. A replay also keeps its service files apart.

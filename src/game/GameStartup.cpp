@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/LoaderUtility.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/prefab/TypeRegistry.h"
 #include "platform/widgets/Button.h"
@@ -125,6 +126,21 @@ Node* BuildManagers(Engine& engine) {
     AddPrefab(common, "GUI/Commons/MessageBox");
     AddPrefab(common, "GUI/Commons/Notification");
     return common;
+}
+
+std::unique_ptr<Engine> LoadingLook(const Resources& resources) {
+    RegisterGameTypes();  // the prefab names its behaviours
+    const std::string path = std::string("Scenes/") + SceneName::LOADING;
+    auto text = resources.ReadText(path);
+    if (!text) return nullptr;
+    JsonErrors errors(path);
+    auto prefab = Prefab::Load(*text, path, errors);
+    if (!prefab) return nullptr;
+    // The prefab's own tree holds its widgets and only names its behaviours: nothing of the
+    // game runs in this engine, and it draws no differently from the game's.
+    auto look = std::make_unique<Engine>(0);
+    look->SceneRoot().AddChild(prefab->Template().Clone());
+    return look;
 }
 
 }  // namespace pantrova::GameStartup

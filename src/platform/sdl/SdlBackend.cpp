@@ -141,6 +141,7 @@ bool SdlBackend::Init(const Options& options, Resources& resources) {
     viewport_ = Viewport::Fit(ow, oh, Engine::kDesignSize);
     askedFrame_ = Engine::kDesignSize;
     drawer_ = std::make_unique<SdlRenderer>(renderer_, resources);
+    if (!options_.startCache.empty()) drawer_->UseStartCache(options_.startCache);
     resources.SetReadAhead(true);  // the renderer and the sound take what a level reads ahead
     SDL_DisableScreenSaver();
     SDL_StopTextInput();
@@ -330,6 +331,21 @@ void SdlBackend::Render(Engine& engine, bool present) {
     // The engine's frame, in the window that shows it (letterboxed until the rules take the
     // window's shape, or for good in a replay of another shape).
     FollowWindow(engine);
+    Draw(engine, present);
+}
+
+void SdlBackend::ShowOnce(Engine& engine) {
+    if (!drawer_) return;
+    // The shape the game's rules take at their first step (see FollowWindow).
+    if (options_.liveInput) {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+        engine.SetFrameSize(Viewport::Fit(ow, oh).frame);
+    }
+    Draw(engine, true);
+}
+
+void SdlBackend::Draw(Engine& engine, bool present) {
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     viewport_ = Viewport::Fit(ow, oh, engine.FrameSize());
@@ -343,6 +359,7 @@ void SdlBackend::Render(Engine& engine, bool present) {
             if (write(std::atoi(fd), &byte, 1) != 1)
                 Log::Warning("Window: PANTROVA_FIRST_FRAME_FD is not writable");
         }
+        drawer_->EndStartCache();
     }
     if (present && audioAfterFirstFrame_) {
         audioAfterFirstFrame_ = false;

@@ -34,6 +34,9 @@ public:
         int windowHeight = 0;
         std::string title = "Pantrova";
         bool liveInput = true;  // false: a replay feeds the input; the window only shows it
+        // The file that keeps the first frame's pictures for the next start (SdlStartCache);
+        // empty: none.
+        std::string startCache;
     };
 
     SdlBackend();
@@ -92,6 +95,9 @@ public:
     // Poll input without stepping (also used while paused).
     void Poll(Engine& engine);
     void Render(Engine& engine, bool present = true);
+    // Draws `engine`'s tree at the shape the window gives the screen, without asking its rules
+    // anything, and shows it: a look put on the screen before the game's engine is made.
+    void ShowOnce(Engine& engine);
 
 private:
     enum class PointerPhase { Down, Move, Up };
@@ -99,6 +105,8 @@ private:
     void Pointer(Engine& engine, PointerPhase phase, Vec2 windowPoint, int pointerId = 0);
     int FingerPointer(SDL_FingerID finger);
     void SyncTextInput();
+    // Draws the engine's frame into the window and, when `present`, shows it.
+    void Draw(Engine& engine, bool present);
     void Shutdown();
 
     SDL_Window* window_ = nullptr;

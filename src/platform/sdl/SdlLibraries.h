@@ -8,8 +8,8 @@ namespace pantrova {
 
 // The picture and font libraries are opened on first use, not at every start: with what they
 // pull in (the PNG, JPEG, TIFF and WebP decoders; the glyph rasteriser and the text shaper) they
-// cost milliseconds before a first frame that may not need them. Their functions, named as in
-// the libraries.
+// cost milliseconds of a start, and a returning player's first frame is drawn without them
+// (see SdlRenderer's start cache). Their functions, named as in the libraries.
 struct SdlImageLibrary {
     decltype(&IMG_Init) Init = nullptr;
     decltype(&IMG_Quit) Quit = nullptr;

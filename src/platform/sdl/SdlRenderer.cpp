@@ -9,8 +9,10 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/RegularFile.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SdlStartCache.h"
 #include "platform/sdl/SdlTextLayout.h"
 #include "platform/widgets/Clip.h"
 #include "platform/widgets/FadeGroup.h"
@@ -45,6 +47,10 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted);
     SDL_FreeSurface(converted);
     return texture;
+}
+
+const char* FontName(bool bold) {
+    return bold ? "Fonts/DejaVuSans-Bold" : "Fonts/DejaVuSans";
 }
 
 float ScaleX(const Affine& m) {
@@ -363,7 +369,66 @@ SdlRenderer::Cached* SdlRenderer::Picture(const std::string& path, int w, int h)
     if (!file) return nullptr;
     PictureKey key{path, w, h};
     if (Cached* kept = Find(key)) return kept->texture ? kept : nullptr;
-    return Keep(std::move(key), Raster(*file, w, h, true), path);
+    SDL_Surface* surface = FromStart(StartKey(key, *file), [&] { return Raster(*file, w, h, true); });
+    return Keep(std::move(key), surface, path);
+}
+
+uint64_t SdlRenderer::StartKey(const PictureKey& key, PictureFile& file) {
+    // Only SVG is rasterised; a PNG is decoded before any key could be made of it.
+    if (!start_ || !file.svg) return 0;
+    if (file.contentHash == 0)
+        file.contentHash = SdlStartCache::Hash(file.svgText.data(), file.svgText.size()) | 1;
+    const uint64_t parts[] = {file.contentHash, static_cast<uint64_t>(key.w), static_cast<uint64_t>(key.h),
+                              key.slice, key.source};
+    return SdlStartCache::Hash(parts, sizeof parts, 'P') | 1;
+}
+
+uint64_t SdlRenderer::StartKey(const TextKey& key) {
+    if (!start_) return 0;
+    const auto& [text, pixels, bold, wrap, boxW, boxH, minScale, align, rgb] = key;
+    uint64_t font = FontHash(bold);
+    if (font == 0) return 0;
+    const uint64_t parts[] = {font,
+                              static_cast<uint64_t>(pixels),
+                              static_cast<uint64_t>(bold) << 1 | static_cast<uint64_t>(wrap),
+                              static_cast<uint64_t>(boxW),
+                              static_cast<uint64_t>(boxH),
+                              static_cast<uint64_t>(minScale),
+                              static_cast<uint64_t>(align),
+                              rgb};
+    return SdlStartCache::Hash(parts, sizeof parts, SdlStartCache::Hash(text.data(), text.size(), 'T')) | 1;
+}
+
+uint64_t SdlRenderer::FontHash(bool bold) {
+    auto [it, inserted] = fontHashes_.try_emplace(bold, 0);
+    if (inserted) {
+        RegularFile::Mapping bytes;
+        std::string error;
+        if (auto file = resources_.Resolve(FontName(bold), {".ttf"});
+            file && RegularFile::Map(*file, size_t{64} << 20, bytes, error) == RegularFile::Outcome::Read)
+            it->second = SdlStartCache::Hash(bytes.Data(), bytes.Size()) | 1;
+    }
+    return it->second;
+}
+
+SDL_Surface* SdlRenderer::FromStart(uint64_t key, const std::function<SDL_Surface*()>& make) {
+    if (!start_ || key == 0) return make();
+    if (SDL_Surface* kept = start_->Take(key)) {
+        ++startTaken_;
+        return kept;
+    }
+    SDL_Surface* made = make();
+    if (made) start_->Put(key, *made);
+    return made;
+}
+
+void SdlRenderer::UseStartCache(const std::filesystem::path& file) {
+    start_ = std::make_unique<SdlStartCache>(file);
+}
+
+void SdlRenderer::EndStartCache() {
+    if (start_) start_->Save();
+    start_.reset();
 }
 
 bool SdlRenderer::StableSize(const Image& image, int w, int h) {
@@ -741,26 +806,29 @@ SdlRenderer::Cached* SdlRenderer::ComposedSlices(const Image& image, Rect r, con
     PictureKey key{image.picture, w, h, pack(dx[1], w - dx[2], dy[1], h - dy[2]) | (uint64_t{1} << 63),
                    pack(pw, ph, su[1], sv[1])};
     if (Cached* kept = Find(key)) return kept->texture ? kept : nullptr;
-    SDL_Surface* source = Raster(*file, pw, ph, true);
-    SDL_Surface* whole =
-        source ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    if (whole) {
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                SDL_Rect from{su[i], sv[j], su[i + 1] - su[i], sv[j + 1] - sv[j]};
-                SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-                if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
-                    SDL_SoftStretchLinear(source, &from, whole, &to);
-            }
-    }
-    if (source) SDL_FreeSurface(source);
+    SDL_Surface* whole = FromStart(StartKey(key, *file), [&]() -> SDL_Surface* {
+        SDL_Surface* source = Raster(*file, pw, ph, true);
+        SDL_Surface* composed =
+            source ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+        if (composed) {
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    SDL_Rect from{su[i], sv[j], su[i + 1] - su[i], sv[j + 1] - sv[j]};
+                    SDL_Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
+                    if (from.w > 0 && from.h > 0 && to.w > 0 && to.h > 0)
+                        SDL_SoftStretchLinear(source, &from, composed, &to);
+                }
+        }
+        if (source) SDL_FreeSurface(source);
+        return composed;
+    });
     return Keep(std::move(key), whole, image.picture);
 }
 
 TTF_Font* SdlRenderer::Font(int pixels, bool bold) {
     auto key = std::make_pair(pixels, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const char* name = bold ? "Fonts/DejaVuSans-Bold" : "Fonts/DejaVuSans";
+    const char* name = FontName(bold);
     auto file = resources_.Resolve(name, {".ttf"});
     TTF_Font* font = nullptr;
     if (!file) {
@@ -788,27 +856,32 @@ void SdlRenderer::DrawText(const std::string& text, float fontSize, bool bold, b
     int boxH = shrink && r.h > 0.f ? std::max(1, static_cast<int>(r.h * sy)) : 0;
     // Drawn in its own colour: tinting a texture takes the software renderer's slow blitter.
     uint32_t rgb = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 | tint.b;
-    auto key = std::make_tuple(text, pixels, bold, wrap, boxW, boxH, static_cast<int>(minScale * 1000.f),
-                               align, rgb);
+    TextKey key{text, pixels, bold, wrap, boxW, boxH, static_cast<int>(minScale * 1000.f), align, rgb};
     Cached* entry = nullptr;
     if (auto it = texts_.find(key); it != texts_.end()) {
         entry = &it->second;
     } else {
-        // Lines break at spaces only, and a text too big for its box shrinks (the layout
-        // decides both); the font then draws those lines as they are.
-        TextLayout layout = LayoutWithFont(text, static_cast<float>(pixels), static_cast<float>(boxW),
-                                           static_cast<float>(boxH), wrap, shrink, minScale,
-                                           [this, bold](int px) { return Font(px, bold); });
-        TTF_Font* font = Font(static_cast<int>(layout.fontSize), bold);
-        if (!font) return;
-        static const int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
-                                     TTF_WRAPPED_ALIGN_RIGHT};
-        const SdlFontLibrary* ttf = SdlFontLibrary::Get();  // the font came from it
-        ttf->SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
-        std::string lines;
-        for (size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];
-        SDL_Surface* surface =
-            ttf->RenderUTF8_Blended_Wrapped(font, lines.c_str(), SDL_Color{tint.r, tint.g, tint.b, 255}, 0);
+        bool noFont = false;
+        auto render = [&]() -> SDL_Surface* {
+            // Lines break at spaces only, and a text too big for its box shrinks (the layout
+            // decides both); the font then draws those lines as they are.
+            TextLayout layout = LayoutWithFont(text, static_cast<float>(pixels), static_cast<float>(boxW),
+                                               static_cast<float>(boxH), wrap, shrink, minScale,
+                                               [this, bold](int px) { return Font(px, bold); });
+            TTF_Font* font = Font(static_cast<int>(layout.fontSize), bold);
+            noFont = !font;
+            if (!font) return nullptr;
+            static const int kAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                         TTF_WRAPPED_ALIGN_RIGHT};
+            const SdlFontLibrary* ttf = SdlFontLibrary::Get();  // the font came from it
+            ttf->SetFontWrappedAlign(font, kAlign[std::clamp(align, 0, 2)]);
+            std::string lines;
+            for (size_t i = 0; i < layout.lines.size(); ++i) lines += (i ? "\n" : "") + layout.lines[i];
+            return ttf->RenderUTF8_Blended_Wrapped(font, lines.c_str(),
+                                                   SDL_Color{tint.r, tint.g, tint.b, 255}, 0);
+        };
+        SDL_Surface* surface = FromStart(StartKey(key), render);
+        if (noFont) return;
         Cached c;
         c.lastUsed = frame_;
         if (surface) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@ class Engine;
 class Image;
 class Node;
 class Resources;
+class SdlStartCache;
 
 // Where the screen's frame sits in the window. The frame takes the window's shape from 9:21
 // (720x1680 design pixels) to 3:4 (960x1280), keeping 720 wide on a tall window and 1280
@@ -76,11 +78,19 @@ public:
     // Cached textures, for tests and the frame benchmark.
     size_t TextureCount() const { return pictures_.size() + texts_.size(); }
     size_t TextureBytes() const { return bytes_; }
-    // Pictures rasterised (or composed) since the renderer was made.
+    // Pictures rasterised (or composed) since the renderer was made; of them and of the texts,
+    // how many came from the start cache instead.
     uint64_t RasterCount() const { return rasters_; }
+    uint64_t StartCacheTaken() const { return startTaken_; }
     void ClearCaches();
     // While set, every SDL drawing call of a frame is appended to `calls`.
     void Record(std::vector<SdlDrawCall>* calls) { record_ = calls; }
+    // The start cache in `file` (SdlStartCache): the pictures and texts the frames draw until
+    // EndStartCache come from it where it holds them, and what they made goes into it.
+    void UseStartCache(const std::filesystem::path& file);
+    // After the first frame is on the screen: writes the file anew when that frame made
+    // anything it did not hold, and stops using it.
+    void EndStartCache();
 
 private:
     void DrawWidgets(Node& node, const Affine& toScreen, float alpha);
@@ -98,6 +108,7 @@ private:
         SDL_Surface* png = nullptr;    // ARGB8888
         int nativeW = 0, nativeH = 0;  // its own size, once known
         float aspect = 0.f;            // width over height, once known
+        uint64_t contentHash = 0;      // of the SVG text, once the start cache asked
     };
     // How a picture is kept: plain at a size, or sliced and composed at one.
     struct PictureKey {
@@ -140,6 +151,15 @@ private:
     Cached* Find(const PictureKey& key);
     Cached* Keep(PictureKey key, SDL_Surface* surface, const std::string& path);
     bool NativeSize(PictureFile& file);
+    // A drawn text: its text, pixels, bold, wrap, box width and height, least scale in
+    // thousandths, alignment and colour.
+    using TextKey = std::tuple<std::string, int, bool, bool, int, int, int, int, uint32_t>;
+    // The start cache's keys (0: not one it keeps), and the hash of a font file's bytes.
+    uint64_t StartKey(const PictureKey& key, PictureFile& file);
+    uint64_t StartKey(const TextKey& key);
+    uint64_t FontHash(bool bold);
+    // What `make` makes, from the start cache instead while it is in use and holds it.
+    SDL_Surface* FromStart(uint64_t key, const std::function<SDL_Surface*()>& make);
     bool StableSize(const Image& image, int w, int h);
     TTF_Font* Font(int pixels, bool bold);
     void WarnOnce(const std::string& key, const std::string& message);
@@ -156,12 +176,15 @@ private:
     int screenW_ = 0, screenH_ = 0;  // the output, in pixels, of the frame being drawn
     Rect frameOnScreen_;             // the design frame this drawing fills, in window pixels
     uint64_t rasters_ = 0;
+    uint64_t startTaken_ = 0;
     size_t bytes_ = 0;
     std::unordered_map<PictureKey, Cached, PictureKeyHash> pictures_;
     std::unordered_map<std::string, PictureFile> files_;
     std::unordered_map<const void*, SizeTrack> sizes_;
-    std::map<std::tuple<std::string, int, bool, bool, int, int, int, int, uint32_t>, Cached> texts_;
+    std::map<TextKey, Cached> texts_;
     std::vector<SdlDrawCall>* record_ = nullptr;
+    std::unique_ptr<SdlStartCache> start_;
+    std::map<bool, uint64_t> fontHashes_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::set<std::string> warned_;
     std::vector<SDL_Vertex> vertices_;
