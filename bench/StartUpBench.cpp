@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -106,16 +107,23 @@ double SecondsToFirstFrame(std::vector<std::string> argv, const std::string& dat
     return seconds;
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 // Process start to the first frame on screen, beside a bare SDL window that also opens the sound
 // device, in alternating rounds so a busy machine weighs on both alike. A returning player (the
-// save exists); the first round of each is not counted.
+// save and the pictures its last start kept exist); the first round of each is not counted. The
+// medians: a start is a few milliseconds, and one the shared machine stalls for tens of them
+// would otherwise decide the figure.
 void BM_ProcessStartToFirstFrame(benchmark::State& state) {
     const auto bin = BinFolder();
     const std::string game = (bin / "pantrova").string(), bare = (bin / "pantrova-bare-window").string();
     auto dir = std::filesystem::temp_directory_path() / ("pantrova-start-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    double gameTotal = 0, bareTotal = 0;
-    int rounds = 0;
+    std::vector<double> games, bares;
     bool warm = false;
     for (auto _ : state) {
         double g = SecondsToFirstFrame({game, "--frames", "1"}, dir.string());
@@ -128,18 +136,18 @@ void BM_ProcessStartToFirstFrame(benchmark::State& state) {
             warm = true;
             continue;
         }
-        gameTotal += g;
-        bareTotal += b;
-        ++rounds;
+        games.push_back(g);
+        bares.push_back(b);
     }
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    if (rounds == 0) return;
-    state.counters["game_ms"] = gameTotal / rounds * 1e3;
-    state.counters["bare_window_ms"] = bareTotal / rounds * 1e3;
-    state.counters["ratio_to_bare"] = gameTotal / bareTotal;
+    if (games.empty()) return;
+    double g = Median(games), b = Median(bares);
+    state.counters["game_ms"] = g * 1e3;
+    state.counters["bare_window_ms"] = b * 1e3;
+    state.counters["ratio_to_bare"] = g / b;
 }
-BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(11);
+BENCHMARK(BM_ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(31);
 
 }  // namespace
 #endif
