@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/GameDataManager.h"
 #include "data/GameDefine.h"
@@ -29,6 +31,7 @@
 #include "screens/wheel/WheelCircle.h"
 #include "services/analytics/RemoteServicesManager.h"
 #include "support/GameWorld.h"
+#include "support/Rects.h"
 #include "support/TestAds.h"
 
 using namespace pantrova;
@@ -377,6 +380,46 @@ TEST(HomeShell, TheMenuShowsOnlyScreensThatExistAndItsBadgesFollowWhatThereIsToT
     w.User().wheelLucky.Spin();
     w.engine.StepFrames(2);
     EXPECT_FALSE(active("Left/Wheel/Mark"));
+}
+
+// The menu bar in both hands' layouts: every button is a thumb wide (88 px), neighbours stand
+// at least 8 px apart, and each label stays under its own button, so no two buttons or labels
+// touch.
+TEST(HomeShell, TheBarsButtonsStandApartAThumbWideEachWithItsLabelUnderIt) {
+    constexpr float kThumb = 88.f, kGap = 8.f;
+    for (bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        HomeWorld w(Utc(2026, 3, 2));
+        ASSERT_TRUE(w.reachedHome);
+        w.engine.Access().leftHanded = leftHanded;
+        w.engine.StepFrames(2);
+        Node* bar = w.engine.FindNode("Scene/HomeScene/HomeMenu");
+        ASSERT_NE(bar, nullptr);
+        std::vector<Node*> buttons;
+        for (const char* group : {"Left", "Right"})
+            for (auto& child : bar->Find(group)->Children())
+                if (child->ActiveSelf()) buttons.push_back(child.get());
+        buttons.push_back(bar->Find("Menu"));
+        std::sort(buttons.begin(), buttons.end(),
+                  [](Node* a, Node* b) { return test::WorldRect(*a).x < test::WorldRect(*b).x; });
+        EXPECT_EQ(buttons.front()->Name(), leftHanded ? "Menu" : "Daily")
+            << "the menu button is at the thumb";
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const Rect r = test::WorldRect(*buttons[i]);
+            EXPECT_GE(std::min(r.w, r.h), kThumb) << buttons[i]->Name();
+            Node* label = buttons[i]->Find("Label");
+            ASSERT_NE(label, nullptr) << buttons[i]->Name();
+            const Rect l = test::WorldRect(*label);
+            EXPECT_TRUE(l.x >= r.x - 0.01f && l.x + l.w <= r.x + r.w + 0.01f)
+                << buttons[i]->Name() << "'s label " << test::Describe(l) << " reaches past "
+                << test::Describe(r);
+            if (i == 0) continue;
+            const Rect before = test::WorldRect(*buttons[i - 1]);
+            EXPECT_GE(r.x - (before.x + before.w), kGap - 0.01f)
+                << buttons[i - 1]->Name() << " " << test::Describe(before) << " and " << buttons[i]->Name()
+                << " " << test::Describe(r);
+        }
+    }
 }
 
 TEST(HomeShell, TheSideMenuMarkHoldsWhileAnyBadgeInsideIsLit) {
