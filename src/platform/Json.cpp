@@ -3,6 +3,7 @@
 namespace pantrova {
 
 void JsonErrors::Add(const std::string& pointer, const std::string& message) {
+    SettleRecord();
     std::string line = file_.empty() ? "" : file_ + ": ";
     if (!record_.empty()) line += record_ + ": ";
     line += (pointer.empty() ? "/" : pointer) + ": " + message;
@@ -43,10 +44,10 @@ std::string DumpJson(const Json& j, int indent) {
 }
 
 namespace json_detail {
-void AppendString(std::string& out, const std::string& text) {
+void AppendString(std::string& out, std::string_view text) {
     for (unsigned char c : text)
         if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') {
-            out += DumpJson(Json(text));
+            out += DumpJson(Json(std::string(text)));
             return;
         }
     out += '"';

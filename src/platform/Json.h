@@ -2,10 +2,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -24,11 +26,24 @@ public:
     bool Empty() const { return errors_.empty(); }
     const std::vector<std::string>& List() const { return errors_; }
     std::string Joined() const;
-    void SetRecord(std::string record) { record_ = std::move(record); }
+    void SetRecord(std::string record) {
+        record_ = std::move(record);
+        recordOf_ = nullptr;
+    }
+    // The record named only when an error is added: building its name costs more than most
+    // checks that never fail.
+    void SetRecordLater(std::function<std::string()> record) { recordOf_ = std::move(record); }
+    // Names a record set for later now, before what it names goes away.
+    void SettleRecord() {
+        if (!recordOf_) return;
+        record_ = recordOf_();
+        recordOf_ = nullptr;
+    }
     const std::string& File() const { return file_; }
 
 private:
     std::string file_, record_;
+    std::function<std::string()> recordOf_;
     std::vector<std::string> errors_;
 };
 
@@ -203,7 +218,7 @@ std::string DumpJson(const Json& j, int indent = -1);
 
 namespace json_detail {
 // A text as JSON: plain ASCII as it stands, anything needing escapes through the library.
-void AppendString(std::string& out, const std::string& text);
+void AppendString(std::string& out, std::string_view text);
 }  // namespace json_detail
 
 template <class T>

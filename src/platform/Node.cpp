@@ -194,10 +194,17 @@ void Node::NotifyEnabled(bool enabled) {
     // Parent before children on enable, and the same order on disable: the order the
     // designer sees in the tree.
     if (!activeSelf_ && enabled) return;
-    std::vector<Behaviour*> behaviours;
+    // What to tell is copied first, as callbacks may change the tree; the copies share one
+    // stack (a nested call pushes above this one's part and pops back), so a scene of
+    // thousands of nodes is told without a list made for each.
+    static std::vector<Behaviour*> behaviourStack;
+    static std::vector<Node*> kidStack;
+    const size_t firstBehaviour = behaviourStack.size();
     for (auto& c : components_)
-        if (auto* b = c->AsBehaviour()) behaviours.push_back(b);
-    for (auto* b : behaviours) {
+        if (auto* b = c->AsBehaviour()) behaviourStack.push_back(b);
+    const size_t endBehaviour = behaviourStack.size();
+    for (size_t i = firstBehaviour; i < endBehaviour; ++i) {
+        Behaviour* b = behaviourStack[i];
         ObjectRef<Behaviour> ref(b);
         if (enabled) {
             if (!b->awoken_) {
@@ -210,13 +217,17 @@ void Node::NotifyEnabled(bool enabled) {
             b->SetLive(false);
         }
     }
-    std::vector<Node*> kids;
-    for (auto& ch : children_) kids.push_back(ch.get());
-    for (Node* k : kids) {
+    behaviourStack.resize(firstBehaviour);
+    const size_t firstKid = kidStack.size();
+    for (auto& ch : children_) kidStack.push_back(ch.get());
+    const size_t endKid = kidStack.size();
+    for (size_t i = firstKid; i < endKid; ++i) {
+        Node* k = kidStack[i];
         if (!k->activeSelf_) continue;
         if (enabled && !ActiveInHierarchy()) break;  // a callback turned us off again
         k->NotifyEnabled(enabled);
     }
+    kidStack.resize(firstKid);
 }
 
 void Node::MarkDestroyed() {

@@ -44,10 +44,6 @@ enum Rank { SERVE = 0, RESCUE = 1, CLEAR_BURNT = 2, BUILD = 3, START = 4, CLEAR_
 
 using Parts = std::vector<int>;
 
-bool Visible(const Placement* p) {
-    return p && p->isUnlock && p->node().ActiveInHierarchy();
-}
-
 bool Contains(const Parts& parts, int id) {
     return std::find(parts.begin(), parts.end(), id) != parts.end();
 }
@@ -288,12 +284,14 @@ const StationKind* KindOf(const Placement& p) {
 
 // Gives every need the best started dish on show, most urgent need first, and notes what each
 // still lacks.
-void MatchDishes(View& view, const std::vector<Placement*>& stations) {
+void MatchDishes(View& view, const std::vector<Placement*>& stations,
+                 const std::vector<const StationKind*>& kinds) {
     std::set<Placement*> claimed;
     for (Need& need : view.needs) {
         size_t best = 0;
-        for (Placement* p : stations) {
-            if (!KindOf(*p)->showsDish || claimed.count(p)) continue;
+        for (size_t i = 0; i < stations.size(); ++i) {
+            Placement* p = stations[i];
+            if (!kinds[i]->showsDish || claimed.count(p)) continue;
             FoodItem* food = p->CurrentFood();
             if (!food || food->isServe) continue;
             Parts held = food->Ingredients();
@@ -311,11 +309,12 @@ void MatchDishes(View& view, const std::vector<Placement*>& stations) {
 
 // Cookers already making a part, and holders keeping one ready, cover the most urgent needs
 // lacking it; the rest is what is worth starting.
-void FindUncovered(View& view, const std::vector<Placement*>& stations) {
+void FindUncovered(View& view, const std::vector<Placement*>& stations,
+                   const std::vector<const StationKind*>& kinds) {
     std::map<int, int> covered;
-    for (Placement* p : stations)
-        if (auto makes = KindOf(*p)->makes) {
-            int product = makes(*p);
+    for (size_t i = 0; i < stations.size(); ++i)
+        if (auto makes = kinds[i]->makes) {
+            int product = makes(*stations[i]);
             if (product >= 0) ++covered[product];
         }
     for (size_t i = 0; i < view.needs.size(); ++i)
@@ -470,11 +469,27 @@ bool KitchenBot::KnowsStation(const Placement& station) {
 std::vector<Placement*> KitchenBot::TappableStations(KitchenTable& table) const {
     std::vector<Placement*> stations;
     double now = now_();
-    for (Placement* p : table.placements) {
-        if (!Visible(p)) continue;
+    // Whether each station's node is active up to the world changes only with the tree, so
+    // the walks up its parents are kept until the next change.
+    // Each station's kind is kept beside it too.
+    if (&table != shownTable_ || Node::TreeVersion() != shownVersion_ || shownOf_ != table.placements) {
+        shownTable_ = &table;
+        shownVersion_ = Node::TreeVersion();
+        shownOf_ = table.placements;
+        shown_.clear();
+        kindOf_.clear();
+        for (Placement* p : table.placements) {
+            shown_.push_back(p && p->node().ActiveInHierarchy());
+            kindOf_.push_back(p ? KindOf(*p) : nullptr);
+        }
+    }
+    stationKinds_.clear();
+    for (size_t i = 0; i < table.placements.size(); ++i) {
+        Placement* p = table.placements[i];
+        if (!p || !p->isUnlock || !shown_[i]) continue;
         auto rest = resting_.find(&p->node());
         if (rest != resting_.end() && rest->second > now) continue;
-        if (!KindOf(*p)) {
+        if (!kindOf_[i]) {
             // A kind of station nobody taught the bot: say so once, rather than play it wrongly.
             if (unknownKinds_.insert(typeid(*p)).second)
                 Log::Error("KitchenBot: no action for station kind " + ReadableTypeName(typeid(*p)) + " (" +
@@ -482,6 +497,7 @@ std::vector<Placement*> KitchenBot::TappableStations(KitchenTable& table) const 
             continue;
         }
         stations.push_back(p);
+        stationKinds_.push_back(kindOf_[i]);
     }
     return stations;
 }
@@ -505,12 +521,15 @@ bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
             view.needs.push_back({food, view.PartsOf(food), seat->TimeRemain(), nullptr, {}});
 
     std::vector<Placement*> stations = TappableStations(*table);
-    MatchDishes(view, stations);
-    FindUncovered(view, stations);
+    std::vector<const StationKind*> kinds;
+    kinds.reserve(stations.size());
+    for (const void* kind : stationKinds_) kinds.push_back(static_cast<const StationKind*>(kind));
+    MatchDishes(view, stations, kinds);
+    FindUncovered(view, stations, kinds);
 
     // Each station offers what it is worth now; the most urgent offer wins.
     Pick pick(out);
-    for (Placement* p : stations) KindOf(*p)->tap(view, *p, pick);
+    for (size_t i = 0; i < stations.size(); ++i) kinds[i]->tap(view, *stations[i], pick);
     if (!pick.Found()) ClearStuckTray(view, stations, pick);
     return pick.Found();
 }

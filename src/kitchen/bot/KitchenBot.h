@@ -108,6 +108,14 @@ private:
     const Node* lastNode_ = nullptr;
     int taps_ = 0;
     int peakTapsPerSecond_ = 0;
+    // Which stations of the table were on screen when the tree last changed.
+    mutable const KitchenTable* shownTable_ = nullptr;
+    mutable uint64_t shownVersion_ = 0;
+    mutable std::vector<Placement*> shownOf_;
+    mutable std::vector<char> shown_;
+    // Their kinds (the bot's own records, opaque here), and those of the last stations found.
+    mutable std::vector<const void*> kindOf_;
+    mutable std::vector<const void*> stationKinds_;
     // Station kinds already reported as unknown.
     mutable std::set<std::type_index> unknownKinds_;
 };

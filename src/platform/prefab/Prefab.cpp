@@ -230,7 +230,7 @@ void CollectOperations(const Node& node, std::vector<BoundOperations>& out) {
         if (auto* bindable = dynamic_cast<Bindable*>(c.get())) {
             PrefabBinder binder;
             bindable->Bind(binder);
-            out.push_back({ObjectRef<Component>(c.get()), binder.Operations()});
+            out.push_back({ObjectRef<Component>(c.get()), binder.TakeOperations()});
         }
 }
 
@@ -255,7 +255,7 @@ std::vector<Pending> CreateBehaviours(Node& root, JsonErrors& errors) {
             if (auto* l = dynamic_cast<PrefabLink*>(c.get())) links.push_back(l);
         std::vector<Component*> claimed;
         for (PrefabLink* link : links) {
-            errors.SetRecord("node '" + node.Path() + "'");
+            errors.SetRecordLater([n = &node] { return "node '" + n->Path() + "'"; });
             Component* behaviour = nullptr;
             for (auto& c : node.Components())
                 if (registry.NameOf(*c) == link->behaviourType &&
@@ -327,7 +327,7 @@ void BindValues(const Pending& p, PrefabBinder& binder, JsonErrors& errors) {
 // Binds one behaviour and keeps the operations it offers for the buttons below it. Values are
 // read only into a new copy or a new behaviour: a rebind keeps what play has changed.
 void BindBehaviour(const Pending& p, bool fresh, JsonErrors& errors, OperationsByNode& ops) {
-    errors.SetRecord("node '" + p.node->Path() + "'");
+    errors.SetRecordLater([n = p.node] { return "node '" + n->Path() + "'"; });
     auto* bindable = dynamic_cast<Bindable*>(p.behaviour);
     if (!bindable) {
         if (!p.link->fields.empty() || !p.link->values.empty())
@@ -338,7 +338,7 @@ void BindBehaviour(const Pending& p, bool fresh, JsonErrors& errors, OperationsB
     bindable->Bind(binder);
     BindFields(p, binder, errors);
     if (fresh || p.created) BindValues(p, binder, errors);
-    ops[p.node].push_back({ObjectRef<Component>(p.behaviour), binder.Operations()});
+    ops[p.node].push_back({ObjectRef<Component>(p.behaviour), binder.TakeOperations()});
 }
 
 // Connects every button to the nearest behaviour above it that offers its operation: inside the
@@ -396,6 +396,7 @@ bool BindTree(Node& root, JsonErrors& errors, bool fresh, const Node* outer) {
     OperationsByNode ops;
     for (const Pending& p : CreateBehaviours(root, errors)) BindBehaviour(p, fresh, errors, ops);
     ConnectButtons(root, outer, ops, errors);
+    errors.SettleRecord();
     return errors.List().size() == before;
 }
 

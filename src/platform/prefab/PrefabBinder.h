@@ -61,6 +61,8 @@ public:
     const std::map<std::string, FieldSlot>& Fields() const { return fields_; }
     const std::map<std::string, ValueSlot>& Values() const { return values_; }
     const std::map<std::string, std::function<void()>>& Operations() const { return operations_; }
+    // The operations, leaving none here (binding hands them on without a copy).
+    std::map<std::string, std::function<void()>> TakeOperations() { return std::move(operations_); }
 
 private:
     std::map<std::string, FieldSlot> fields_;

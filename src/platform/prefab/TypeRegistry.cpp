@@ -20,6 +20,7 @@ void TypeRegistry::Add(const std::string& name, std::type_index type, Entry entr
     if (entries_.count(name)) Log::Warning("TypeRegistry: '" + name + "' registered again; the new one wins");
     entries_[name] = std::move(entry);
     names_[type] = name;
+    byRecord_.clear();
 }
 
 const TypeRegistry::Entry* TypeRegistry::Find(const std::string& name) const {
@@ -27,9 +28,17 @@ const TypeRegistry::Entry* TypeRegistry::Find(const std::string& name) const {
     return it == entries_.end() ? nullptr : &it->second;
 }
 
-std::string TypeRegistry::NameOf(std::type_index type) const {
+const std::string& TypeRegistry::NameOf(std::type_index type) const {
+    static const std::string none;
     auto it = names_.find(type);
-    return it == names_.end() ? std::string() : it->second;
+    return it == names_.end() ? none : it->second;
+}
+
+const std::string& TypeRegistry::NameOf(const Component& component) const {
+    const std::type_info* record = &typeid(component);
+    auto hit = byRecord_.find(record);
+    if (hit == byRecord_.end()) hit = byRecord_.emplace(record, &NameOf(std::type_index(*record))).first;
+    return *hit->second;
 }
 
 std::vector<std::string> TypeRegistry::Names() const {

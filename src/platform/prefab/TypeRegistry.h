@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -43,8 +44,8 @@ public:
 
     const Entry* Find(const std::string& name) const;
     // The registered name of a component's type, or "" when it has none.
-    std::string NameOf(std::type_index type) const;
-    std::string NameOf(const Component& component) const { return NameOf(typeid(component)); }
+    const std::string& NameOf(std::type_index type) const;
+    const std::string& NameOf(const Component& component) const;
     std::vector<std::string> Names() const;
 
 private:
@@ -53,6 +54,9 @@ private:
 
     std::map<std::string, Entry> entries_;
     std::map<std::type_index, std::string> names_;
+    // Names already looked up, by the address of the type's record: binding a prefab asks for
+    // every component's name, and the map above compares type names as text.
+    mutable std::unordered_map<const std::type_info*, const std::string*> byRecord_;
 };
 
 }  // namespace pantrova
