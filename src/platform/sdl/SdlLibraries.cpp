@@ -8,51 +8,58 @@ namespace {
 
 // A page links them in: there is nothing to open.
 #ifdef __EMSCRIPTEN__
-#define PANTROVA_BIND(lib, api, fn, prefix) api.fn = &prefix##fn
+#define PANTROVA_BIND(lib, api, fn, prefix) ((void)lib, api.fn = &prefix##fn)
 #else
 #define PANTROVA_BIND(lib, api, fn, prefix) lib.Bind(api.fn, #prefix #fn)
 #endif
 
-template <class Api>
-void Finish(Api& api, SharedLibrary& lib) {
+// The library's functions bound by `bind`; none, and why, when one is missing.
+template <class Api, class Bind>
+Api Open(const char* soname, const char* what, Bind bind) {
+    Api api;
+    SharedLibrary lib(soname, what);
+    bind(lib, api);
     if (!lib.Ok()) {
         api = Api{};
         api.error = lib.Error();
     }
+    return api;
 }
 
 const SdlImageLibrary& Images() {
-    static const SdlImageLibrary api = [] {
-        SdlImageLibrary c;
-        SharedLibrary lib("libSDL2_image-2.0.so.0", "the picture library");
-        PANTROVA_BIND(lib, c, Init, IMG_);
-        PANTROVA_BIND(lib, c, Quit, IMG_);
-        PANTROVA_BIND(lib, c, Load, IMG_);
-        PANTROVA_BIND(lib, c, Load_RW, IMG_);
-        PANTROVA_BIND(lib, c, LoadSizedSVG_RW, IMG_);
-        PANTROVA_BIND(lib, c, SavePNG, IMG_);
-        Finish(c, lib);
-        return c;
-    }();
+    static const SdlImageLibrary api = Open<SdlImageLibrary>("libSDL2_image-2.0.so.0", "the picture library",
+                                                             [](SharedLibrary& lib, SdlImageLibrary& c) {
+                                                                 PANTROVA_BIND(lib, c, Init, IMG_);
+                                                                 PANTROVA_BIND(lib, c, Quit, IMG_);
+                                                                 PANTROVA_BIND(lib, c, Load, IMG_);
+                                                                 PANTROVA_BIND(lib, c, Load_RW, IMG_);
+                                                                 PANTROVA_BIND(lib, c, LoadSizedSVG_RW, IMG_);
+                                                                 PANTROVA_BIND(lib, c, SavePNG, IMG_);
+                                                             });
     return api;
 }
 
 const SdlFontLibrary& Fonts() {
-    static const SdlFontLibrary api = [] {
-        SdlFontLibrary c;
-        SharedLibrary lib("libSDL2_ttf-2.0.so.0", "the font library");
-        PANTROVA_BIND(lib, c, Init, TTF_);
-        PANTROVA_BIND(lib, c, Quit, TTF_);
-        PANTROVA_BIND(lib, c, OpenFont, TTF_);
-        PANTROVA_BIND(lib, c, CloseFont, TTF_);
-        PANTROVA_BIND(lib, c, SizeUTF8, TTF_);
-        PANTROVA_BIND(lib, c, FontLineSkip, TTF_);
-        PANTROVA_BIND(lib, c, SetFontWrappedAlign, TTF_);
-        PANTROVA_BIND(lib, c, RenderUTF8_Blended_Wrapped, TTF_);
-        Finish(c, lib);
-        return c;
-    }();
+    static const SdlFontLibrary api = Open<SdlFontLibrary>(
+        "libSDL2_ttf-2.0.so.0", "the font library", [](SharedLibrary& lib, SdlFontLibrary& c) {
+            PANTROVA_BIND(lib, c, Init, TTF_);
+            PANTROVA_BIND(lib, c, Quit, TTF_);
+            PANTROVA_BIND(lib, c, OpenFont, TTF_);
+            PANTROVA_BIND(lib, c, CloseFont, TTF_);
+            PANTROVA_BIND(lib, c, SizeUTF8, TTF_);
+            PANTROVA_BIND(lib, c, FontLineSkip, TTF_);
+            PANTROVA_BIND(lib, c, SetFontWrappedAlign, TTF_);
+            PANTROVA_BIND(lib, c, RenderUTF8_Blended_Wrapped, TTF_);
+        });
     return api;
+}
+
+// False (logged once) when the library could not be opened.
+bool Opened(const std::string& error, bool& told, const char* what) {
+    if (error.empty()) return true;
+    if (!told) Log::Error(std::string("Window: no ") + what + " can be drawn: " + error);
+    told = true;
+    return false;
 }
 
 bool imagesStarted = false;
@@ -64,11 +71,7 @@ bool fontsMissingTold = false;
 
 const SdlImageLibrary* SdlImageLibrary::Get() {
     const SdlImageLibrary& api = Images();
-    if (!api.error.empty()) {
-        if (!imagesMissingTold) Log::Error("Window: no pictures can be drawn: " + api.error);
-        imagesMissingTold = true;
-        return nullptr;
-    }
+    if (!Opened(api.error, imagesMissingTold, "pictures")) return nullptr;
     if (!imagesStarted) api.Init(IMG_INIT_PNG);
     imagesStarted = true;
     return &api;
@@ -76,11 +79,7 @@ const SdlImageLibrary* SdlImageLibrary::Get() {
 
 const SdlFontLibrary* SdlFontLibrary::Get() {
     const SdlFontLibrary& api = Fonts();
-    if (!api.error.empty()) {
-        if (!fontsMissingTold) Log::Error("Window: no texts can be drawn: " + api.error);
-        fontsMissingTold = true;
-        return nullptr;
-    }
+    if (!Opened(api.error, fontsMissingTold, "texts")) return nullptr;
     if (!fontsStarted && api.Init() != 0)
         Log::Warning(std::string("Window: no text drawing: ") + TTF_GetError());
     fontsStarted = true;
