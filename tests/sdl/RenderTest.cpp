@@ -288,6 +288,38 @@ TEST(Renderer, PicturesOffTheScreenAreNotRasterised) {
     EXPECT_FALSE(Near(f.At(360, 10), kBackground, 2));
 }
 
+// A screen's opaque ground over the whole screen is the frame's clear colour, not a second
+// pass over every pixel; a ground that leaves a pixel uncovered, or lets the page through,
+// is drawn as a fill.
+TEST(Renderer, AnOpaqueGroundOverTheScreenIsItsClearColour) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float alpha;
+        size_t calls;  // the square alone, or the ground too
+    };
+    const Case cases[] = {
+        {"whole and opaque", {720, 1280}, 1.f, 1},
+        {"a pixel short", {720, 1279}, 1.f, 2},
+        {"see-through", {720, 1280}, 0.5f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Offscreen o;
+        ASSERT_TRUE(o.ok);
+        Image* ground = Square(o, c.size);
+        ground->color = {0.2f, 0.4f, 0.6f, c.alpha};
+        Square(o, {40, 40});
+        std::vector<SdlDrawCall> calls;
+        o.window.Drawer()->Record(&calls);
+        Frame f(o);
+        o.window.Drawer()->Record(nullptr);
+        EXPECT_EQ(calls.size(), c.calls);
+        if (c.alpha == 1.f) EXPECT_TRUE(Near(f.At(10, 640), {51, 102, 153}, 1));
+        EXPECT_TRUE(Near(f.At(360, 640), kRed, 1));
+    }
+}
+
 TEST(Renderer, SeeThroughFillsBlendOverWhatIsBelow) {
     Offscreen o;
     ASSERT_TRUE(o.ok);

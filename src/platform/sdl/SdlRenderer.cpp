@@ -169,9 +169,21 @@ void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     screenW_ = ow;
     screenH_ = oh;
+    Affine toScreen{vp.scale, 0.f, 0.f, vp.scale, vp.offsetX, vp.offsetY};
+    order_.clear();
+    engine.CollectDrawOrder(order_);
+    size_t first = 0;
     // One pass over the screen: the page colour when the frame fills it, else black
-    // bars and the page.
+    // bars and the page. A screen whose ground is an opaque plain fill over all of it is
+    // cleared in that colour instead of being written twice.
     if (area.x <= 0.f && area.y <= 0.f && area.x + area.w >= ow && area.y + area.h >= oh) {
+        while (first < order_.size() && order_[first]->Components().empty()) ++first;  // nothing to draw
+        if (first < order_.size()) {
+            if (std::optional<SDL_Color> ground = Ground(*order_[first], toScreen)) {
+                bg = *ground;
+                ++first;
+            }
+        }
         SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
         SDL_RenderClear(renderer_);
     } else {
@@ -182,11 +194,25 @@ void SdlRenderer::Draw(Engine& engine, const Viewport& vp, Color background) {
         SDL_RenderFillRectF(renderer_, &area);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    for (size_t i = first; i < order_.size(); ++i) DrawNode(*order_[i], toScreen);
+}
 
-    Affine toScreen{vp.scale, 0.f, 0.f, vp.scale, vp.offsetX, vp.offsetY};
-    order_.clear();
-    engine.CollectDrawOrder(order_);
-    for (Node* n : order_) DrawNode(*n, toScreen);
+std::optional<SDL_Color> SdlRenderer::Ground(const Node& node, const Affine& toScreen) const {
+    if (node.Components().size() != 1) return std::nullopt;
+    auto* image = dynamic_cast<const Image*>(node.Components().front().get());
+    if (!image || !image->picture.empty() || image->type != ImageType::Simple) return std::nullopt;
+    SDL_Color color = ToSdl(image->color, FadeGroup::AlphaOf(node));
+    Rect clip;
+    if (color.a != 255 || ClipRectOf(node, clip)) return std::nullopt;
+    // Moved and scaled only, as the fill would be drawn, and over every pixel.
+    Affine m = toScreen * node.WorldTransform();
+    if (m.b != 0.f || m.c != 0.f || m.a <= 0.f || m.d <= 0.f) return std::nullopt;
+    Rect r = node.LocalRect();
+    Vec2 lo = m.Apply({r.x, r.y}), hi = m.Apply({r.x + r.w, r.y + r.h});
+    if (lo.x > 0.f || lo.y > 0.f || hi.x < static_cast<float>(screenW_) ||
+        hi.y < static_cast<float>(screenH_))
+        return std::nullopt;
+    return color;
 }
 
 void SdlRenderer::DrawNode(Node& node, const Affine& toScreen) {

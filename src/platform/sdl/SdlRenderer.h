@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -130,6 +131,8 @@ private:
         std::weak_ptr<char> owner;
     };
     void DrawImage(const Image& image, const Node& node, const Affine& m, float alpha);
+    // The colour of `node` when it is an opaque plain fill over the whole screen.
+    std::optional<SDL_Color> Ground(const Node& node, const Affine& toScreen) const;
     // Whether `r` under `m` lies wholly outside the screen.
     bool OffScreen(Rect r, const Affine& m) const;
     void DrawSliced(const Image& image, Rect rect, const Affine& m, SDL_Color color);
