@@ -33,9 +33,18 @@ void CustomerTime::ShowFeeling(int rank) {
     if (rank < 0) return;
     auto at = static_cast<size_t>(rank);
     if (imgFace && at < faces.size()) imgFace->picture = faces[at];
-    Color color;
-    if (imgProgress && at < colors.size() && PrefabReader::ParseColor(Json(colors[at]), color))
-        imgProgress->color = color;
+    if (!imgProgress || at >= colors.size()) return;
+    // Shown every frame a customer waits: the colours are read once, and again if they change.
+    if (colorsRead_ != colors) {
+        colorsRead_ = colors;
+        colorsParsed_.clear();
+        for (const std::string& text : colors) {
+            Color color;
+            colorsParsed_.push_back(PrefabReader::ParseColor(Json(text), color) ? std::optional<Color>(color)
+                                                                                : std::nullopt);
+        }
+    }
+    if (colorsParsed_[at]) imgProgress->color = *colorsParsed_[at];
 }
 
 void CustomerTime::Make(bool /*isCooking*/, float time, float totalTime) {

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Math.h"
 #include "platform/prefab/PrefabBinder.h"
 
 namespace pantrova {
@@ -28,6 +30,8 @@ public:
 
 private:
     float fill_ = 1.f;
+    std::vector<std::string> colorsRead_;
+    std::vector<std::optional<Color>> colorsParsed_;
 };
 
 // The good-serve heart and the spot the coin icon starts from.

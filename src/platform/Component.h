@@ -11,6 +11,8 @@ class Node;
 
 // Something attached to a node: a widget (data the backend draws) or a behaviour (game code).
 class Behaviour;
+class Button;
+class PrefabLink;
 
 class Component : public Object {
 public:
@@ -24,6 +26,9 @@ public:
     // This component as a behaviour, or null: the frame loop asks it of every component each
     // step, far cheaper than a dynamic_cast.
     virtual Behaviour* AsBehaviour() { return nullptr; }
+    // The same for the two kinds binding a prefab looks for on every node it copies.
+    virtual Button* AsButton() { return nullptr; }
+    virtual PrefabLink* AsPrefabLink() { return nullptr; }
 
 private:
     friend class Node;

@@ -188,7 +188,7 @@ private:
         }
         PrefabLink* link = nullptr;
         for (auto& c : node.Components())
-            if (auto* l = dynamic_cast<PrefabLink*>(c.get()); l && l->behaviourType == type) link = l;
+            if (auto* l = c->AsPrefabLink(); l && l->behaviourType == type) link = l;
         if (!link) {
             link = node.AddComponent<PrefabLink>();
             link->behaviourType = type;
@@ -252,7 +252,7 @@ std::vector<Pending> CreateBehaviours(Node& root, JsonErrors& errors) {
     Walk(root, [&](Node& node) {
         std::vector<PrefabLink*> links;
         for (auto& c : node.Components())
-            if (auto* l = dynamic_cast<PrefabLink*>(c.get())) links.push_back(l);
+            if (auto* l = c->AsPrefabLink()) links.push_back(l);
         std::vector<Component*> claimed;
         for (PrefabLink* link : links) {
             errors.SetRecordLater([n = &node] { return "node '" + n->Path() + "'"; });
@@ -346,7 +346,7 @@ void BindBehaviour(const Pending& p, bool fresh, JsonErrors& errors, OperationsB
 void ConnectButtons(Node& root, const Node* outer, const OperationsByNode& ops, JsonErrors& errors) {
     Walk(root, [&](Node& node) {
         for (auto& c : node.Components()) {
-            auto* button = dynamic_cast<Button*>(c.get());
+            auto* button = c->AsButton();
             if (!button || button->operation.empty()) continue;
             std::function<void()> fn;
             ObjectRef<Component> owner;

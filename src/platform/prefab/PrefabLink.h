@@ -12,6 +12,7 @@ namespace pantrova {
 // so an instance (or a copy made with Node::Clone) can be bound again.
 class PrefabLink : public Component {
 public:
+    PrefabLink* AsPrefabLink() final { return this; }
     std::string file;                           // the prefab that declared it, for error messages
     std::string pointer;                        // JSON pointer of the behaviour in that file
     std::string behaviourType;                  // registry name

@@ -16,6 +16,7 @@ namespace pantrova {
 // the refusal cue. The game installs the player of those cues with SetCuePlayer.
 class Button : public Component, public TapHandler {
 public:
+    Button* AsButton() final { return this; }
     static constexpr const char* kDefaultSound = "Sounds/UI/Commons/button";
     static constexpr const char* kRefusedSound = "Sounds/UI/Commons/refuse";
     static constexpr float kPressSeconds = 0.14f;
