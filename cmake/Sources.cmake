@@ -7,10 +7,14 @@ list(FILTER platform_srcs EXCLUDE REGEX "/platform/sdl/")
 add_library(platform STATIC ${platform_srcs})
 target_include_directories(platform PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(platform PRIVATE -Wall -Wextra)
-target_link_libraries(platform PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3)
-if(NOT EMSCRIPTEN)
-  # libcurl is opened when first needed (platform/analytics/LocalRemoteConfig.cpp): its header only.
+target_link_libraries(platform PUBLIC nlohmann_json::nlohmann_json)
+if(EMSCRIPTEN)
+  target_link_libraries(platform PUBLIC SQLite::SQLite3)
+else()
+  # libcurl and SQLite are opened when first needed (platform/analytics/LocalRemoteConfig.cpp,
+  # platform/store/SqliteLibrary.cpp): their headers only.
   target_include_directories(platform PRIVATE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_include_directories(platform PUBLIC $<TARGET_PROPERTY:SQLite::SQLite3,INTERFACE_INCLUDE_DIRECTORIES>)
   target_link_libraries(platform PUBLIC Threads::Threads ${CMAKE_DL_LIBS})
 endif()
 

@@ -22,6 +22,20 @@ public:
     const std::string& Error() const { return error_; }
     bool Ok() const { return error_.empty(); }
 
+    // An `Api` of function pointers (with a string `error`), bound by `bind(library, api)`;
+    // all null, and the error set, when the library or one of them is missing.
+    template <class Api, class Bind>
+    static Api Open(const char* soname, const char* what, Bind bind) {
+        Api api;
+        SharedLibrary lib(soname, what);
+        bind(lib, api);
+        if (!lib.Ok()) {
+            api = Api{};
+            api.error = lib.Error();
+        }
+        return api;
+    }
+
 private:
     void* Symbol(const char* name);
 
@@ -31,3 +45,11 @@ private:
 };
 
 }  // namespace pantrova
+
+// Binds `api.fn` to the library's function `prefix fn`. A page links its libraries in, so there
+// it is that function itself.
+#ifdef __EMSCRIPTEN__
+#define PANTROVA_BIND(lib, api, fn, prefix) ((void)lib, api.fn = &prefix##fn)
+#else
+#define PANTROVA_BIND(lib, api, fn, prefix) lib.Bind(api.fn, #prefix #fn)
+#endif

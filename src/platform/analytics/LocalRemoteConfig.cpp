@@ -38,27 +38,23 @@ struct Curl {
 
 const Curl& LoadCurl() {
     static const Curl curl = [] {
-        Curl c;
-        SharedLibrary lib("libcurl.so.4", "the web library");
-        lib.Bind(c.global_init, "curl_global_init");
-        lib.Bind(c.easy_init, "curl_easy_init");
-        lib.Bind(c.easy_setopt, "curl_easy_setopt");
-        lib.Bind(c.easy_getinfo, "curl_easy_getinfo");
-        lib.Bind(c.easy_cleanup, "curl_easy_cleanup");
-        lib.Bind(c.easy_strerror, "curl_easy_strerror");
-        lib.Bind(c.multi_init, "curl_multi_init");
-        lib.Bind(c.multi_add_handle, "curl_multi_add_handle");
-        lib.Bind(c.multi_remove_handle, "curl_multi_remove_handle");
-        lib.Bind(c.multi_perform, "curl_multi_perform");
-        lib.Bind(c.multi_poll, "curl_multi_poll");
-        lib.Bind(c.multi_info_read, "curl_multi_info_read");
-        lib.Bind(c.multi_cleanup, "curl_multi_cleanup");
-        if (!lib.Ok()) {
-            c = Curl{};
-            c.error = lib.Error();
-            return c;
-        }
-        c.global_init(CURL_GLOBAL_DEFAULT);
+        Curl c =
+            SharedLibrary::Open<Curl>("libcurl.so.4", "the web library", [](SharedLibrary& lib, Curl& api) {
+                PANTROVA_BIND(lib, api, global_init, curl_);
+                PANTROVA_BIND(lib, api, easy_init, curl_);
+                PANTROVA_BIND(lib, api, easy_setopt, curl_);
+                PANTROVA_BIND(lib, api, easy_getinfo, curl_);
+                PANTROVA_BIND(lib, api, easy_cleanup, curl_);
+                PANTROVA_BIND(lib, api, easy_strerror, curl_);
+                PANTROVA_BIND(lib, api, multi_init, curl_);
+                PANTROVA_BIND(lib, api, multi_add_handle, curl_);
+                PANTROVA_BIND(lib, api, multi_remove_handle, curl_);
+                PANTROVA_BIND(lib, api, multi_perform, curl_);
+                PANTROVA_BIND(lib, api, multi_poll, curl_);
+                PANTROVA_BIND(lib, api, multi_info_read, curl_);
+                PANTROVA_BIND(lib, api, multi_cleanup, curl_);
+            });
+        if (c.error.empty()) c.global_init(CURL_GLOBAL_DEFAULT);
         return c;
     }();
     return curl;

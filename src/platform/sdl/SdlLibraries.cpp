@@ -6,41 +6,21 @@
 namespace pantrova {
 namespace {
 
-// A page links them in: there is nothing to open.
-#ifdef __EMSCRIPTEN__
-#define PANTROVA_BIND(lib, api, fn, prefix) ((void)lib, api.fn = &prefix##fn)
-#else
-#define PANTROVA_BIND(lib, api, fn, prefix) lib.Bind(api.fn, #prefix #fn)
-#endif
-
-// The library's functions bound by `bind`; none, and why, when one is missing.
-template <class Api, class Bind>
-Api Open(const char* soname, const char* what, Bind bind) {
-    Api api;
-    SharedLibrary lib(soname, what);
-    bind(lib, api);
-    if (!lib.Ok()) {
-        api = Api{};
-        api.error = lib.Error();
-    }
-    return api;
-}
-
 const SdlImageLibrary& Images() {
-    static const SdlImageLibrary api = Open<SdlImageLibrary>("libSDL2_image-2.0.so.0", "the picture library",
-                                                             [](SharedLibrary& lib, SdlImageLibrary& c) {
-                                                                 PANTROVA_BIND(lib, c, Init, IMG_);
-                                                                 PANTROVA_BIND(lib, c, Quit, IMG_);
-                                                                 PANTROVA_BIND(lib, c, Load, IMG_);
-                                                                 PANTROVA_BIND(lib, c, Load_RW, IMG_);
-                                                                 PANTROVA_BIND(lib, c, LoadSizedSVG_RW, IMG_);
-                                                                 PANTROVA_BIND(lib, c, SavePNG, IMG_);
-                                                             });
+    static const SdlImageLibrary api = SharedLibrary::Open<SdlImageLibrary>(
+        "libSDL2_image-2.0.so.0", "the picture library", [](SharedLibrary& lib, SdlImageLibrary& c) {
+            PANTROVA_BIND(lib, c, Init, IMG_);
+            PANTROVA_BIND(lib, c, Quit, IMG_);
+            PANTROVA_BIND(lib, c, Load, IMG_);
+            PANTROVA_BIND(lib, c, Load_RW, IMG_);
+            PANTROVA_BIND(lib, c, LoadSizedSVG_RW, IMG_);
+            PANTROVA_BIND(lib, c, SavePNG, IMG_);
+        });
     return api;
 }
 
 const SdlFontLibrary& Fonts() {
-    static const SdlFontLibrary api = Open<SdlFontLibrary>(
+    static const SdlFontLibrary api = SharedLibrary::Open<SdlFontLibrary>(
         "libSDL2_ttf-2.0.so.0", "the font library", [](SharedLibrary& lib, SdlFontLibrary& c) {
             PANTROVA_BIND(lib, c, Init, TTF_);
             PANTROVA_BIND(lib, c, Quit, TTF_);

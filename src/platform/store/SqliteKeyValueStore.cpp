@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -10,12 +9,18 @@
 
 #include "platform/Log.h"
 #include "platform/store/BrowserStorage.h"
+#include "platform/store/SqliteLibrary.h"
 
 namespace pantrova {
 namespace {
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// The library is there whenever a database is open (the store checks it first).
+const SqliteLibrary& Sql() {
+    return SqliteLibrary::Get();
 }
 
 std::string HomeFolder() {
@@ -31,6 +36,12 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path)
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, Options options)
     : path_(std::move(path)), options_(options) {
+    if (const std::string& missing = Sql().error; !missing.empty()) {
+        lastError_ = "save store " + Quoted(path_) + ": " + missing;
+        Log::Error(lastError_);
+        access_ = StoreAccess::Unavailable;
+        return;
+    }
     if (!BrowserStorage::Readable()) {
         lastError_ = "save store " + Quoted(path_) + ": the browser's store could not be read";
         Log::Error(lastError_);
@@ -53,7 +64,7 @@ StoreAccess SqliteKeyValueStore::Retry() {
     values_.clear();
     if (Open(0.f)) {
         access_ = StoreAccess::Ready;
-        sqlite3_busy_timeout(db_, static_cast<int>(options_.busyTimeout * 1000.f));
+        Sql().busy_timeout(db_, static_cast<int>(options_.busyTimeout * 1000.f));
         Log::Warning("save store " + Quoted(path_) + ": opened after waiting for another process");
     } else {
         access_ = IsBusyError() ? StoreAccess::Busy : StoreAccess::Unavailable;
@@ -64,7 +75,7 @@ StoreAccess SqliteKeyValueStore::Retry() {
 
 bool SqliteKeyValueStore::IsBusyError() const {
     if (!db_) return false;
-    int primary = sqlite3_extended_errcode(db_) & 0xff;
+    int primary = Sql().extended_errcode(db_) & 0xff;
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
@@ -97,40 +108,40 @@ void SqliteKeyValueStore::Fail(const std::string& what) {
     lastError_ = "save store " + Quoted(path_) + ": " + what;
     if (db_) {
         lastError_ += ": ";
-        lastError_ += sqlite3_errmsg(db_);
-        lastError_ += " (code " + std::to_string(sqlite3_extended_errcode(db_)) + ")";
+        lastError_ += Sql().errmsg(db_);
+        lastError_ += " (code " + std::to_string(Sql().extended_errcode(db_)) + ")";
     }
     Log::Error(lastError_);
 }
 
 bool SqliteKeyValueStore::Exec(const char* sql, const char* what) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (Sql().exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     Fail(what);
     return false;
 }
 
 bool SqliteKeyValueStore::Prepare(const char* sql, sqlite3_stmt** stmt) {
-    if (sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK) return true;
+    if (Sql().prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK) return true;
     Fail(std::string("cannot prepare ") + Quoted(sql));
     return false;
 }
 
 bool SqliteKeyValueStore::Open(float busySeconds) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (Sql().open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         Fail("cannot open the file");
         return false;
     }
-    sqlite3_busy_timeout(db_, static_cast<int>(busySeconds * 1000.f));
+    Sql().busy_timeout(db_, static_cast<int>(busySeconds * 1000.f));
 
     // Read the header before anything could write: a file that is not a database is refused
     // here and left untouched.
     sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(
-        db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    bool hasTable = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) > 0;
-    sqlite3_finalize(stmt);
+    int rc = Sql().prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'kv'",
+                              -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = Sql().step(stmt);
+    bool hasTable = rc == SQLITE_ROW && Sql().column_int(stmt, 0) > 0;
+    Sql().finalize(stmt);
     if (rc != SQLITE_ROW) {
         Fail("cannot read the file as a database");
         return false;
@@ -143,14 +154,14 @@ bool SqliteKeyValueStore::Open(float busySeconds) {
     // Both settings belong to the connection, so they are made on every open.
     if (!Prepare("PRAGMA journal_mode=WAL", &stmt)) return false;
     std::string mode;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-        if (const unsigned char* text = sqlite3_column_text(stmt, 0))
+    if (Sql().step(stmt) == SQLITE_ROW) {
+        if (const unsigned char* text = Sql().column_text(stmt, 0))
             mode = reinterpret_cast<const char*>(text);
     }
-    sqlite3_finalize(stmt);
+    Sql().finalize(stmt);
     if (mode != "wal") {
         Log::Warning("save store " + Quoted(path_) + ": journal mode is " + Quoted(mode) +
-                     ", not wal: " + sqlite3_errmsg(db_));
+                     ", not wal: " + Sql().errmsg(db_));
     }
     if (!Exec(options_.durable && !created_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF",
               "cannot set synchronous"))
@@ -171,19 +182,19 @@ bool SqliteKeyValueStore::LoadAll() {
     sqlite3_stmt* stmt = nullptr;
     if (!Prepare("SELECT key, value FROM kv", &stmt)) return false;
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = Sql().step(stmt)) == SQLITE_ROW) {
         // A TEXT primary key of a rowid table still admits NULL; such a row has no name to read by.
-        if (sqlite3_column_type(stmt, 0) == SQLITE_NULL) {
+        if (Sql().column_type(stmt, 0) == SQLITE_NULL) {
             Log::Warning("save store " + Quoted(path_) + ": skipping a row of kv with a NULL key");
             continue;
         }
-        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        std::string keyText(key ? key : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        const char* value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        const char* key = reinterpret_cast<const char*>(Sql().column_text(stmt, 0));
+        std::string keyText(key ? key : "", static_cast<size_t>(Sql().column_bytes(stmt, 0)));
+        const char* value = reinterpret_cast<const char*>(Sql().column_text(stmt, 1));
         values_[std::move(keyText)].assign(value ? value : "",
-                                           static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+                                           static_cast<size_t>(Sql().column_bytes(stmt, 1)));
     }
-    sqlite3_finalize(stmt);
+    Sql().finalize(stmt);
     if (rc != SQLITE_DONE) {
         values_.clear();
         Fail("cannot read table kv");
@@ -193,10 +204,11 @@ bool SqliteKeyValueStore::LoadAll() {
 }
 
 void SqliteKeyValueStore::Close() {
-    sqlite3_finalize(upsert_);
-    sqlite3_finalize(erase_);
+    if (!db_) return;  // nothing was opened (perhaps not even the library)
+    Sql().finalize(upsert_);
+    Sql().finalize(erase_);
     upsert_ = erase_ = nullptr;
-    if (db_) sqlite3_close(db_);
+    if (db_) Sql().close(db_);
     db_ = nullptr;
 }
 
@@ -225,13 +237,12 @@ bool SqliteKeyValueStore::WritePending() {
         auto it = values_.find(key);
         sqlite3_stmt* stmt = it == values_.end() ? erase_ : upsert_;
         // A failed bind would leave NULL in place of the text; stop before writing that.
-        int rc = sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        int rc = Sql().bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
         if (rc == SQLITE_OK && it != values_.end())
-            rc = sqlite3_bind_text64(stmt, 2, it->second.data(), it->second.size(), SQLITE_STATIC,
-                                     SQLITE_UTF8);
-        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
+            rc = Sql().bind_text64(stmt, 2, it->second.data(), it->second.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (rc == SQLITE_OK) rc = Sql().step(stmt);
+        Sql().reset(stmt);
+        Sql().clear_bindings(stmt);
         if (rc != SQLITE_DONE) {
             Fail("flush: cannot write key " + Quoted(key));
             return false;
@@ -253,7 +264,7 @@ bool SqliteKeyValueStore::Flush() {
     }
     if (!WritePending()) {
         // Leave the file as it was; the changes stay pending for the next flush.
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!Sql().get_autocommit(db_)) Sql().exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
     pending_.clear();
