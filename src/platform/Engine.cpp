@@ -350,20 +350,19 @@ void Engine::RunRoutines(bool endOfFrame, float dt) {
 }
 
 void Engine::CompactRoutines() {
-    std::vector<std::unique_ptr<RoutineRecord>> keep;
-    keep.reserve(routines_.size());
-    for (auto& r : routines_) {
-        if (r->running) {
-            keep.push_back(std::move(r));
-            continue;
-        }
-        if (r->stopped || !r->root || r->root.done()) {
+    // In place, keeping the order: this runs every step, and most steps end no routine.
+    size_t kept = 0;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        auto& r = routines_[i];
+        if (!r->running && (r->stopped || !r->root || r->root.done())) {
             if (r->root) r->root.destroy();
+            r.reset();
             continue;
         }
-        keep.push_back(std::move(r));
+        if (kept != i) routines_[kept] = std::move(r);
+        ++kept;
     }
-    routines_ = std::move(keep);
+    routines_.resize(kept);
 }
 
 void Engine::StopRoutine(uint64_t id) {

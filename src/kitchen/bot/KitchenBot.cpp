@@ -68,8 +68,16 @@ struct View {
     std::vector<CustomerPlacement*> seats;
     std::vector<Need> needs;
     LevelFailType fail = LevelFailType::NONE;
-    // Part -> the first need that lacks it with no cooker or holder on it.
-    std::map<int, int> uncovered;
+    // Part -> the first need that lacks it with no cooker or holder on it. A kitchen has a
+    // handful of parts, so a short list searched end to end beats a tree made every look.
+    std::vector<std::pair<int, int>> uncovered;
+
+    // The need that `part` would start, or -1 when it covers none.
+    int UncoveredNeed(int part) const {
+        for (const auto& [p, need] : uncovered)
+            if (p == part) return need;
+        return -1;
+    }
 
     Parts PartsOf(int food) const {
         const FoodConfig* f = level ? level->foods.FoodConfig(food) : nullptr;
@@ -183,8 +191,8 @@ void MachineTap(const View& view, Placement& p, Pick& pick) {
     auto& machine = static_cast<VegetableMachinePlacement&>(p);
     if (TendCooked(view, machine, false, pick)) return;
     if (machine.cookState != CookerState::None || !machine.FreePlacement()) return;
-    auto it = view.uncovered.find(ProductOf(machine));
-    if (it != view.uncovered.end()) pick.Offer(p, START, it->second, "start machine");
+    if (int need = view.UncoveredNeed(ProductOf(machine)); need >= 0)
+        pick.Offer(p, START, need, "start machine");
 }
 
 // A supply station puts its material on the first free linked station: a cooker starts
@@ -197,8 +205,8 @@ void SupplyTap(const View& view, Placement& p, Pick& pick) {
     int material = supply.dishConfig->supplyMaterial;
     if (auto* cooker = dynamic_cast<CookPlacement*>(to)) {
         if (!cooker->cookConfig || cooker->cookConfig->supplyMaterial != material) return;
-        auto it = view.uncovered.find(ProductOf(*cooker));
-        if (it != view.uncovered.end()) pick.Offer(p, START, it->second, "start cooking");
+        if (int need = view.UncoveredNeed(ProductOf(*cooker)); need >= 0)
+            pick.Offer(p, START, need, "start cooking");
         return;
     }
     // A new base helps the most urgent need that has no dish started yet.
@@ -311,19 +319,25 @@ void MatchDishes(View& view, const std::vector<Placement*>& stations,
 // lacking it; the rest is what is worth starting.
 void FindUncovered(View& view, const std::vector<Placement*>& stations,
                    const std::vector<const StationKind*>& kinds) {
-    std::map<int, int> covered;
+    // Product -> how many stations make or hold it.
+    std::vector<std::pair<int, int>> covered;
+    auto count = [&covered](int product) -> int& {
+        for (auto& [p, n] : covered)
+            if (p == product) return n;
+        return covered.emplace_back(product, 0).second;
+    };
     for (size_t i = 0; i < stations.size(); ++i)
         if (auto makes = kinds[i]->makes) {
             int product = makes(*stations[i]);
-            if (product >= 0) ++covered[product];
+            if (product >= 0) ++count(product);
         }
     for (size_t i = 0; i < view.needs.size(); ++i)
         for (int part : view.needs[i].missing) {
-            if (covered[part] > 0) {
-                --covered[part];
+            if (int& n = count(part); n > 0) {
+                --n;
                 continue;
             }
-            if (!view.uncovered.count(part)) view.uncovered[part] = static_cast<int>(i);
+            if (view.UncoveredNeed(part) < 0) view.uncovered.emplace_back(part, static_cast<int>(i));
         }
 }
 
@@ -468,6 +482,7 @@ bool KitchenBot::KnowsStation(const Placement& station) {
 
 std::vector<Placement*> KitchenBot::TappableStations(KitchenTable& table) const {
     std::vector<Placement*> stations;
+    stations.reserve(table.placements.size());
     double now = now_();
     // Whether each station's node is active up to the world changes only with the tree, so
     // the walks up its parents are kept until the next change.
@@ -510,6 +525,7 @@ bool KitchenBot::Choose(KitchenManager& km, Plan& out) const {
     View view;
     view.level = km.LevelData();
     if (KitchenRule* rule = km.Rule()) view.fail = rule->levelFailType();
+    view.seats.reserve(customers->placements.size());
     for (CustomerPlacement* seat : customers->placements)
         if (seat && seat->isWaiting && !seat->isMoving && !seat->foodOrders.empty())
             view.seats.push_back(seat);
