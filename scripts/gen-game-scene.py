@@ -178,8 +178,10 @@ scene = full(
              ]),
         node("Customers", (-W // 2, -H // 2), (W, H), anchor=(0.5, 0.5), pivot=[0, 0],
              behaviour={"type": "CustomerManager"},
-             children=[node("DoorLeft", (-120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"}),
-                       node("DoorRight", (W + 120, SEAT_Y), (10, 10), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
+             # The doors are points where figures come and go: no size, so no tap reaches them
+             # (on a wide screen they stand at its edges, behind the side walls).
+             children=[node("DoorLeft", (-120, SEAT_Y), (0, 0), anchor=(0, 0), behaviour={"type": "DoorPlacement"}),
+                       node("DoorRight", (W + 120, SEAT_Y), (0, 0), anchor=(0, 0), behaviour={"type": "DoorPlacement"})]
              + [seat(i, x) for i, x in enumerate(SEATS)]
              + [figure(i) for i in range(FIGURES)]),
         # A new dish's recipe, on the counter; a tap on it closes it.

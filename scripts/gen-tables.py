@@ -251,14 +251,18 @@ def backdrop(theme):
               "scale": [-1, 1], "layer": "Scene", "widgets": [{"type": "Image", "picture": art + name.lower()}]}
              for name, y, h, _ in parts[:2]
              for side, x in (("Left", -TABLE_SIZE[0]), ("Right", TABLE_SIZE[0]))]
+    # On a taller screen the wall goes on above its picture rail (150 px under the frame's top)
+    # as the same wall: a picture that grows up from the rail with the screen, cut rather than
+    # stretched, so at 9:16 it has no height and shows nothing.
+    above = {"name": "WallAbove", "position": [0, top + 150], "size": [TABLE_SIZE[0], 0], "pivot": [0.5, 1],
+             "stretch": [0, 1], "widgets": [{"type": "Image", "picture": art + "wall_above", "crop": True}]}
+    room = [{"name": name, "position": [0, top + y + h / 2], "size": [TABLE_SIZE[0], h],
+             "widgets": [dict({"type": "Image", "picture": art + name.lower()}, **({"extend": ext} if ext else {}))]}
+            for name, y, h, ext in parts]
     return {
         "name": "Backdrop",
         "size": [0, 0],
-        "children": [
-            {"name": name, "position": [0, top + y + h / 2], "size": [TABLE_SIZE[0], h],
-             "widgets": [dict({"type": "Image", "picture": art + name.lower()}, **({"extend": ext} if ext else {}))]}
-            for name, y, h, ext in parts
-        ] + sides,
+        "children": room[:1] + [above] + room[1:] + sides,
     }
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the kitchen's own pictures (SVG) under content/Art/Kitchen/:
   <Theme>/wall.svg, counter.svg, worktop.svg  one look per restaurant
+  <Theme>/wall_above.svg                      the wall above its rail, shown on a taller screen
   Stations/*.svg                              the objects that stand on the worktop
   Customers/body_<n>.svg                      the customers' bodies (their faces are emoji)
 Run it after changing a colour or a shape:  python3 scripts/make_kitchen_art.py
@@ -16,6 +17,8 @@ W = 720
 WALL_H = 600  # from the top of the frame down to the counter's top edge
 COUNTER_H = 60
 WORKTOP_H = 620
+ABOVE_H = 400  # the wall above the rail: as much as a 9:21 screen shows more than a 9:16 one
+LAMPS = (180, 460)  # the lamps' x, hanging from the picture rail
 
 
 def svg(w, h, body, defs=""):
@@ -108,6 +111,38 @@ def wall_pattern(t):
     return out
 
 
+def wall_above(t):
+    """The same wall above the picture rail, for a taller screen: its bottom edge meets the rail
+    (the wall's y 150), and the pattern and the lamps' cords run on up to the top of the screen."""
+    rail = 150
+    dy = ABOVE_H - rail  # from the wall's y to this picture's
+    body = rect(0, 0, W, ABOVE_H, t["wall"])
+    if t["pattern"] == "bricks":
+        for row in range(-(ABOVE_H // 34) - 1, 0):
+            y = rail + 34 * row + dy
+            for x in range(0 if row % 2 == 0 else -36, W, 72):
+                body += rect(x + 2, y + 2, 68, 30, t["wall2"], rx=3)
+    elif t["pattern"] == "stripes":
+        for x in range(0, W, 60):
+            body += rect(x, 0, 24, ABOVE_H, t["wall2"], opacity=0.18)
+    elif t["pattern"] == "slats":
+        for x in range(0, W, 40):
+            body += rect(x, 0, 6, ABOVE_H, t["wall2"])
+    elif t["pattern"] == "tiles":
+        for row in range(-(ABOVE_H // 48) - 1, 1):
+            y = rail - 10 + 48 * row + dy
+            for x in range(0, W, 48):
+                body += rect(x + 2, y + 2, 44, 44, t["wall2"], rx=6, opacity=0.55)
+    elif t["pattern"] == "dots":
+        for row in range(-(ABOVE_H // 44) - 1, 1):
+            y = rail + 44 * row + dy
+            for x in range(22 if row % 2 else 0, W + 22, 44):
+                body += circle(x, y, 7, t["wall2"])
+    for cx in LAMPS:
+        body += rect(cx - 2, 0, 4, ABOVE_H, "#3b2a1a")
+    return svg(W, ABOVE_H, body)
+
+
 def window(t, x, y, w, h):
     """A window onto the street with an awning: it says restaurant more than anything."""
     out = rect(x - 10, y - 10, w + 20, h + 20, t["frame"], rx=10)
@@ -154,8 +189,8 @@ def wall(t):
     body += rect(0, 424, W, 12, t["trim"])
     # The street window stands right of the seats, where no customer stands.
     body += window(t, 612, 214, 92, 190)
-    body += lamp(t, 180)
-    body += lamp(t, 460)
+    for cx in LAMPS:
+        body += lamp(t, cx)
     return svg(W, WALL_H, body, defs)
 
 
@@ -336,6 +371,7 @@ def write(rel, text):
 def main():
     for name, t in THEMES.items():
         write(f"{name}/wall.svg", wall(t))
+        write(f"{name}/wall_above.svg", wall_above(t))
         write(f"{name}/counter.svg", counter(t))
         write(f"{name}/worktop.svg", worktop(t))
     for name, draw in STATIONS.items():

@@ -287,7 +287,12 @@ void Node::SetWorldPosition(Vec2 p) {
 }
 
 void Node::FitTo(Vec2 parentGrowth) {
-    if (stretch.x == 0.f && stretch.y == 0.f) return;
+    if (stretch.x == 0.f && stretch.y == 0.f) {
+        // A node that keeps its size hands the growth on, so a picture inside a fixed box
+        // (the kitchen's wall in its table) can still grow with the screen.
+        for (auto& ch : children_) ch->FitTo(parentGrowth);
+        return;
+    }
     if (!hasBaseSize_) {
         baseSize_ = size;
         hasBaseSize_ = true;

@@ -72,7 +72,8 @@ public:
     // How much of its parent's growth beyond the parent's own size the node takes, per axis
     // (0 none, 1 all): a ground with 1 covers its parent on any screen shape. The size set
     // before the first layout is the node's size on the 9:16 screen; Engine::Layout adds the
-    // growth to it, so code must not resize a stretched node itself.
+    // growth to it, so code must not resize a stretched node itself. A node that does not
+    // stretch hands its parent's growth on to its children.
     Vec2 stretch{0.f, 0.f};
     // An empty layer inherits the parent's; order sorts within a layer.
     std::string sortingLayer;

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "SdlTestSupport.h"
 #include "flow/SceneName.h"
+#include "game/GameStartup.h"
 #include "game/HeadlessWorld.h"
 #include "game/LevelRunner.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/LoaderUtility.h"
 #include "platform/Node.h"
+#include "platform/prefab/Prefab.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -44,8 +51,8 @@ bool Draws(const Node& node) {
 
 // Every tap target on screen (scrolled content aside: its view clips it) that the window
 // would not show whole, or, with `margins`, that crowds the edges of the frame. A target
-// wholly off the frame (a closed drawer) is not shown, nor one that draws nothing (the doors
-// the customers walk in by, behind the wall on a wide screen).
+// wholly off the frame (a closed drawer) is not shown, nor one that draws nothing (an unseen
+// one at the screen's edges is CheckEdgeTaps' matter).
 void CheckTargets(const Node& node, bool clipped, const std::string& screen, const Window& w, bool margins,
                   std::vector<std::string>& faults) {
     if (!node.ActiveSelf()) return;
@@ -72,6 +79,24 @@ void CheckTargets(const Node& node, bool clipped, const std::string& screen, con
             faults.push_back(screen + " " + w.name + ": " + node.Path() + " sits in the edge margin");
     }
     for (auto& child : node.Children()) CheckTargets(*child, clipped, screen, w, margins, faults);
+}
+
+// A tap anywhere along the frame's left and right edges, and on a wider screen anywhere beside
+// the 9:16 middle, reaches nothing that shows nothing there (a door behind the side wall).
+void CheckEdgeTaps(Engine& engine, const std::string& screen, const Window& w, Vec2 frame,
+                   std::vector<std::string>& faults) {
+    const float side = std::max(8.f, (frame.x - Engine::kDesignSize.x) / 2.f);
+    for (float y = 0.5f; y < frame.y; y += 4.f)
+        for (float x = 0.5f; x < side; x += 2.f)
+            for (float at : {x, frame.x - x}) {
+                Node* hit = engine.HitTest({at, y});
+                if (hit && !Draws(*hit)) {
+                    faults.push_back(screen + " " + w.name + ": a tap at " + std::to_string(int(at)) + "," +
+                                     std::to_string(int(y)) + " reaches " + hit->Path() +
+                                     ", which shows nothing");
+                    return;
+                }
+            }
 }
 
 // A ground is a picture or plain colour drawn over the whole 9:16 screen (a backdrop, a
@@ -167,6 +192,7 @@ void CheckShapes(Engine& engine, const std::string& screen, bool margins,
         EXPECT_EQ(engine.SceneRoot().size.y, frame.y);
         CheckTargets(engine.WorldRoot(), false, screen, w, margins, faults);
         CheckGrounds(engine.WorldRoot(), screen, w, frame, faults);
+        CheckEdgeTaps(engine, screen, w, frame, faults);
         CheckEdges(engine, screen, pieces, w, atDesign, faults);
         if (room) CheckRoom(engine, w, frame, faults);
     }
@@ -289,5 +315,54 @@ TEST(SafeArea, TheShapeDoesNotChangeTheGame) {
         EXPECT_EQ(results[i].customersLost, results[0].customersLost);
         EXPECT_EQ(results[i].frames, results[0].frames);
         EXPECT_EQ(results[i].taps, results[0].taps);
+    }
+}
+
+// On a tall phone every restaurant's wall goes on above its picture rail as the same wall: the
+// band the taller screen uncovers between the top bar and the rail shows the wall's pattern,
+// not one plain colour. The room is laid out as the kitchen scene places its table.
+TEST(SafeArea, EveryWallGoesOnAboveItsRailOnATallScreen) {
+    test::Offscreen o;
+    ASSERT_TRUE(o.ok);
+    GameStartup::RegisterGameTypes();
+    o.window.Resize(o.engine(), 720, 1680);
+    o.engine().StepFrames(1);
+    ASSERT_EQ(o.engine().FrameSize().y, 1680.f);
+    auto scene = LoaderUtility::Instance().GetAsset<Prefab>("Scenes/GameScene");
+    ASSERT_TRUE(scene);
+    const Node* kitchenShape = scene->Template().Find("Kitchen");
+    const Node* tableShape = kitchenShape ? kitchenShape->Find("Table") : nullptr;
+    ASSERT_NE(tableShape, nullptr);
+    auto placed = [](const Node& shape) {
+        auto n = std::make_unique<Node>(shape.Name());
+        n->anchor = shape.anchor;
+        n->pivot = shape.pivot;
+        n->size = shape.size;
+        n->stretch = shape.stretch;
+        n->localPosition = shape.localPosition;
+        return n;
+    };
+    const float rail = 150.f + (1680.f - Engine::kDesignSize.y) / 2.f;  // on the 9:21 screen
+    for (int table = 1; table <= 5; ++table) {
+        SCOPED_TRACE("table " + std::to_string(table));
+        auto prefab = LoaderUtility::Instance().GetAsset<Prefab>("Kitchen/Tables/" + std::to_string(table));
+        ASSERT_TRUE(prefab);
+        const Node* backdrop = prefab->Template().FindDeep("Backdrop");
+        ASSERT_NE(backdrop, nullptr);
+        Node* kitchen = o.engine().SceneRoot().AddChild(placed(*kitchenShape));
+        kitchen->AddChild(placed(*tableShape))->AddChild(backdrop->Clone());
+        o.engine().SceneRoot().LayoutChildren();
+        {
+            test::Frame f(o);
+            std::set<std::tuple<int, int, int>> colours;
+            for (int y = 160; y < static_cast<int>(rail) - 4; y += 6)
+                for (int x = 4; x < 720; x += 12) {
+                    test::Rgb c = f.At(x, y);
+                    colours.insert({c.r / 16, c.g / 16, c.b / 16});
+                }
+            EXPECT_GE(colours.size(), 2u) << "the wall above the rail is one plain colour";
+        }
+        kitchen->Destroy();
+        o.engine().StepFrames(1);
     }
 }

@@ -38,6 +38,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
         r.Read("fillClockwise", w.fillClockwise);
         r.Read("preserveAspect", w.preserveAspect);
         r.Read("raycastTarget", w.raycastTarget);
+        r.Read("crop", w.crop);
         std::vector<float> border;
         if (r.Read("sliceBorder", border)) {
             bool ok = border.size() == 4;

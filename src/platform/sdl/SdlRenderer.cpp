@@ -662,6 +662,7 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
     if (color.a == 0) return;
     SDL_Texture* texture = nullptr;
     if (image.type == ImageType::Sliced && !image.picture.empty()) return DrawSliced(image, r, m, color);
+    Rect uv{0.f, 0.f, 1.f, 1.f};
     if (!image.picture.empty()) {
         PictureFile* file = File(image.picture);
         if (!file) return;
@@ -670,7 +671,19 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
             float w = std::min(r.w, r.h * aspect), h = w / aspect;
             r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
         }
-        float pw = r.w * ScaleX(m), ph = r.h * ScaleY(m);
+        Rect drawn = r;  // the whole picture, rasterised at this size
+        if (image.crop && image.type == ImageType::Simple && NativeSize(*file)) {
+            // At its own size, pinned at the node's pivot (the local origin), cut to the rect.
+            Vec2 p = node.ShownPivot();
+            float nw = static_cast<float>(file->nativeW), nh = static_cast<float>(file->nativeH);
+            drawn = {-p.x * nw, -p.y * nh, nw, nh};
+            float x0 = std::max(r.x, drawn.x), y0 = std::max(r.y, drawn.y);
+            float x1 = std::min(r.x + r.w, drawn.x + nw), y1 = std::min(r.y + r.h, drawn.y + nh);
+            if (x1 - x0 < 0.01f || y1 - y0 < 0.01f) return;
+            uv = {(x0 - drawn.x) / nw, (y0 - drawn.y) / nh, (x1 - x0) / nw, (y1 - y0) / nh};
+            r = {x0, y0, x1 - x0, y1 - y0};
+        }
+        float pw = drawn.w * ScaleX(m), ph = drawn.h * ScaleY(m);
         if (pw < 0.5f || ph < 0.5f) return;
         int w = std::clamp(static_cast<int>(std::lround(pw)), 1, kMaxRaster);
         int h = std::clamp(static_cast<int>(std::lround(ph)), 1, kMaxRaster);
@@ -680,7 +693,6 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
         if (!pic) return;
         texture = pic->texture;
     }
-    Rect uv{0.f, 0.f, 1.f, 1.f};
     if (image.type == ImageType::Filled) {
         float f = image.FillAmount();
         if (f <= 0.f) return;
@@ -709,7 +721,7 @@ void SdlRenderer::DrawImage(const Image& image, const Node& node, const Affine& 
         }
     }
     Quad(texture, r, uv, m, color);
-    if (image.extendSides && image.type == ImageType::Simple)
+    if (image.extendSides && image.type == ImageType::Simple && !image.crop)
         DrawExtended(texture, r, m, color, image.extendSides);
 }
 

@@ -22,6 +22,7 @@ std::unique_ptr<Component> Image::CloneComponent() const {
     c->raycastTarget = raycastTarget;
     c->sliceBorder = sliceBorder;
     c->extendSides = extendSides;
+    c->crop = crop;
     c->fillAmount_ = fillAmount_;
     return c;
 }

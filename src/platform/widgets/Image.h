@@ -33,6 +33,10 @@ public:
     // width or height), so stripes, tiles and panels run on.
     enum Side : unsigned { kLeft = 1, kUp = 2, kRight = 4, kDown = 8 };
     unsigned extendSides = 0;
+    // A simple picture drawn at its own size (its SVG view box), pinned at the node's pivot and
+    // cut to the node's rect: a node that grows with the screen from nothing uncovers more of it
+    // (the kitchen's wall above its picture rail on a taller screen) instead of stretching it.
+    bool crop = false;
 
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
