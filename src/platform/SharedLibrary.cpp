@@ -5,9 +5,12 @@
 namespace pantrova {
 
 SharedLibrary::SharedLibrary(const char* soname, const char* what) : what_(what) {
-    // Kept open for the rest of the run: the game holds its functions from then on.
+#ifdef __EMSCRIPTEN__
+    (void)soname;  // a page links its libraries in: PANTROVA_BIND takes the functions themselves
+#else
     handle_ = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (!handle_) error_ = what_ + " is not installed (" + dlerror() + ")";
+#endif
 }
 
 void* SharedLibrary::Symbol(const char* name) {
