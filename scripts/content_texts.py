@@ -834,6 +834,13 @@ TEXTS = {
         "La tua e-mail è aggiornata. I diamanti per il collegamento li hai già ricevuti.",
         "Email đã được cập nhật. Bạn đã nhận kim cương cho việc liên kết rồi."),
     "UI_menu_subscribe": ("E-mail", "E-Mail", "Correo", "E-mail", "Email", "E-mail", "Email"),
+    # The desktop's stand-in ad screen.
+    "UI_ad_video": ("Rewarded video", "Video mit Belohnung", "Vídeo con premio", "Vidéo récompensée",
+                    "Video berhadiah", "Video con premio", "Video có thưởng"),
+    "UI_ad_advert": ("Advertisement", "Werbung", "Anuncio", "Publicité", "Iklan", "Pubblicità", "Quảng cáo"),
+    "UI_ad_reward_earned": ("Reward earned", "Belohnung erhalten", "Premio conseguido", "Récompense obtenue",
+                            "Hadiah didapat", "Premio ottenuto", "Đã nhận thưởng"),
+    "UI_ad_skip": ("Skip", "Überspringen", "Saltar", "Passer", "Lewati", "Salta", "Bỏ qua"),
     "UI_msg_notice": ("Notice", "Hinweis", "Aviso", "Avis", "Pemberitahuan", "Avviso", "Thông báo"),
 }
 

@@ -87,6 +87,15 @@ void Engine::Clear() {
     if (tweens_) tweens_->Clear();
 }
 
+int Engine::AddBackFilter(std::function<bool()> filter) {
+    backFilters_.emplace_back(nextBackFilter_, std::move(filter));
+    return nextBackFilter_++;
+}
+
+void Engine::RemoveBackFilter(int token) {
+    std::erase_if(backFilters_, [token](const auto& f) { return f.first == token; });
+}
+
 void Engine::SetBackground(bool inBackground) {
     if (background_ && !inBackground) skipNextDelta_ = true;
     background_ = inBackground;
@@ -187,7 +196,10 @@ void Engine::DispatchInput(const InputEvent& event) {
             InjectTap(event.text);
             break;
         case InputEvent::Kind::Back: {
-            bool handled = backHandler_ && backHandler_();
+            bool handled = false;
+            for (auto it = backFilters_.rbegin(); !handled && it != backFilters_.rend(); ++it)
+                handled = it->second();
+            handled = handled || (backHandler_ && backHandler_());
             if (!handled && event.flag) quitRequested_ = true;
             break;
         }

@@ -104,6 +104,11 @@ public:
     }
     // The back action (Escape, a phone's back key): true when something took it.
     void SetBackHandler(std::function<bool()> handler) { backHandler_ = std::move(handler); }
+    // Asked before the back handler, the latest first: an overlay drawn over the whole game
+    // (the local ad) takes the back action from the screens below it. Returns a token for
+    // RemoveBackFilter.
+    int AddBackFilter(std::function<bool()> filter);
+    void RemoveBackFilter(int token);
     // Told after every rules step, when the state is whole (the session log keeps it there).
     void SetStepObserver(std::function<void(Engine&)> observer) { stepObserver_ = std::move(observer); }
     // Takes the clock moves that reach the rules as input (see InputEvent::Kind::Clock).
@@ -213,6 +218,8 @@ private:
     std::function<void(const InputEvent&, uint64_t)> inputObserver_;
     std::function<void(Engine&, uint64_t)> inputSource_;
     std::function<bool()> backHandler_;
+    std::vector<std::pair<int, std::function<bool()>>> backFilters_;
+    int nextBackFilter_ = 1;
     std::function<void(int64_t)> clockHandler_;
     std::function<void(Engine&)> stepObserver_;
     // What the last walk of the tree found, in its order: the behaviours still to start and

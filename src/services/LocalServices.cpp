@@ -12,6 +12,7 @@
 #include "platform/analytics/LocalRemoteConfig.h"
 #include "platform/analytics/RemoteServices.h"
 #include "platform/leaderboard/LocalLeaderboard.h"
+#include "services/localization/LanguageManager.h"
 
 namespace pantrova {
 namespace {
@@ -68,6 +69,11 @@ LocalServices::LocalServices(const LocalServiceSettings& settings, const std::st
     : settings_(settings) {
     namespace fs = std::filesystem;
     ads_ = std::make_unique<LocalAdService>(settings_.ads);
+    ads_->SetLabels([](const std::string& key) {
+        if (!LanguageManager::HasInstance()) return std::string();
+        std::string text = LanguageManager::Instance()->GetString(key);
+        return text == key ? std::string() : text;
+    });
     display_ = std::make_unique<LocalDisplayAdSdk>(*ads_);
     mediation_ = std::make_unique<LocalMediationAdSdk>(*ads_);
     analytics_ = std::make_unique<LocalAnalyticsService>(

@@ -65,6 +65,37 @@ TEST_F(LocalAdsTest, ClosingAVideoEarlyReportsOnlyTheClose) {
     EXPECT_FALSE(ads.IsShowing());
 }
 
+// Back on the ad is its close button and never reaches the game under it; with no ad shown
+// the game's own handler takes it.
+TEST_F(LocalAdsTest, BackClosesTheAdInsteadOfTheScreenBelow) {
+    int gameBacks = 0;
+    engine.SetBackHandler([&] { return ++gameBacks, true; });
+    ShowVideo();
+    InputEvent back;
+    back.kind = InputEvent::Kind::Back;
+    engine.QueueInput(back);
+    Run(0.1f);
+    EXPECT_EQ(events, std::vector<std::string>{"closed"});
+    EXPECT_FALSE(ads.IsShowing());
+    EXPECT_EQ(gameBacks, 0);
+    engine.QueueInput(back);
+    Run(0.1f);
+    EXPECT_EQ(gameBacks, 1);
+}
+
+TEST_F(LocalAdsTest, ThePlaceholderSpeaksThePlayersLanguage) {
+    ads.SetLabels([](const std::string& key) { return key == "UI_ad_skip" ? "Saltar" : "[" + key + "]"; });
+    ShowVideo();
+    auto label = [&](const std::string& child) {
+        return engine.FindNode(std::string(kAd) + "/" + child)->GetComponentInChildren<Text>()->text;
+    };
+    EXPECT_EQ(label("Title"), "[UI_ad_video]");
+    Run(5.f);
+    EXPECT_EQ(label("Skip"), "Saltar");
+    Run(10.f);
+    EXPECT_EQ(Countdown(), "[UI_ad_reward_earned]");
+}
+
 TEST_F(LocalAdsTest, TheSkipAppearsAfterFiveSecondsAndEarnsTheReward) {
     ShowVideo();
     Run(4.8f);

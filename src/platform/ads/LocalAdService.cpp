@@ -59,6 +59,7 @@ LocalAdService::LocalAdService(LocalAdSettings settings)
     : settings_(std::move(settings)), rng_(settings_.seed) {}
 
 LocalAdService::~LocalAdService() {
+    if (backEngine_ && Engine::TryGet() == backEngine_) backEngine_->RemoveBackFilter(backFilter_);
     if (auto* d = driver_.Get()) {
         d->service = nullptr;
         d->GetNode()->Destroy();
@@ -83,6 +84,15 @@ void LocalAdService::EnsureDriver() {
     auto* driver = node->AddComponent<LocalAdDriver>();
     driver->service = this;
     driver_ = driver;
+    // Back on a shown ad is its close button, as on a phone; it never reaches the game below.
+    if (backEngine_ != engine) {
+        backEngine_ = engine;
+        backFilter_ = engine->AddBackFilter([this] {
+            if (!showing_.active) return false;
+            Close();
+            return true;
+        });
+    }
 }
 
 void LocalAdService::Record(const std::string& network, LocalAdKind kind, const std::string& what) {
@@ -122,6 +132,11 @@ bool LocalAdService::Show(const std::string& network, LocalAdKind kind, Viewer v
     return true;
 }
 
+std::string LocalAdService::Label(const std::string& key, const char* english) const {
+    std::string text = labels_ ? labels_(key) : std::string();
+    return text.empty() ? english : text;
+}
+
 float LocalAdService::Duration() const {
     return showing_.kind == LocalAdKind::RewardedVideo ? settings_.videoSeconds
                                                        : settings_.interstitialSeconds;
@@ -149,10 +164,13 @@ void LocalAdService::BuildPlaceholder() {
     Node* title = root->CreateChild("Title");
     title->localPosition = {0.f, -200.f};
     title->size = {600.f, 80.f};
-    AddText(title, showing_.kind == LocalAdKind::RewardedVideo ? "Rewarded video" : "Advertisement", 48.f);
+    AddText(title,
+            showing_.kind == LocalAdKind::RewardedVideo ? Label("UI_ad_video", "Rewarded video")
+                                                        : Label("UI_ad_advert", "Advertisement"),
+            48.f);
 
     Node* countdown = root->CreateChild("Countdown");
-    countdown->size = {300.f, 120.f};
+    countdown->size = {600.f, 240.f};
     AddText(countdown, "", 96.f);
 
     Node* close = root->CreateChild("Close");
@@ -166,7 +184,7 @@ void LocalAdService::BuildPlaceholder() {
         skip->anchor = {0.5f, 1.f};
         skip->localPosition = {0.f, -160.f};
         skip->size = {320.f, 110.f};
-        AddButton(skip, "Skip", [this] { Skip(); });
+        AddButton(skip, Label("UI_ad_skip", "Skip"), [this] { Skip(); });
         skip->SetActive(false);
     }
     placeholder_ = root;
@@ -178,9 +196,12 @@ void LocalAdService::RefreshPlaceholder() {
     if (!root) return;
     float left = std::max(0.f, Duration() - showing_.elapsed);
     if (Node* countdown = root->Find("Countdown"))
-        if (auto* text = countdown->GetComponent<Text>())
-            text->text =
-                showing_.rewarded ? "Reward earned" : std::to_string(static_cast<int>(std::ceil(left)));
+        if (auto* text = countdown->GetComponent<Text>()) {
+            // The countdown's figures are big; the words that replace them need not be.
+            text->fontSize = showing_.rewarded ? 56.f : 96.f;
+            text->text = showing_.rewarded ? Label("UI_ad_reward_earned", "Reward earned")
+                                           : std::to_string(static_cast<int>(std::ceil(left)));
+        }
     if (Node* skip = root->Find("Skip"))
         skip->SetActive(!showing_.rewarded && showing_.elapsed >= settings_.skipAfterSeconds);
 }

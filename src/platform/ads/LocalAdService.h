@@ -10,6 +10,7 @@
 
 namespace pantrova {
 
+class Engine;
 class Node;
 class LocalAdDriver;
 
@@ -52,6 +53,9 @@ public:
     // The placeholder's buttons.
     void Close();
     void Skip();
+    // The placeholder's words by text key (UI_ad_video, UI_ad_advert, UI_ad_reward_earned,
+    // UI_ad_skip), so it speaks the player's language; without it they stay in English.
+    void SetLabels(std::function<std::string(const std::string& key)> labels) { labels_ = std::move(labels); }
     // Calls `fn` after `seconds` from the frame loop.
     void After(float seconds, std::function<void()> fn);
 
@@ -86,6 +90,7 @@ private:
     void Finish(bool rewarded);
     void Record(const std::string& network, LocalAdKind kind, const std::string& what);
     float Duration() const;
+    std::string Label(const std::string& key, const char* english) const;
 
     LocalAdSettings settings_;
     Random rng_;
@@ -94,6 +99,9 @@ private:
     std::vector<LocalAdRecord> records_;
     ObjectRef<LocalAdDriver> driver_;
     ObjectRef<Node> placeholder_;
+    std::function<std::string(const std::string&)> labels_;
+    Engine* backEngine_ = nullptr;
+    int backFilter_ = 0;
 };
 
 }  // namespace pantrova
