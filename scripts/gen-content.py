@@ -832,7 +832,7 @@ def store_configs():
 
 AVATARS = ["1f468-200d-1f373", "1f469-200d-1f373", "1f9d1-200d-1f373", "1f431", "1f436", "1f43c",
            "1f98a", "1f42f", "1f43b", "1f430", "1f438"]
-FRAMES = ["Art/UI/panel", "Art/UI/item_bg", "Art/UI/counter", "Art/UI/clock_ring", "Art/UI/button"]
+FRAMES = ["Art/UI/panel", "Art/UI/frame_wood", "Art/UI/frame_gold", "Art/UI/frame_leaf", "Art/UI/frame_ribbon"]
 
 
 def avatar_configs():
