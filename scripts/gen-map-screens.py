@@ -245,7 +245,7 @@ def unlock_map():
 
 def chest():
     return dialog("ChestRewardDialog", "ChestRewardDialog", {"booster": "Panel/Reward"}, [560, 560], [
-        label("Title", "UI_map_chest_title", (0, -220), (420, 70), 42, TITLE),
+        label("Title", "UI_map_chest_title", (0, -220), (400, 70), 42, TITLE),
         emoji("Chest", "1f381", (0, -80), 140),
         booster_view("Reward", (0, 60)),
         primary("Collect", "ClickCloseDialog", (0, 190),
@@ -257,7 +257,7 @@ def island_reward():
     return dialog("UnlockMapIsLandDialog", "UnlockMapIsLandDialog",
                   {"boosters": "Panel/Rewards", "txtKey": "Panel/Keys/Value", "tranFind": "Panel/Find",
                    "tranOpen": "Panel/Open", "tranTaken": "Panel/Taken"}, [620, 760], [
-                      label("Title", "UI_map_island_reward_title", (0, -320), (480, 70), 42, TITLE),
+                      label("Title", "UI_map_island_reward_title", (0, -320), (460, 70), 42, TITLE),
                       label("Info", "UI_map_island_reward_info", (0, -230), (540, 90), 26, BODY, False),
                       node("Keys", (0, -130), (260, 70), children=[
                           emoji("Icon", "1f511", (-70, 0), 56),
@@ -280,7 +280,7 @@ def new_restaurant():
     return dialog("NewRestaurantDialog", "NewRestaurantDialog",
                   {"boosters": "Panel/Rewards", "txtName": "Panel/Name", "txtDesc": "Panel/Desc"},
                   [620, 760], [
-                      label("Title", "UI_map_new_restaurant_title", (0, -320), (480, 70), 42, TITLE),
+                      label("Title", "UI_map_new_restaurant_title", (0, -320), (460, 70), 42, TITLE),
                       emoji("Icon", "1f3ea", (0, -200), 120),
                       node("Name", (0, -90), (540, 64), [text("", 38, TITLE, True)]),
                       node("Desc", (0, -10), (540, 100), [text("", 26, BODY, False, wrap=True)]),
@@ -294,7 +294,7 @@ def new_restaurant():
 
 def world_chooser():
     return dialog("ChooseTheWorldDialog", "ChooseTheWorldDialog", {"items": "Panel/Items"}, [620, 760], [
-        label("Title", "UI_map_world_title", (0, -320), (480, 70), 42, TITLE),
+        label("Title", "UI_map_world_title", (0, -320), (460, 70), 42, TITLE),
         node("Items", (0, 40), (540, 600), widgets=[
             {"type": "GridLayout", "cellSize": [520, 130], "spacing": [0, 20], "columns": 1, "padding": [10, 10]}]),
     ])

@@ -28,7 +28,8 @@ CUPS = ["Art/Emoji/1f3c5", "Art/Emoji/1f949", "Art/Emoji/1f948", "Art/Emoji/1f94
 STAR_SLOTS = 5
 
 
-def title(key, y, width=480):
+# 460 wide: clear of the close cross at a 620 px panel's corner.
+def title(key, y, width=460):
     return label("Title", key, (0, y), (width, 70), 44, TITLE)
 
 
@@ -94,8 +95,8 @@ def achievement_dialog():
 def unlocked_dialog():
     notice = node("Notice", (0, -700), (600, 150), [image("Art/UI/panel")], [
         node("Cup", (-230, 0), (90, 90), [image("Art/Emoji/1f3c6")]),
-        label("Head", "UI_ach_unlocked", (30, -34), (380, 40), 26, MUTED, False),
-        node("Title", (30, 14), (380, 50), [text("", 34, TITLE, True, wrap=False)]),
+        label("Head", "UI_ach_unlocked", (20, -34), (360, 40), 26, MUTED, False),
+        node("Title", (20, 14), (360, 50), [text("", 34, TITLE, True, wrap=False)]),
         primary("Close", "OnClickClose", (250, -44), [emoji("Icon", "2705", (0, 0), 40)], size=(88, 88),
                 picture="Art/UI/button_green"),
     ], behaviour={"type": "OneAchievementUnlockedItem", "fields": {"txtTitle": "Title"}}, active=False)

@@ -135,3 +135,47 @@ TEST(Style, CustomerFiguresShowFiveDifferentFeelings) {
             EXPECT_TRUE(world.resources.Resolve(picture, {".svg"})) << where << ": " << picture;
     }
 }
+
+namespace {
+struct Box {
+    float left, top, right, bottom;
+};
+Box BoxOf(const Node& n) {
+    float left = n.localPosition.x - n.pivot.x * n.size.x, top = n.localPosition.y - n.pivot.y * n.size.y;
+    return {left, top, left + n.size.x, top + n.size.y};
+}
+void EachPanel(const Node& node, const std::function<void(const Node&)>& f) {
+    f(node);
+    for (const auto& child : node.Children()) EachPanel(*child, f);
+}
+}  // namespace
+
+// A dialog's title box stays clear of its close button, so a title that grows to its box in a
+// long language runs into no cross.
+TEST(Style, DialogTitlesStayClearOfTheClose) {
+    test::GameWorld world;
+    GameStartup::RegisterGameTypes();
+    auto root = std::filesystem::path(PANTROVA_SOURCE_CONTENT);
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "GUI/Dialogs")) {
+        if (entry.path().extension() != ".json") continue;
+        std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        JsonErrors errors;
+        auto prefab = Prefab::Load(ReadAll(entry.path()), path, errors);
+        if (!prefab) continue;  // list rows and other pieces load with their dialog
+        EachPanel(prefab->Template(), [&](const Node& panel) {
+            const Node *title = nullptr, *close = nullptr;
+            for (const auto& child : panel.Children()) {
+                if (child->Name() == "Title") title = child.get();
+                if (child->Name() == "Close") close = child.get();
+            }
+            if (!title || !close || title->anchor != close->anchor) return;
+            Box t = BoxOf(*title), c = BoxOf(*close);
+            bool apart = t.right <= c.left || c.right <= t.left || t.bottom <= c.top || c.bottom <= t.top;
+            EXPECT_TRUE(apart) << path << "/" << panel.Name() << ": the title's box (" << t.left << ".."
+                               << t.right << ") runs under the close (" << c.left << ".." << c.right << ")";
+            ++checked;
+        });
+    }
+    EXPECT_GE(checked, 15);
+}
