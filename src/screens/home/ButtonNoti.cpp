@@ -169,10 +169,15 @@ void MenuButton::Awake() {
     if (menu) pos0 = menu->localPosition;
 }
 
-std::vector<ButtonNoti*> MenuButton::Buttons() const {
-    std::vector<ButtonNoti*> out;
-    if (menu) menu->GetComponentsInChildren<ButtonNoti>(out, true);
-    return out;
+const std::vector<ButtonNoti*>& MenuButton::Buttons() const {
+    if (!buttonsFound_ || buttonsOf_ != menu || buttonsVersion_ != Node::TreeVersion()) {
+        buttons_.clear();
+        if (menu) menu->GetComponentsInChildren<ButtonNoti>(buttons_, true);
+        buttonsOf_ = menu;
+        buttonsVersion_ = Node::TreeVersion();
+        buttonsFound_ = true;
+    }
+    return buttons_;
 }
 
 bool MenuButton::HasEntries() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,8 +100,8 @@ public:
     void CustomUpdate() override;
     void OnClick() override;
 
-    // The badge buttons inside the menu that are shown.
-    std::vector<ButtonNoti*> Buttons() const;
+    // The badge buttons inside the menu that are shown; good until the next tree change.
+    const std::vector<ButtonNoti*>& Buttons() const;
     // Whether the menu holds any shown entry.
     bool HasEntries() const;
     // Sizes the menu's panel to its shown entries (a column laid out by the panel's grid).
@@ -108,6 +109,12 @@ public:
 
 private:
     bool AnyLit() const;
+
+    // Asked every frame, so the search of the menu is kept until the tree changes.
+    mutable std::vector<ButtonNoti*> buttons_;
+    mutable const Node* buttonsOf_ = nullptr;  // the menu searched
+    mutable uint64_t buttonsVersion_ = 0;
+    mutable bool buttonsFound_ = false;
 };
 
 }  // namespace pantrova
