@@ -140,8 +140,10 @@ namespace {
 struct Box {
     float left, top, right, bottom;
 };
-Box BoxOf(const Node& n) {
-    float left = n.localPosition.x - n.pivot.x * n.size.x, top = n.localPosition.y - n.pivot.y * n.size.y;
+// In its parent's frame, from the parent's top left corner.
+Box BoxOf(const Node& n, const Node& parent) {
+    float left = n.anchor.x * parent.size.x + n.localPosition.x - n.pivot.x * n.size.x;
+    float top = n.anchor.y * parent.size.y + n.localPosition.y - n.pivot.y * n.size.y;
     return {left, top, left + n.size.x, top + n.size.y};
 }
 void EachPanel(const Node& node, const std::function<void(const Node&)>& f) {
@@ -169,8 +171,8 @@ TEST(Style, DialogTitlesStayClearOfTheClose) {
                 if (child->Name() == "Title") title = child.get();
                 if (child->Name() == "Close") close = child.get();
             }
-            if (!title || !close || title->anchor != close->anchor) return;
-            Box t = BoxOf(*title), c = BoxOf(*close);
+            if (!title || !close) return;
+            Box t = BoxOf(*title, panel), c = BoxOf(*close, panel);
             bool apart = t.right <= c.left || c.right <= t.left || t.bottom <= c.top || c.bottom <= t.top;
             EXPECT_TRUE(apart) << path << "/" << panel.Name() << ": the title's box (" << t.left << ".."
                                << t.right << ") runs under the close (" << c.left << ".." << c.right << ")";
