@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
         replayer->Attach(engine);
     }
 
+    window.HoldShape(unfinished.has_value());
     window.Attach(engine);
     engine.LoadSceneAsync(scene);
     if (unfinished) {
@@ -307,6 +308,8 @@ int main(int argc, char** argv) {
         game.AdoptSave();
         GameDataManager::Instance().SaveData(true);
         sessionLog.Continue(*save, unfinished->recording);
+        // The level goes on in this window's shape, whatever shape the cut session had.
+        window.TakeWindowShape(engine);
         if (auto* gm = GameManager::Instance())
             if (auto* current = gm->GetScene()) current->OnFocusLost();
         Log::Info("The level cut short last time was rebuilt at step " +

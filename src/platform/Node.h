@@ -99,6 +99,12 @@ public:
     }
     // How much larger than its 9:16 size the node is now (a stretched node, the screen's roots).
     Vec2 Growth() const { return hasBaseSize_ ? size - baseSize_ : Vec2{}; }
+    // The growth this node hands on to its children: its own when it stretches (or is a
+    // screen's root), else what its parent hands on. A prefab placed under it is sized by it.
+    Vec2 HandedGrowth() const {
+        if (hasBaseSize_ || stretch.x != 0.f || stretch.y != 0.f || !parent_) return Growth();
+        return parent_->HandedGrowth();
+    }
     // Sizes this node by its stretch against its parent's `parentGrowth`, then its children.
     void FitTo(Vec2 parentGrowth);
     // Sizes the stretched children against this node's growth.

@@ -1,5 +1,6 @@
 // The real game killed in the middle of a level and started again: it rebuilds the level from
-// the session log in its save database and shows it paused, in the state the log kept.
+// the session log in its save database and shows it paused, in the state the log kept, in the
+// shape of the window it now has.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -12,9 +13,12 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "SdlTestSupport.h"
+#include "platform/sdl/SdlLibraries.h"
 #include "support/ReadAll.h"
 
 #ifdef PANTROVA_GAME_EXE
@@ -60,15 +64,31 @@ pid_t StartGame(const std::filesystem::path& data, const std::vector<std::string
 
 }  // namespace
 
-TEST(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
-    auto folder =
-        std::filesystem::path(::testing::TempDir()) / ("pantrova-resume-" + std::to_string(getpid()));
+// How the level was played and how the game is started again: the level is rebuilt in the
+// shape it was played in (its kept hash covers the layout), then takes the new window's shape.
+struct ResumeCase {
+    const char* name;
+    const char* playedIn;  // a frame line of the first session's input, or none (9:16)
+    std::vector<std::string> startedWith;
+};
+
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Resume : public ::testing::TestWithParam<ResumeCase> {};
+
+TEST_P(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
+    const ResumeCase& c = GetParam();
+    auto folder = std::filesystem::path(::testing::TempDir()) /
+                  ("pantrova-resume-" + std::to_string(getpid()) + "-" + c.name);
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "data");
     // Level 1 from the map, Play, then the kitchen runs on its own.
     std::ofstream(folder / "input.jsonl")
         << R"({"type":"start","version":1,"seed":1,"clock":"2026-12-31T23:59:00Z"})"
            "\n"
+        << (c.playedIn ? std::string(c.playedIn) + "\n" : std::string())
         << R"({"step":200,"type":"tapPath","path":"Scene/HomeScene/Map/Content/Island5/Panel/Levels/Level1"})"
            "\n"
         << R"({"step":300,"type":"tapPath","path":"Scene/HomeScene/Dialogs/PlayLevelDialog/Panel/Play"})"
@@ -98,7 +118,11 @@ TEST(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
     mark = nlohmann::json::parse(ReadKey(db, "SESSION_MARK").value_or(""), nullptr, false);
     ASSERT_TRUE(mark.is_object() && mark["inLevel"] == true) << "no level was kept in progress";
 
-    pid_t again = StartGame(folder / "data", {"--frames", "30"}, folder / "second.log");
+    auto picture = folder / "again.png";
+    std::vector<std::string> args = c.startedWith;
+    for (std::string extra : {"--frames", "30", "--screenshot"}) args.push_back(extra);
+    args.push_back(picture.string());
+    pid_t again = StartGame(folder / "data", args, folder / "second.log");
     waitpid(again, &status, 0);
     std::string out = ReadAll(folder / "second.log");
     std::string expected = "pantrova: resumed the level at step " +
@@ -109,6 +133,31 @@ TEST(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
     auto after = nlohmann::json::parse(ReadKey(db, "SESSION_MARK").value_or(""), nullptr, false);
     EXPECT_TRUE(after.is_object() && after["inLevel"] == true);
     EXPECT_GE(after["step"].get<uint64_t>(), mark["step"].get<uint64_t>());
+    // It fills the window it is shown in now: no bars at the sides or above and below.
+    SDL_Surface* loaded = pantrova::SdlImageLibrary::Get()->Load(picture.c_str());
+    ASSERT_NE(loaded, nullptr) << "no picture " << picture;
+    pantrova::test::Frame shot(loaded);
+    SDL_FreeSurface(loaded);
+    int bars = 0;
+    for (int y = 2; y < shot.Height(); y += 40)
+        for (int x : {2, shot.Width() - 3}) {
+            pantrova::test::Rgb p = shot.At(x, y);
+            if (p.r + p.g + p.b == 0) ++bars;
+        }
+    for (int x = 2; x < shot.Width(); x += 40)
+        for (int y : {2, shot.Height() - 3}) {
+            pantrova::test::Rgb p = shot.At(x, y);
+            if (p.r + p.g + p.b == 0) ++bars;
+        }
+    EXPECT_EQ(bars, 0) << "the resumed level is letterboxed in " << shot.Width() << "x" << shot.Height();
     std::filesystem::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Resume,
+    ::testing::Values(ResumeCase{"SameShape", nullptr, {}},
+                      ResumeCase{
+                          "TallThenNarrow", R"({"step":1,"type":"frame","width":720,"height":1680})", {}},
+                      ResumeCase{"NarrowThenTall", nullptr, {"--window", "720x1680"}}),
+    [](const ::testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
 #endif

@@ -452,7 +452,7 @@ Node* Prefab::Instantiate(Node* parent) const {
         return nullptr;
     }
     // Sized for the screen before Awake and OnEnable see it.
-    root->FitTo(parent->Growth());
+    root->FitTo(parent->HandedGrowth());
     return parent->AddChild(std::move(root));
 }
 

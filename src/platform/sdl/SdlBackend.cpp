@@ -211,8 +211,14 @@ void SdlBackend::Resize(Engine& engine, int width, int height) {
     FollowWindow(engine);
 }
 
+void SdlBackend::TakeWindowShape(Engine& engine) {
+    holdShape_ = false;
+    askedFrame_ = engine.FrameSize();
+    FollowWindow(engine);
+}
+
 void SdlBackend::FollowWindow(Engine& engine) {
-    if (!renderer_ || !options_.liveInput) return;
+    if (!renderer_ || !options_.liveInput || holdShape_) return;
     int ow = 1, oh = 1;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     Vec2 frame = Viewport::Fit(ow, oh).frame;

@@ -92,6 +92,13 @@ public:
     // With live input, asks the rules (as input, so recordings keep it) to give the screen the
     // window's shape when it has another.
     void FollowWindow(Engine& engine);
+    // While held, the window asks no shape: a level rebuilt from its session log replays the
+    // shapes that session had, so it comes out as it was kept (its hash covers the layout).
+    void HoldShape(bool hold) {
+        holdShape_ = hold;
+    }
+    // Asks for the window's shape whatever shape the screen has now (one replayed input left).
+    void TakeWindowShape(Engine& engine);
     // Poll input without stepping (also used while paused).
     void Poll(Engine& engine);
     void Render(Engine& engine, bool present = true);
@@ -121,6 +128,7 @@ private:
     bool sdlInit_ = false;
     bool audioAfterFirstFrame_ = false;
     bool firstFrameShown_ = false;
+    bool holdShape_ = false;
     std::vector<SDL_FingerID> fingers_;
 };
 
