@@ -146,27 +146,43 @@ def island():
                             node("Figure", (-300, 0), (72, 72), [image("Art/Emoji/1f407")],
                                  children=[node("Anim", behaviour={"type": "AnimationPlayer",
                                                                    "values": {"clips": "Art/Anim/MapHop"}})])])
+    # On a taller screen the island grows with the map, from bar to bar: its ground reaches
+    # further up and down, the title and the reward stay at its top, the trees and the rabbit at
+    # its bottom, and the levels in its middle.
+    top = dict(anchor=[0.5, 0])
+    bottom = dict(anchor=[0.5, 1])
+
+    def at_top(y):
+        return y + MAP_H // 2
+
+    def at_bottom(y):
+        return y - MAP_H // 2
+
+    reward["anchor"] = [0.5, 0]
+    reward["position"][1] = at_top(reward["position"][1])
+    rabbit["anchor"] = [0.5, 1]
+    rabbit["position"][1] = at_bottom(rabbit["position"][1])
     return {
-        "name": "Island", "anchor": [0, 0.5], "size": [1440, MAP_H],
+        "name": "Island", "anchor": [0, 0.5], "size": [1440, MAP_H], "stretch": [0, 1],
         "behaviour": {"type": "IslandView",
                       "fields": {"panel": "Panel", "ground": "Panel/Ground", "txtTitle": "Panel/Title/Label",
                                  "levelsRoot": "Panel/Levels", "road": "Panel/Road",
                                  "rewardButton": "Panel/Reward", "upgradeButton": "Panel/UpgradeButton"},
                       "values": {"rowSpacing": 175, "rowOffset": 50}},
-        "children": [node("Panel", size=(1440, MAP_H), children=[
-            node("Ground", size=(1416, MAP_H - 30), widgets=[image("Art/UI/card")]),
-            node("Title", (-370, -400), (400, 84), [image("Art/UI/panel")],
-                 [node("Label", (0, 0), (360, 70), [text("", 38, TITLE, True)])]),
-            decor("Palm", "1f334", (-430, 395), 96, "Art/Anim/MapSway"),
-            decor("Tree", "1f333", (430, 395), 96, "Art/Anim/MapSway"),
-            decor("Flowers", "1f33c", (90, -400), 60, "Art/Anim/MapSway"),
+        "children": [node("Panel", size=(1440, MAP_H), stretch=[0, 1], children=[
+            node("Ground", size=(1416, MAP_H - 30), widgets=[image("Art/UI/card")], stretch=[0, 1]),
+            node("Title", (-370, at_top(-400)), (400, 84), [image("Art/UI/panel")],
+                 [node("Label", (0, 0), (360, 70), [text("", 38, TITLE, True)])], **top),
+            dict(decor("Palm", "1f334", (-430, at_bottom(395)), 96, "Art/Anim/MapSway"), **bottom),
+            dict(decor("Tree", "1f333", (430, at_bottom(395)), 96, "Art/Anim/MapSway"), **bottom),
+            dict(decor("Flowers", "1f33c", (90, at_top(-400)), 60, "Art/Anim/MapSway"), **top),
             rabbit,
             node("Road", size=(1440, MAP_H)),
             node("Levels", size=(1440, MAP_H)),
             reward,
             # The restaurant's upgrades, once one of its rounds is open.
-            node("UpgradeButton", (-100, -400), (96, 96), [image("Art/UI/button_blue"), button("ClickUpgrade")],
-                 [emoji("Icon", "2b06", (0, -2), 60)], active=False),
+            node("UpgradeButton", (-100, at_top(-400)), (96, 96), [image("Art/UI/button_blue"), button("ClickUpgrade")],
+                 [emoji("Icon", "2b06", (0, -2), 60)], active=False, **top),
         ])],
     }
 

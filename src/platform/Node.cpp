@@ -297,6 +297,9 @@ void Node::FitTo(Vec2 parentGrowth) {
         baseSize_ = size;
         hasBaseSize_ = true;
     }
+    // An axis that does not stretch stays the code's to size (an island's width).
+    if (stretch.x == 0.f) baseSize_.x = size.x;
+    if (stretch.y == 0.f) baseSize_.y = size.y;
     size = {baseSize_.x + parentGrowth.x * stretch.x, baseSize_.y + parentGrowth.y * stretch.y};
     LayoutChildren();
 }

@@ -252,6 +252,19 @@ TEST(SafeArea, HomeAndKitchenFillEveryShape) {
         ASSERT_TRUE(world.ReachScene(SceneName::HOME));
         world.engine.StepFrames(120);
         CheckShapes(world.engine, "home", true, home, faults);
+        // The islands grow with the map, so their ground reaches from bar to bar, and no empty
+        // page shows above and below them on a taller screen.
+        for (const Window& w : kWindows) {
+            world.engine.SetFrameSize(Viewport::Fit(w.width, w.height).frame);
+            Node* map = world.engine.FindNode("Scene/HomeScene/Map");
+            Node* ground = map ? map->FindDeep("Ground") : nullptr;
+            ASSERT_NE(ground, nullptr);
+            Rect m = WorldRect(*map), g = WorldRect(*ground);
+            if (g.y > m.y + 20.f || g.y + g.h < m.y + m.h - 20.f)
+                faults.push_back(std::string("home ") + w.name + ": an island's ground " + test::Describe(g) +
+                                 " leaves the map " + test::Describe(m) + " empty above or below it");
+        }
+        world.engine.SetFrameSize(Engine::kDesignSize);
         Node* menu = world.engine.WorldRoot().Find("Scene/HomeScene/HomeMenu/Menu");
         ASSERT_NE(menu, nullptr);
         world.engine.TapNode(menu);
