@@ -462,6 +462,11 @@ TEXTS = {
     "UI_upgrade_unlock_desc": ("Unlocks at level %s", "Wird in Level %s freigeschaltet",
                                "Se desbloquea en el nivel %s", "Débloqué au niveau %s",
                                "Terbuka di level %s", "Si sblocca al livello %s", "Mở khóa ở màn %s"),
+    # A booster opens when its level is won, not when it is reached.
+    "UI_booster_unlock_desc": ("Win level %s to unlock", "Gewinne Level %s zum Freischalten",
+                               "Supera el nivel %s para desbloquearlo", "Réussissez le niveau %s pour le débloquer",
+                               "Menangkan level %s untuk membukanya", "Supera il livello %s per sbloccarlo",
+                               "Thắng màn %s để mở khóa"),
     "UI_no_jobs_tips_info": (
         "There is nothing to play in this level right now. Try another one!",
         "In diesem Level gibt es gerade nichts zu spielen. Versuch ein anderes!",

@@ -70,7 +70,7 @@ std::optional<std::string> OneLockBoosterItem::UnlockMessage() const {
     auto unlocks = BoosterUnlockConfigs::Instance();
     const BoosterUnlockConfig* record = unlocks ? unlocks->GetBooster(booster.type) : nullptr;
     if (!record) return std::nullopt;
-    std::string text = LanguageManager::Instance()->GetString("UI_upgrade_unlock_desc");
+    std::string text = LanguageManager::Instance()->GetString("UI_booster_unlock_desc");
     std::string level = std::to_string(record->level.level) + "-1";
     if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, level);
     return text;

@@ -115,7 +115,8 @@ TEST(BoosterSwitch, ALockedSwitchShowsItsUnlockLevel) {
     EXPECT_EQ(item->UsedBooster(), BoosterType::NONE);
     ASSERT_TRUE(MessageBox::HasInstance());
     EXPECT_EQ(MessageBox::Instance()->title, "");
-    EXPECT_EQ(MessageBox::Instance()->content, "Unlocks at level 7-1");
+    // It opens when that level is won, so it never names the level being played as the way in.
+    EXPECT_EQ(MessageBox::Instance()->content, "Win level 7-1 to unlock");
 }
 
 TEST(BoosterSwitch, SwitchesOnlyWhileSomeAreOwned) {
