@@ -7,11 +7,13 @@
 #include "config/EnumNames.h"
 #include "config/MapConfigs.h"
 #include "kitchen/CustomerManager.h"
+#include "kitchen/ILevelTarget.h"
 #include "kitchen/KitchenCombo.h"
 #include "kitchen/KitchenLinks.h"
 #include "kitchen/KitchenRuleTime.h"
 #include "kitchen/KitchenTable.h"
 #include "kitchen/stations/Placement.h"
+#include "platform/LoaderUtility.h"
 #include "platform/Log.h"
 #include "platform/prefab/Prefab.h"
 #include "platform/tween/NodeTweens.h"
@@ -83,6 +85,12 @@ Routine KitchenManager::Loading() {
     Node* tableNode = prefab ? prefab->Instantiate(panelTable ? panelTable : &node()) : nullptr;
     table_ = tableNode ? tableNode->GetComponent<KitchenTable>() : nullptr;
     if (table_) {
+        // What shows first mid-play (the scoring icon, the table's smoke, ticks and marks) is
+        // read now, not on the frame it appears.
+        LoaderUtility& loader = LoaderUtility::Instance();
+        if (loader.GetResources() && loader.GetResources()->ReadsAhead())
+            loader.GetAsset<Prefab>(LevelPassItem::kAssetPath);
+        loader.ReadAheadShown(*node().Root());
         Log::Debug("CREATE KITCHEN TABLE");
         telemetry.LogMessage("CREATE KITCHEN TABLE");
     } else {

@@ -10,6 +10,8 @@
 
 namespace pantrova {
 
+class Node;
+
 // Assets by content path, cached by path and tagged with the scene that loaded them.
 // A type T is loadable when it has
 //   static std::shared_ptr<T> LoadAsset(const std::string& text, const std::string& path);
@@ -42,6 +44,10 @@ public:
 
     // The text at `path`, or the empty text when there is none.
     std::string GetText(const std::string& path);
+    // Reads ahead what a tree may show later (the pictures of its nodes, hidden ones too, and
+    // the clips and frames of its animations) and what the prefabs read so far may show once
+    // cloned, so play does not wait on the disk. Only where the resources read ahead.
+    void ReadAheadShown(const Node& root);
     void Clear() {
         loadeds_.clear();
         missingReported_.clear();

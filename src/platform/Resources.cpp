@@ -36,6 +36,7 @@ bool Resources::IsSafeRelative(std::string_view path) {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view path,
                                                         const std::vector<std::string>& extensions) const {
+    ++lookups_;
     if (auto it = mounted_.find(path); it != mounted_.end()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(it->second, ec)) return it->second;

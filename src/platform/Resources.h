@@ -23,6 +23,8 @@ public:
     std::optional<std::filesystem::path> Resolve(
         std::string_view path, const std::vector<std::string>& extensions = kTextExtensions) const;
     bool Exists(std::string_view path) const { return Resolve(path).has_value(); }
+    // How many times a content path was looked up on disk (read-ahead counts too).
+    size_t Lookups() const { return lookups_; }
     std::optional<std::string> ReadText(std::string_view path) const;
     // Content paths directly below a folder, without extensions, sorted.
     std::vector<std::string> List(std::string_view folder) const;
@@ -64,6 +66,7 @@ private:
     std::filesystem::path root_;
     std::map<std::string, std::filesystem::path, std::less<>> mounted_;
     bool readAhead_ = false;
+    mutable size_t lookups_ = 0;
     mutable std::map<std::string, Prefetched, std::less<>> prefetched_;
     mutable std::set<std::string, std::less<>> taken_;  // handed over once: their reader keeps them
 };

@@ -69,6 +69,8 @@ TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
         if (level == LogLevel::Error) errors.push_back(line);
     });
     PlayedGame g;
+    // As in a window: what the kitchen shows first mid-play is read while the level loads.
+    g.resources.SetReadAhead(true);
     ASSERT_TRUE(g.StartFirstLevel());
     const LevelConfig level = *KitchenManager::Instance()->LevelData()->level;
     int64_t coins = g.Balance(BoosterType::COIN), diamonds = g.Balance(BoosterType::DIAMOND);
@@ -77,7 +79,10 @@ TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
     KitchenBot bot(g.engine, 11);
     // Every change a frame makes goes to the disk in one durable save at its end.
     int mostFlushesInAFrame = 0, winFrameFlushes = -1;
+    size_t lookupsAfterASecond = 0, lookupsBeforeTheWin = 0;
     for (int i = 0; i < static_cast<int>(900.f / PlayedGame::kStep) && !g.Has("OnClickNext"); ++i) {
+        if (i == static_cast<int>(1.f / PlayedGame::kStep)) lookupsAfterASecond = g.resources.Lookups();
+        if (winFrameFlushes < 0) lookupsBeforeTheWin = g.resources.Lookups();
         bot.Update();
         int before = g.store.FlushCount();
         g.engine.Step(PlayedGame::kStep);
@@ -91,6 +96,8 @@ TEST(LevelLoop, TheFirstLevelIsWonThroughItsDialogsAndRecordedOnce) {
         }
     }
     ASSERT_TRUE(g.Has("OnClickNext")) << "the win dialog never opened";
+    // Cooking, smoke, serving and paying look nothing up on the disk mid-play.
+    EXPECT_EQ(lookupsBeforeTheWin, lookupsAfterASecond);
     EXPECT_EQ(winFrameFlushes, 1);
     EXPECT_EQ(mostFlushesInAFrame, 1);
     int64_t earned = KitchenManager::Instance()->Rule()->GetPassLevelValue(LevelPassType::COIN);
