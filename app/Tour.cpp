@@ -141,6 +141,10 @@ public:
             std::fprintf(stderr, "tour: %s: a label does not fit: %s\n", name, misfit.c_str());
             ++misfits_;
         }
+        for (const auto& pair : LabelsThatTouch(engine_.WorldRoot(), fonts_)) {
+            std::fprintf(stderr, "tour: %s: labels touch: %s\n", name, pair.c_str());
+            ++misfits_;
+        }
         for (const auto& small : TapTargetsTooSmall(engine_.WorldRoot())) {
             std::fprintf(stderr, "tour: %s: a tap target is smaller than a thumb: %s\n", name, small.c_str());
             ++misfits_;

@@ -18,10 +18,10 @@ class SdlBackend;
 // the home in each of the seven languages, and a finished restaurant's chest, gift and
 // successor) and saves a PNG of each into `folder`, in `language` when one is given, with an index of the
 // dialogs (dialogs.md). Every shown label is measured at each picture; one that does not fit
-// its box is printed and fails the tour, as does a dialog that is in no picture or a dialog
-// path without content, and two feelings of a customer that look alike in grey
-// (moods-grey.png). Each dialog opened is printed as "tour: dialog PATH in PICTURE".
-// Returns the process status.
+// its box, or two neighbours' labels whose lines touch, are printed and fail the tour, as does a
+// dialog that is in no picture or a dialog path without content, and two feelings of a customer that look
+// alike in grey (moods-grey.png). Each dialog opened is printed as "tour: dialog PATH in PICTURE". Returns
+// the process status.
 int RunTour(Engine& engine, SdlBackend& window, const std::string& folder, unsigned seed,
             const std::string& language = "");
 

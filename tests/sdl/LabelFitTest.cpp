@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "flow/GameManager.h"
 #include "game/GameStartup.h"
 #include "game/HeadlessWorld.h"
+#include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/LoaderUtility.h"
 #include "platform/prefab/Prefab.h"
@@ -109,6 +111,33 @@ TEST(Labels, EveryLabelFitsItsBoxInEveryLanguage) {
     auto misfits = LabelsThatDoNotFit(probe, fonts);
     ASSERT_EQ(misfits.size(), 1u);
     EXPECT_NE(misfits[0].find("Probe"), std::string::npos);
+
+    // Two neighbours' labels, each fitting its own box, whose boxes overlap: the tour's check
+    // (in every language) finds them where their lines touch, and not once they stand apart.
+    Node screen("World");
+    screen.size = Engine::kDesignSize;
+    Node* bar = screen.AddChild(std::make_unique<Node>("Scene"))
+                    ->AddChild(std::make_unique<Node>("Home"))
+                    ->AddChild(std::make_unique<Node>("Bar"));
+    Node* labels[2];
+    for (int i = 0; i < 2; ++i) {
+        Node* button = bar->AddChild(std::make_unique<Node>(i == 0 ? "Left" : "Right"));
+        button->size = {88.f, 88.f};
+        button->localPosition = {i == 0 ? -48.f : 48.f, 0.f};
+        labels[i] = button->AddChild(std::make_unique<Node>("Label"));
+        labels[i]->size = {170.f, 30.f};
+        auto* text = labels[i]->AddComponent<Text>();
+        text->text = "Bảng xếp hạng";
+        text->fontSize = 20.f;
+        text->wrap = false;
+    }
+    ASSERT_TRUE(LabelsThatDoNotFit(screen, fonts).empty());
+    auto touching = LabelsThatTouch(screen, fonts);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_NE(touching[0].find("Bar/Left/Label and World/Scene/Home/Bar/Right/Label"), std::string::npos)
+        << touching[0];
+    for (Node* label : labels) label->size.x = 88.f;  // no wider than its button
+    EXPECT_TRUE(LabelsThatTouch(screen, fonts).empty());
 }
 
 #ifdef PANTROVA_GAME_EXE
@@ -141,8 +170,8 @@ std::set<std::string> DialogPathsInCode() {
 }  // namespace
 
 // The screenshot tour in each language, from a first start: it measures every label shown at
-// each picture and fails on one that does not fit; it opens every dialog the code can open,
-// each in a picture, and none of their paths misses its content.
+// each picture and fails on one that does not fit or whose lines touch a neighbour's; it opens every dialog
+// the code can open, each in a picture, and none of their paths misses its content.
 class TourLabels : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TourLabels, EveryShownLabelFits) {
@@ -158,6 +187,7 @@ TEST_P(TourLabels, EveryShownLabelFits) {
     std::string log = ReadAll(folder / "log");
     EXPECT_EQ(status, 0) << log;
     EXPECT_EQ(log.find("does not fit"), std::string::npos) << log;
+    EXPECT_EQ(log.find("labels touch"), std::string::npos) << log;
     EXPECT_EQ(log.find("CAN NOT LOAD DATA BY PATH"), std::string::npos) << log;
     static const std::set<std::string> inCode = DialogPathsInCode();
     EXPECT_GT(inCode.size(), 20u);

@@ -39,4 +39,10 @@ private:
 // line each: the node's path, the text and the box.
 std::vector<std::string> LabelsThatDoNotFit(const Node& root, SdlFonts& fonts);
 
+// Every two shown texts of one piece of a screen (a bar, a dialog: their common parent is at
+// least three levels below `root`, so not two screens laid over each other) whose drawn lines
+// touch, one line each: both paths. Neighbours' labels must stand apart even where each fits
+// its own box.
+std::vector<std::string> LabelsThatTouch(const Node& root, SdlFonts& fonts);
+
 }  // namespace pantrova
