@@ -310,8 +310,11 @@ int main(int argc, char** argv) {
         sessionLog.Continue(*save, unfinished->recording);
         // The level goes on in this window's shape, whatever shape the cut session had.
         window.TakeWindowShape(engine);
-        if (auto* gm = GameManager::Instance())
-            if (auto* current = gm->GetScene()) current->OnFocusLost();
+        // Shown paused as when the game loses focus, through the focus input, so the session
+        // log keeps it and the level, cut short again, is rebuilt to this state once more.
+        engine.SetFocus(false);
+        engine.FixedStep();
+        engine.SetFocus(true);
         Log::Info("The level cut short last time was rebuilt at step " +
                   std::to_string(unfinished->mark.step));
         std::printf("pantrova: resumed the level at step %llu (state-hash %s)\n",

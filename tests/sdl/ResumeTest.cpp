@@ -133,6 +133,13 @@ TEST_P(Resume, AGameKilledMidLevelComesBackPausedInTheStateItKept) {
     auto after = nlohmann::json::parse(ReadKey(db, "SESSION_MARK").value_or(""), nullptr, false);
     EXPECT_TRUE(after.is_object() && after["inLevel"] == true);
     EXPECT_GE(after["step"].get<uint64_t>(), mark["step"].get<uint64_t>());
+    // Cut short again and started once more, it comes back once more, from the longer log.
+    pid_t third = StartGame(folder / "data", {"--frames", "30"}, folder / "third.log");
+    waitpid(third, &status, 0);
+    out = ReadAll(folder / "third.log");
+    expected = "pantrova: resumed the level at step " + std::to_string(after["step"].get<uint64_t>()) +
+               " (state-hash " + after["hash"].get<std::string>() + ")";
+    EXPECT_NE(out.find(expected), std::string::npos) << out << ReadAll(folder / "third.log.err");
     // It fills the window it is shown in now: no bars at the sides or above and below.
     SDL_Surface* loaded = pantrova::SdlImageLibrary::Get()->Load(picture.c_str());
     ASSERT_NE(loaded, nullptr) << "no picture " << picture;
