@@ -159,11 +159,24 @@ void FoodOrderItem::Bind(PrefabBinder& b) {
     b.Field("panelTick", panelTick, false);
 }
 
+// The served item goes; a card left with nothing to ask for goes with it, rather than
+// hanging empty over the customer while they walk out.
+static void RemoveServed(Node& item) {
+    CustomerOrder* order = item.GetComponentInParent<CustomerOrder>();
+    item.Destroy();
+    if (!order || !order->servedAll) return;
+    // Another served item may still be playing its tick.
+    std::vector<FoodOrderItem*> left;
+    order->node().GetComponentsInChildren<FoodOrderItem>(left, true);
+    if (std::all_of(left.begin(), left.end(), [&](FoodOrderItem* f) { return &f->node() == &item; }))
+        order->node().SetActive(false);
+}
+
 void FoodOrderItem::ServeComplete() {
     if (panelTick) panelTick->localScale = {0.f, 0.f};
     TweenHandle served = DoSequence(&node()).SetGroup(KitchenManager::TweenGroup());
     if (!served.IsActive()) {
-        node().Destroy();
+        RemoveServed(node());
         return;
     }
     // The picture shrinks away, then the tick pops up in its place.
@@ -175,7 +188,7 @@ void FoodOrderItem::ServeComplete() {
         served.AppendCallback([tick] { tick->SetActive(true); });
         served.Append(DoScale(tick, 1.f, kStepSeconds).SetEase(EaseType::OutBack));
     }
-    served.OnComplete([self = &node()] { self->Destroy(); });
+    served.OnComplete([self = &node()] { RemoveServed(*self); });
 }
 
 void CustomerOrder::Bind(PrefabBinder& b) {
@@ -186,6 +199,7 @@ void CustomerOrder::Bind(PrefabBinder& b) {
 
 void CustomerOrder::Order(const std::vector<int>& foodIds) {
     totalFood = static_cast<int>(foodIds.size());
+    servedAll = false;
     foods.clear();
     const LevelCurrentData* level = Placement::CurrentLevel();
     Node* parent = panelFood ? panelFood : &node();
@@ -241,6 +255,7 @@ void CustomerOrder::Clear() {
     for (FoodOrderItem* f : all) f->node().Destroy();
     totalFood = 0;
     foods.clear();
+    servedAll = false;
     node().SetActive(false);
 }
 

@@ -89,6 +89,8 @@ public:
     CustomerTime* clock = nullptr;
     CustomerExtra* extra = nullptr;
     std::vector<FoodOrderItem*> foods;
+    // The customer has had everything: the card goes when the last tick has played.
+    bool servedAll = false;
     int totalFood = 0;
 
     void Bind(PrefabBinder& b) override;

@@ -262,6 +262,7 @@ void CustomerPlacement::Land(int foodId, ObjectRef<FoodOrderItem> item, bool ref
     if (foodOrders.empty() && servesInFlight_ == 0) {
         if (km) km->ServeCustomer(this, feeling_ == CustomerFeeling::HAPPY, totalCoin);
         if (auto* c = customer_.Get()) c->ShowServed();
+        if (order) order->servedAll = true;
         MoveOut();
     }
     if (km) km->ServeFood(this, item.Get());
