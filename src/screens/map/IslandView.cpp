@@ -75,12 +75,22 @@ bool IslandView::Build(int index, int map, int island, int first, int last, floa
         rewardButton->node().localPosition.x = width * 0.5f - 110.f;
         rewardButton->idMap = map;
     }
-    auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(levelPrefab);
-    if (!prefab || !levelsRoot) {
+    if (!LoaderUtility::Instance().GetAsset<Prefab>(levelPrefab) || !levelsRoot) {
         Log::Error("IslandView: no level button prefab at " + levelPrefab);
         return false;
     }
-    int count = last - first + 1;
+    first_ = first;
+    last_ = last;
+    return true;
+}
+
+void IslandView::BuildLevels() {
+    if (levelsBuilt_) return;
+    levelsBuilt_ = true;
+    auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(levelPrefab);
+    if (!prefab || !levelsRoot) return;
+    const int map = mapid, first = first_;
+    int count = last_ - first_ + 1;
     Vec2 previous{};
     for (int i = 0; i < count; ++i) {
         Vec2 at = ButtonPosition(i, count);
@@ -101,13 +111,12 @@ bool IslandView::Build(int index, int map, int island, int first, int last, floa
         if (!item) {
             Log::Error(levelPrefab + " has no LevelItem on its root");
             if (n) n->Destroy();
-            return false;
+            return;
         }
         n->localPosition = at;
         item->ShowLocked(map, first + i);
-        levels.push_back(item);
+        levels.items_.push_back(item);
     }
-    return true;
 }
 
 void IslandView::SetOpen(bool open) {
@@ -121,7 +130,24 @@ void IslandView::ClickUpgrade() {
     if (auto* sound = SoundManager::Instance()) sound->StopMusic("Sounds/UI/Home/bg");
 }
 
-LevelItem* IslandView::Find(int runningLevel) const {
+std::vector<LevelItem*>::const_iterator LevelButtons::begin() const {
+    island_.BuildLevels();
+    return items_.begin();
+}
+
+std::vector<LevelItem*>::const_iterator LevelButtons::end() const {
+    island_.BuildLevels();
+    return items_.end();
+}
+
+size_t LevelButtons::size() const {
+    island_.BuildLevels();
+    return items_.size();
+}
+
+LevelItem* IslandView::Find(int runningLevel) {
+    if (!Holds(runningLevel)) return nullptr;
+    BuildLevels();
     for (auto* item : levels)
         if (item->level == runningLevel) return item;
     return nullptr;

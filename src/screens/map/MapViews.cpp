@@ -117,7 +117,7 @@ float MapViews::MinSize() const {
     return total;
 }
 
-LevelItem* MapViews::ButtonOf(int runningLevel) const {
+LevelItem* MapViews::ButtonOf(int runningLevel) {
     for (auto* island : rounds)
         if (auto* item = island->Find(runningLevel)) return item;
     return nullptr;
@@ -126,13 +126,32 @@ LevelItem* MapViews::ButtonOf(int runningLevel) const {
 void MapViews::OnLoadData() {
     if (!built_) BuildIslands();
     for (auto* island : rounds)
-        for (auto* item : island->levels) item->ShowLocked(island->mapid, item->level);
+        if (island->LevelsBuilt())
+            for (auto* item : island->levels) item->ShowLocked(island->mapid, item->level);
     levelCount = 1;
     auto* progress = LevelDatas::Instance();
     if (!progress) return;
     for (auto& round : progress->rounds) SetUpRound(round);
     SetUpDoor();
     MarkOpenIslands();
+    BuildNearLevels();
+}
+
+void MapViews::BuildNearLevels() {
+    if (!panelMap ||
+        std::all_of(rounds.begin(), rounds.end(), [](IslandView* i) { return i->LevelsBuilt(); }))
+        return;
+    // The screen and half a screen either side, in the viewport's frame.
+    Affine toView = node().WorldTransform().Inverse();
+    Rect view = node().LocalRect();
+    float left = view.x - view.w * 0.5f, right = view.x + view.w * 1.5f;
+    for (auto* island : rounds) {
+        if (island->LevelsBuilt()) continue;
+        float x = toView.Apply(island->node().WorldPosition()).x, half = island->node().size.x * 0.5f;
+        // Made later, an island holds no level of an open round nor the door (OnLoadData asked
+        // for those, which made their islands), so locked is its whole look.
+        if (x + half >= left && x - half <= right) island->BuildLevels();
+    }
 }
 
 void MapViews::MarkOpenIslands() {
@@ -189,7 +208,7 @@ LevelItem* MapViews::GetLevel(int mapid, int levelid) {
     return nullptr;
 }
 
-std::vector<LevelItem*> MapViews::AllLevel() const {
+std::vector<LevelItem*> MapViews::AllLevel() {
     std::vector<LevelItem*> out;
     for (auto* island : rounds) out.insert(out.end(), island->levels.begin(), island->levels.end());
     return out;
@@ -222,6 +241,7 @@ void MapViews::MoveToCurrentLevel(Node* item) {
 }
 
 void MapViews::Update(float) {
+    BuildNearLevels();
     // Each arrow shows while there is more of the strip on its side.
     ScrollView* scroll = Scroll();
     if (!scroll || !panelMap) return;

@@ -54,7 +54,8 @@ public:
     LevelItem* CurrentDoor();
     LevelItem* GetLevel(int mapid, int levelid);
     void MoveToCurrentLevel(Node* item);
-    std::vector<LevelItem*> AllLevel() const;
+    // Every level button, made first where an island has none yet.
+    std::vector<LevelItem*> AllLevel();
     // The door after `round`: the button of running number levelCount, when a round follows.
     LevelItem* LevelDoor(const RoundMapConfig& round, const RoundMapConfig*& next);
     void UpdatePositionMap();
@@ -69,7 +70,9 @@ private:
     void SetUpRound(const RoundMapConfig& round);
     void SetUpDoor();
     void MarkOpenIslands();
-    LevelItem* ButtonOf(int runningLevel) const;
+    LevelItem* ButtonOf(int runningLevel);
+    // Makes the buttons of the islands on the screen or within half a screen of it.
+    void BuildNearLevels();
     // The content x that centres `item`, inside the strip's ends.
     float CentredX(Node* item) const;
 
