@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "flow/JoinGameHelper.h"
+#include "flow/SceneName.h"
 #include "game/HeadlessWorld.h"
+#include "kitchen/KitchenManager.h"
 #include "platform/LoaderUtility.h"
 #include "platform/prefab/Prefab.h"
 
@@ -16,6 +19,17 @@ struct GameWorld : HeadlessWorld {
     Node* Make(const std::string& path) {
         auto prefab = LoaderUtility::Instance().GetAsset<Prefab>(path);
         return prefab ? prefab->Instantiate(&engine.SceneRoot()) : nullptr;
+    }
+    // From home, the level of `schedule` entered as its button enters it, until its kitchen plays.
+    bool PlayLevel(const ScheduleLevel& schedule) {
+        auto* join = JoinGameHelper::Instance();
+        join->JoinGame(join->MapConfigsRecord(), schedule, 1, {});
+        if (!ReachScene(SceneName::GAME)) return false;
+        return engine.StepUntil(
+            [] {
+                return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING;
+            },
+            600);
     }
     template <class T>
     T* Make(const std::string& path) {

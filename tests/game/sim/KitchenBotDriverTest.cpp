@@ -22,12 +22,7 @@ TEST(KitchenBotDriver, PlaysTheLevelTheGameEntersAndWaitsOutsideIt) {
     ASSERT_NE(driver->Bot(), nullptr);
     EXPECT_EQ(driver->Bot()->Taps(), 0);
 
-    auto* join = JoinGameHelper::Instance();
-    join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 1, 1), 1, {});
-    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
-    ASSERT_TRUE(w.engine.StepUntil(
-        [] { return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING; },
-        600));
+    ASSERT_TRUE(w.PlayLevel(ScheduleLevel(1, 5, 1, 1, 1)));
     ASSERT_TRUE(w.engine.StepUntil([] { return KitchenManager::Current()->State() != GameState::PLAYING; },
                                    20 * 60 * 60, 1.f / 20.f));
     EXPECT_GT(driver->Bot()->Taps(), 0);

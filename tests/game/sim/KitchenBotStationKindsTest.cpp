@@ -47,12 +47,7 @@ TEST(KitchenBotStationKinds, AnUntaughtKindIsReportedOnceAndNeverTapped) {
     test::GameWorld w;
     w.Start();
     ASSERT_TRUE(w.ReachScene(SceneName::HOME));
-    auto* join = JoinGameHelper::Instance();
-    join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 1, 1), 1, {});
-    ASSERT_TRUE(w.ReachScene(SceneName::GAME));
-    ASSERT_TRUE(w.engine.StepUntil(
-        [] { return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING; },
-        600));
+    ASSERT_TRUE(w.PlayLevel(ScheduleLevel(1, 5, 1, 1, 1)));
     KitchenManager* km = KitchenManager::Current();
     TutorialManager::Instance()->ClearTutorial();
     ASSERT_NE(km->Table(), nullptr);

@@ -27,14 +27,7 @@ TEST(KitchenBot, ClearsATrayNobodyWantsOnlyWhereWasteIsAllowed) {
         test::GameWorld w;
         w.Start();
         ASSERT_TRUE(w.ReachScene(SceneName::HOME));
-        auto* join = JoinGameHelper::Instance();
-        join->JoinGame(join->MapConfigsRecord(), ScheduleLevel(1, 5, 1, 1, c.level), 1, {});
-        ASSERT_TRUE(w.ReachScene(SceneName::GAME));
-        ASSERT_TRUE(w.engine.StepUntil(
-            [] {
-                return KitchenManager::Current() && KitchenManager::Current()->State() == GameState::PLAYING;
-            },
-            600));
+        ASSERT_TRUE(w.PlayLevel(ScheduleLevel(1, 5, 1, 1, c.level)));
         KitchenManager* km = KitchenManager::Current();
         // The first level's tutorial would keep the bot on its highlight.
         TutorialManager::Instance()->ClearTutorial();
